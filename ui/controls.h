@@ -1,0 +1,52 @@
+// The window descriptions as data: every control of the windows with its name, kind, owner,
+// caption, hint, place and state at start. The window builds its widgets from these lists, and
+// tests and screenshots find each control by its name. Texts are UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvanta::ui {
+
+enum class ControlKind {
+    Form,           // a top-level window
+    PageControl,    // a tab widget
+    Page,           // one page of a page control
+    GroupBox,
+    Panel,
+    Label,
+    Edit,           // one-line text edit
+    Button,
+    CheckBox,
+    ComboBox,       // editable drop-down list unless `fixedList`
+    Grid,           // a table view over byte cells
+    ProgressBar,
+    Image,          // a picture box
+    DirectoryEdit,  // a directory edit with a folder-browse button
+};
+
+struct Control {
+    ControlKind kind = ControlKind::Label;
+    std::string name;       // the control's name, used as its objectName
+    std::string owner;      // the name of the control it sits in (empty for a form)
+    std::string caption;    // caption, label text or edit text at start
+    std::string hint;       // tooltip; "\r\n" breaks lines
+    int left = 0;
+    int top = 0;
+    int width = 0;          // 0: the kind's natural size
+    int height = 0;
+    bool visible = true;
+    bool enabled = true;
+    bool fixedList = false;              // ComboBox: choose only from the items
+    std::vector<std::string> items;      // ComboBox items
+    std::string buddy;                   // Label: the name of the edit or box it names
+    // Grid shape at start: columns and rows (header row and column included), and header texts.
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::string> headers;
+    std::vector<int> columnWidths;
+};
+
+using ControlList = std::vector<Control>;
+
+}  // namespace orvanta::ui
