@@ -27,6 +27,7 @@ inline constexpr int kOpenFailed = -3;         // OpenLink
 inline constexpr int kNoIdentify = -3;         // CheckPresence: no answer to sixteen identify calls
 inline constexpr int kSettingsRefused = -5;    // OpenLink
 inline constexpr int kBadMode = -10;           // ReadRecord, WriteRecord
+inline constexpr int kRequestTooLong = -11;   // WriteRecord: request text over 196 bytes, nothing sent
 inline constexpr int kBrokenOff = -12;         // a byte missing after the request frame, or the request refused
 inline constexpr int kAnswerTooLong = -14;     // an answer that does not fit its buffer
 inline constexpr int kRefused = -15;           // "E" to the tenth attempt
@@ -82,9 +83,11 @@ private:
     enum class Take { Ok, Missing, TooLong };
     void Send(std::string_view bytes);
     bool ReadOne(std::uint8_t& byte);
-    // Takes the rest of an answer after its 0x0A: text up to 0x0D, then two check bytes.
-    Take TakeStatusAnswer();
-    int ExchangeCall(std::string_view call);
+    // Takes the text of an answer after its 0x0A up to 0x0D, then the two check bytes. Fill bytes
+    // are kept or dropped, and the bytes fed to the check accumulator, as the caller asks.
+    Take TakeAnswerText(std::string& text, std::size_t limit, bool keepFill, bool feedCheck);
+    // Takes the whole answer to an attention or identify call and acknowledges it.
+    bool TakeStatusAnswer();
     void SetAddress(int registerNumber);
 
     PortOpener opener_;

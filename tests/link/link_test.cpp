@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "link/charset.h"
+#include "link/link.h"
+#include "support/scripted_port.h"
+
+namespace orvanta::link {
+namespace {
+
+using testing::FakePlatform;
+using testing::PortScript;
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+// A link opened on a scripted port; every test ends with the priorities as they were.
+class LinkTest : public ::testing::Test {
+protected:
+    LinkTest() : link_(testing::ScriptedOpener(script_), platform_) {}
+    void SetUp() override { ASSERT_EQ(link_.OpenLink("ttyS0", 4800), kDone); }
+    void TearDown() override { EXPECT_EQ(platform_.depth, 0) << "priorities not restored"; }
+
+    const std::string digits_ = AddressDigits(1);
+    const std::string attention_ = AttentionCall(digits_);
+    const std::string ack_ = HostAcknowledgement();
+    std::shared_ptr<PortScript> script_ = std::make_shared<PortScript>();
+    FakePlatform platform_;
+    RegisterLink link_;
+};
+
+TEST_F(LinkTest, GoodWriteIsOneExactConversation) {
+    script_->Answer("S").Reply("0");
+    EXPECT_EQ(link_.WriteRecord(1, 5, 1, "1;2", 0, 0), 12);
+    EXPECT_EQ(HexBytes(script_->sent),
+              HexBytes(Preamble() + attention_ + ack_ + Preamble() + BuildFrame("W5;1;1;2") + ack_ + WriteRelease()));
+    EXPECT_GT(platform_.raises, 0);
+}
+
+TEST_F(LinkTest, GoodReadReturnsTheAnswerText) {
+    script_->Answer("S").Reply("15;2;\xC0\xFF;");
+    std::string out;
+    EXPECT_EQ(link_.ReadRecord(1, 15, 2, out, 0, 0), 8);
+    EXPECT_EQ(out, "15;2;\xC0\xFF;");   // 0xFF stays in a read answer
+    EXPECT_EQ(HexBytes(script_->sent),
+              HexBytes(Preamble() + attention_ + ack_ + Preamble() + BuildFrame("R15;2;") + ack_ + ReadRelease()));
+}
+
+TEST_F(LinkTest, ReadAnsweredEmptyGivesZero) {
+    script_->Answer("S").Reply("");
+    std::string out = "old";
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), 0);
+    EXPECT_EQ(out, "");
+}
+
+TEST_F(LinkTest, ReadTranslatesTheAnswerWhenAsked) {
+    script_->Answer("S").Reply("1;1;\x6B\x6A\xC5;");
+    std::string out;
+    EXPECT_EQ(link_.ReadRecord(7, 1, 1, out, 0, 1), 8);
+    EXPECT_EQ(out, "1;1;\xCB\xCA\xC5;");   // 0x80..0xFF pass unchanged
+}
+
+TEST_F(LinkTest, ReadRefusedTenTimesGivesMinus15AfterTenAttempts) {
+    for (int i = 0; i < 10; ++i) script_->Answer("S").Reply("E");
+    std::string out = "untouched";
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), kRefused);
+    EXPECT_EQ(out, "untouched");
+    const std::string attempt = attention_ + ack_ + Preamble() + BuildFrame("R1;1;") + ack_;
+    EXPECT_EQ(HexBytes(script_->sent), HexBytes(Preamble() + Repeat(attempt, 10) + ReadRelease()));
+}
+
+TEST_F(LinkTest, ReadRequestNotTakenIsNotRepeated) {
+    script_->Answer("S").Byte(0x15).Answer("S").Reply("1;1;");
+    std::string out;
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), kBrokenOff);
+    EXPECT_EQ(script_->sent, Preamble() + attention_ + ack_ + Preamble() + BuildFrame("R1;1;"));
+}
+
+TEST_F(LinkTest, WriteRequestRefusedTenTimesIsAFailure) {
+    for (int i = 0; i < 10; ++i) script_->Answer("S").Byte(0x15);
+    EXPECT_EQ(link_.WriteRecord(1, 5, 1, "1;2", 0, 0), kBrokenOff);
+    const std::string attempt = attention_ + ack_ + Preamble() + BuildFrame("W5;1;1;2");
+    EXPECT_EQ(HexBytes(script_->sent), HexBytes(Preamble() + Repeat(attempt, 10) + WriteRelease()));
+}
+
+TEST_F(LinkTest, WriteRefusedWithEOnEveryAttemptGivesMinus15) {
+    for (int i = 0; i < 10; ++i) script_->Answer("S").Reply("E");
+    EXPECT_EQ(link_.WriteRecord(1, 5, 1, "1;2", 0, 0), kRefused);
+    const std::string attempt = attention_ + ack_ + Preamble() + BuildFrame("W5;1;1;2") + ack_;
+    EXPECT_EQ(HexBytes(script_->sent), HexBytes(Preamble() + Repeat(attempt, 10) + WriteRelease() + StandardRelease()));
+}
+
+TEST_F(LinkTest, TranslatedWriteSendsTheSameFrameOnEveryAttempt) {
+    script_->Answer("S").Reply("E").Answer("S").Reply("0");
+    EXPECT_EQ(link_.WriteRecord(1, 5, 1, "ab\xE0;", 0, 1), 13);
+    const std::string frame = BuildFrame("W5;1;AB\x60;");
+    const std::string attempt = attention_ + ack_ + Preamble() + frame + ack_;
+    EXPECT_EQ(HexBytes(script_->sent), HexBytes(Preamble() + attempt + attempt + WriteRelease()));
+}
+
+TEST_F(LinkTest, UntranslatedWriteSendsHighBytesUnchanged) {
+    script_->Answer("S").Reply("0");
+    EXPECT_GT(link_.WriteRecord(1, 5, 1, "\x80\xC0\xFF;", 0, 0), 0);
+    EXPECT_NE(script_->sent.find(BuildFrame("W5;1;\x80\xC0\xFF;")), std::string::npos);
+}
+
+TEST_F(LinkTest, FillBytesInsideStatusAnswersAreDropped) {
+    script_->Bytes(std::string("\x0A" "E\xFF" "\x0D\x00\x00", 6)).Reply("\xFF" "0\xFF");
+    EXPECT_GT(link_.WriteRecord(1, 5, 1, "1;", 0, 0), 0);
+    EXPECT_EQ(link_.ReceiveBuffer(), "0");
+}
+
+TEST_F(LinkTest, DamagedReadAnswerIsNeitherAcknowledgedNorReleased) {
+    std::string answer = BuildFrame("1;1;ABC;");
+    // Damaging only the last check byte leaves h = 0 and l non-zero: still a damaged answer.
+    answer.back() = static_cast<char>(answer.back() ^ 0x5C);
+    script_->Answer("S").Byte(kAck).Bytes(answer);
+    std::string out = "untouched";
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), kBadCheck);
+    EXPECT_EQ(out, "untouched");
+    EXPECT_EQ(script_->sent, Preamble() + attention_ + ack_ + Preamble() + BuildFrame("R1;1;"));
+}
+
+TEST_F(LinkTest, OverlongAnswersFailWithTheirOwnCode) {
+    script_->Answer("S").Reply(std::string(99, 'A'));
+    std::string out;
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), 99);
+
+    script_->sent.clear();
+    script_->Answer("S").Reply(std::string(100, 'A'));
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), kAnswerTooLong);
+    EXPECT_EQ(out, std::string(99, 'A'));
+    EXPECT_TRUE(script_->incoming.empty()) << "the rest of the answer must be taken off the line";
+
+    script_->Answer("S").Reply(std::string(300, 'A'));
+    EXPECT_EQ(link_.WriteRecord(1, 5, 1, "1;", 0, 0), kAnswerTooLong);
+    EXPECT_LE(link_.ReceiveBuffer().size(), kReceiveLimit);
+}
+
+TEST_F(LinkTest, OverlongRequestIsRefusedBeforeAnythingIsSent) {
+    EXPECT_EQ(link_.WriteRecord(1, 1, 1, std::string(192, 'A'), 0, 0), kRequestTooLong);   // "W1;1;" + 192 bytes
+    EXPECT_EQ(script_->sent, "");
+    script_->Answer("S").Reply("0");
+    EXPECT_EQ(link_.WriteRecord(1, 1, 1, std::string(191, 'A'), 0, 0), 200);
+}
+
+TEST_F(LinkTest, BadArgumentsSendNothing) {
+    std::string out;
+    for (int number : {0, 100}) {
+        EXPECT_EQ(link_.ReadRecord(number, 1, 1, out, 0, 0), kBadNumber);
+        EXPECT_EQ(link_.WriteRecord(number, 1, 1, "1;", 0, 0), kBadNumber);
+        EXPECT_EQ(link_.CheckPresence(number), kBadNumber);
+    }
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 2, 0), kBadMode);
+    EXPECT_EQ(link_.WriteRecord(1, 1, 1, "1;", -1, 0), kBadMode);
+    EXPECT_EQ(script_->sent, "");
+}
+
+// Where the register stops answering, and what the link sends before it gives up.
+struct SilenceCase {
+    const char* name;
+    bool write;
+    std::function<void(PortScript&)> script;
+    int result;
+    bool released;   // a standard release follows the last byte sent
+};
+
+TEST_F(LinkTest, TimeOutAtEachStep) {
+    const std::string answer = BuildFrame("1;1;");
+    const SilenceCase cases[] = {
+        {"read: no attention answer", false, [](PortScript& s) { s.Silence(5); }, kNoAttention, true},
+        {"read: no acknowledgement", false, [](PortScript& s) { s.Answer("S").Silence(); }, kBrokenOff, false},
+        {"read: no answer", false, [](PortScript& s) { s.Answer("S").Byte(kAck).Silence(); }, kBrokenOff, false},
+        {"read: answer cut", false, [&](PortScript& s) { s.Answer("S").Byte(kAck).Bytes(answer.substr(0, 3)).Silence(); },
+         kBrokenOff, false},
+        {"read: no check byte", false,
+         [&](PortScript& s) { s.Answer("S").Byte(kAck).Bytes(answer.substr(0, answer.size() - 1)).Silence(); },
+         kBrokenOff, false},
+        {"write: no attention answer", true, [](PortScript& s) { s.Silence(5); }, kNoAttention, true},
+        {"write: no acknowledgement", true, [](PortScript& s) { s.Answer("S").Silence(); }, kBrokenOff, true},
+        {"write: no answer", true, [](PortScript& s) { s.Answer("S").Byte(kAck).Silence(); }, kBrokenOff, true},
+        {"write: no check byte", true,
+         [&](PortScript& s) { s.Answer("S").Byte(kAck).Bytes(answer.substr(0, answer.size() - 1)).Silence(); },
+         kBrokenOff, true},
+    };
+    for (const auto& c : cases) {
+        script_->sent.clear();
+        script_->incoming.clear();
+        c.script(*script_);
+        std::string out;
+        const int result = c.write ? link_.WriteRecord(1, 1, 1, "1;", 0, 0) : link_.ReadRecord(1, 1, 1, out, 0, 0);
+        EXPECT_EQ(result, c.result) << c.name;
+        const bool endsReleased = script_->sent.size() >= StandardRelease().size() &&
+                                  script_->sent.ends_with(StandardRelease());
+        EXPECT_EQ(endsReleased, c.released) << c.name;
+        EXPECT_EQ(platform_.depth, 0) << c.name;
+    }
+}
+
+TEST_F(LinkTest, AttentionTriesFiveTimesThenReleases) {
+    script_->Silence(4).Answer("S");
+    EXPECT_EQ(link_.Attention(), 0);
+    EXPECT_EQ(script_->sent, Repeat(attention_, 5) + ack_);
+    script_->sent.clear();
+    script_->Byte('X').Silence(4);   // a first byte other than 0x0A fails the attempt too
+    EXPECT_EQ(link_.Attention(), -1);
+    EXPECT_EQ(script_->sent, Repeat(attention_, 5) + StandardRelease());
+}
+
+TEST_F(LinkTest, PresenceCheckIdentifiesBetweenTwoStops) {
+    script_->Silence(3).Answer("READY");
+    EXPECT_EQ(link_.CheckPresence(42), kDone);
+    const std::string call = IdentifyCall("42");
+    EXPECT_EQ(HexBytes(script_->sent),
+              HexBytes(StandardRelease() + FillRun(5) + Repeat(call, 4) + ack_ + StandardRelease()));
+    EXPECT_EQ(platform_.sleptMs, 2 * (kStopWaitMs + 1));
+}
+
+TEST_F(LinkTest, SilentRegisterFailsThePresenceCheckAfterSixteenCalls) {
+    EXPECT_EQ(link_.CheckPresence(1), kNoIdentify);
+    EXPECT_EQ(script_->sent, StandardRelease() + FillRun(5) + Repeat(IdentifyCall("01"), 16) + StandardRelease());
+}
+
+TEST_F(LinkTest, ClosedLinkRefusesPresenceAndStopWithoutSending) {
+    EXPECT_EQ(link_.CloseLink(), kDone);
+    EXPECT_EQ(script_->sent, StandardRelease());
+    script_->sent.clear();
+    EXPECT_EQ(link_.CheckPresence(1), kNotOpen);
+    EXPECT_EQ(link_.StopLink(), kNotOpen);
+    EXPECT_EQ(link_.CloseLink(), kCloseFailed);
+    EXPECT_EQ(link_.State().openFlag, -1);
+    EXPECT_EQ(script_->sent, "");
+    EXPECT_EQ(platform_.locked, 0);
+}
+
+TEST(LinkOpen, AcceptsOnlyTheNineSpeeds) {
+    FakePlatform platform;
+    int opened = 0;
+    RegisterLink link(
+        [&](const std::string&, int) {
+            ++opened;
+            OpenedPort port;
+            port.port = std::make_unique<testing::ScriptedPort>(std::make_shared<PortScript>());
+            return port;
+        },
+        platform);
+    for (int speed : {4800, 9600, 14400, 19200, 28800, 38400, 56000, 57700, 115200}) {
+        EXPECT_EQ(link.OpenLink("ttyS0", speed), kDone) << speed;
+    }
+    EXPECT_EQ(opened, 9);
+    for (int speed : {57600, 0, -4800, 2400, 230400}) {
+        EXPECT_EQ(link.OpenLink("ttyS0", speed), kBadSpeed) << speed;
+        EXPECT_EQ(link.LastOpenFailure(), OpenFailure::Speed);
+    }
+    EXPECT_EQ(opened, 9);
+    EXPECT_EQ(link.State().openFlag, -1);
+}
+
+TEST(LinkOpen, ReportsWhyThePortFailed) {
+    FakePlatform platform;
+    OpenFailure failure = OpenFailure::Open;
+    RegisterLink link(
+        [&](const std::string& name, int) {
+            OpenedPort port;
+            port.failure = failure;
+            port.message = "No such file or directory: /dev/" + name;
+            return port;
+        },
+        platform);
+    EXPECT_EQ(link.OpenLink("ttyUSB9", 4800), kOpenFailed);
+    EXPECT_EQ(link.LastOpenMessage(), "No such file or directory: /dev/ttyUSB9");
+    failure = OpenFailure::Settings;
+    EXPECT_EQ(link.OpenLink("ttyUSB9", 4800), kSettingsRefused);
+    EXPECT_EQ(link.State().openFlag, -1);
+    EXPECT_EQ(platform.locked, 0);
+}
+
+}  // namespace
+}  // namespace orvanta::link

@@ -1,0 +1,95 @@
+// A serial port for tests: it plays the register's bytes from a script and records every byte
+// the host sends, so a whole conversation can be checked byte for byte.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "link/frame.h"
+#include "link/link.h"
+#include "link/platform.h"
+#include "link/port.h"
+
+namespace orvanta::testing {
+
+struct PortScript {
+    // Bytes the register sends, in order; a Silence() marker makes one read time out.
+    std::deque<int> incoming;
+    std::string sent;
+    bool closed = false;
+    int closes = 0;
+
+    static constexpr int kSilence = -1;
+    PortScript& Bytes(std::string_view bytes) {
+        for (char c : bytes) incoming.push_back(static_cast<unsigned char>(c));
+        return *this;
+    }
+    PortScript& Byte(int b) {
+        incoming.push_back(b);
+        return *this;
+    }
+    PortScript& Silence(int count = 1) {
+        for (int i = 0; i < count; ++i) incoming.push_back(kSilence);
+        return *this;
+    }
+    // The register's answer frame to a call or request.
+    PortScript& Answer(std::string_view text) { return Bytes(link::BuildFrame(text)); }
+    // Acknowledgement of a request, then the answer frame.
+    PortScript& Reply(std::string_view text) { return Byte(link::kAck).Answer(text); }
+};
+
+class ScriptedPort : public link::SerialPort {
+public:
+    explicit ScriptedPort(std::shared_ptr<PortScript> script) : script_(std::move(script)) {}
+    bool ReadByte(std::uint8_t& byte) override {
+        if (script_->closed || script_->incoming.empty()) return false;
+        const int next = script_->incoming.front();
+        script_->incoming.pop_front();
+        if (next == PortScript::kSilence) return false;
+        byte = static_cast<std::uint8_t>(next);
+        return true;
+    }
+    void Write(std::string_view bytes) override {
+        if (!script_->closed) script_->sent.append(bytes);
+    }
+    void Drain() override {}
+    bool Close() override {
+        script_->closed = true;
+        ++script_->closes;
+        return true;
+    }
+
+private:
+    std::shared_ptr<PortScript> script_;
+};
+
+// Records priority raising so tests can check that every way out restores it.
+class FakePlatform : public link::LinkPlatform {
+public:
+    int depth = 0;
+    int maxDepth = 0;
+    int raises = 0;
+    int locked = 0;
+    int sleptMs = 0;
+    void RaisePriority() override {
+        ++raises;
+        maxDepth = std::max(maxDepth, ++depth);
+    }
+    void RestorePriority() override { --depth; }
+    void LockResident() override { ++locked; }
+    void UnlockResident() override { --locked; }
+    void SleepMs(int milliseconds) override { sleptMs += milliseconds; }
+};
+
+// An opener that hands out scripted ports, one script for every open.
+inline link::PortOpener ScriptedOpener(std::shared_ptr<PortScript> script) {
+    return [script](const std::string&, int) {
+        script->closed = false;
+        link::OpenedPort opened;
+        opened.port = std::make_unique<ScriptedPort>(script);
+        return opened;
+    };
+}
+
+}  // namespace orvanta::testing
