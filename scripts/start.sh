@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a simulated register (model Neon, number 1) and opens
+# the window with the simulator's device offered in the port box. Real serial ports are listed too.
+# Without a display the window runs on a virtual one (Xvfb).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+build=${BUILD_DIR:-$root/build}
+
+state_dir=$(mktemp -d)
+trap 'kill "$sim_pid" 2>/dev/null || true; rm -rf "$state_dir"' EXIT
+"$build/sim/orvanta-sim" --model Neon --number 1 --state "$state_dir/register.state" >"$state_dir/sim.out" &
+sim_pid=$!
+for _ in $(seq 50); do
+  [ -s "$state_dir/sim.out" ] && break
+  sleep 0.1
+done
+device=$(head -n 1 "$state_dir/sim.out")
+echo "Simulated register Neon, number 1, on $device"
+
+if [ -x "$build/app/orvanta" ]; then
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    (cd "$root" && "$build/app/orvanta" --port "$device")
+  else
+    echo "No display found: the window runs on a virtual display (Xvfb)."
+    (cd "$root" && xvfb-run -a "$build/app/orvanta" --port "$device")
+  fi
+else
+  "$build/cli/orvanta-cli" --port "$device" --model Neon probe
+fi
