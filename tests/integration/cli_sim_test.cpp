@@ -1,0 +1,74 @@
+// orvanta-cli against orvanta-sim over a pseudo-terminal: the whole path from the command line to
+// the register's table and back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/processes.h"
+
+namespace orvanta::testing {
+namespace {
+
+class CliAgainstSim : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliAgainstSim, ProbeWriteAndReadBack) {
+    const std::string speed = GetParam();
+    SimProcess sim({"--model", "Neon", "--number", "3", "--speed", speed});
+    const std::vector<std::string> connection = {"--port", sim.Device(), "--speed", speed, "--number", "3"};
+    auto with = [&](std::vector<std::string> words) {
+        std::vector<std::string> args = connection;
+        args.insert(args.end(), words.begin(), words.end());
+        return RunCliProgram(args);
+    };
+
+    const RunResult probe = with({"--model", "Neon", "probe"});
+    EXPECT_EQ(probe.status, 0) << probe.err;
+    EXPECT_EQ(probe.out, "Neon подключена\n");
+
+    const RunResult write = with({"write-record", "1", "7", "Хлеб белый;12.50;"});
+    EXPECT_EQ(write.status, 0) << write.err;
+
+    const RunResult read = with({"read-record", "1", "7"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "1;7;Хлеб белый;12.50;\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CliAgainstSim, ::testing::Values("4800", "57700"));
+
+TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
+    SimProcess sim({"--model", "0", "--number", "1"});
+    const std::string port = sim.Device();
+
+    const RunResult wrongNumber = RunCliProgram({"--port", port, "--number", "2", "probe"});
+    EXPECT_EQ(wrongNumber.status, 2);
+    EXPECT_EQ(wrongNumber.err, "Касса не обнаружена\n");
+
+    const RunResult badSpeed = RunCliProgram({"--port", port, "--speed", "57600", "probe"});
+    EXPECT_EQ(badSpeed.status, 2);
+    EXPECT_EQ(badSpeed.err, "Ошибка подключения: скорость 57600 не поддерживается\n");
+
+    const RunResult missing = RunCliProgram({"--port", "/dev/orvanta-no-such-port", "probe"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("/dev/orvanta-no-such-port"), std::string::npos) << missing.err;
+
+    const RunResult beyond = RunCliProgram({"--port", port, "read-record", "1", "10001"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_NE(beyond.err.find("-15"), std::string::npos) << beyond.err;
+}
+
+TEST(CliAgainstSimFaults, TraceRecordsTheConversation) {
+    SimProcess sim({"--model", "0", "--number", "1"});
+    const std::string trace = ::testing::TempDir() + "/orvanta-trace.txt";
+    const RunResult read = RunCliProgram({"--port", sim.Device(), "--trace", trace, "read-record", "1", "1"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    // The read request frame R1;1; goes out, and the acknowledgement 0x06 comes back.
+    EXPECT_NE(text.str().find("0A 52 31 3B 31 3B 0D E7 85"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("< 06"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace orvanta::testing
