@@ -45,6 +45,12 @@ struct Control {
     int rows = 0;
     std::vector<std::string> headers;
     std::vector<int> columnWidths;
+    // Grid: column 0 texts from row 1 on; rows past the end of this list are numbered.
+    std::vector<std::string> rowLabels;
+    int rowHeight = 0;      // Grid: row height in pixels, 0 for the default
+    bool readOnly = false;  // Grid, Edit: shows its text but takes no edits
+    int fontHeight = 0;     // font height in pixels, 0 for the window's font
+    bool centered = false;  // Label: text centred
 };
 
 using ControlList = std::vector<Control>;

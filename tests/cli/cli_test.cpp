@@ -38,8 +38,12 @@ TEST(Cli, CommandsWithoutARegister) {
         std::string shown;
         for (const auto& a : c.args) shown += a + " ";
         EXPECT_EQ(status, c.status) << shown << err.str();
-        if (!c.out.empty()) EXPECT_EQ(out.str(), c.out) << shown;
-        if (!c.err.empty()) EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << err.str();
+        if (!c.out.empty()) {
+            EXPECT_EQ(out.str(), c.out) << shown;
+        }
+        if (!c.err.empty()) {
+            EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << err.str();
+        }
     }
 }
 

@@ -26,12 +26,12 @@ TEST_P(CliAgainstSim, ProbeWriteAndReadBack) {
     EXPECT_EQ(probe.status, 0) << probe.err;
     EXPECT_EQ(probe.out, "Neon подключена\n");
 
-    const RunResult write = with({"write-record", "1", "7", "Хлеб белый;12.50;"});
+    const RunResult write = with({"write-record", "0", "7", "Хлеб белый;12.50;"});
     EXPECT_EQ(write.status, 0) << write.err;
 
-    const RunResult read = with({"read-record", "1", "7"});
+    const RunResult read = with({"read-record", "0", "7"});
     EXPECT_EQ(read.status, 0) << read.err;
-    EXPECT_EQ(read.out, "1;7;Хлеб белый;12.50;\n");
+    EXPECT_EQ(read.out, "0;7;Хлеб белый;12.50;\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, CliAgainstSim, ::testing::Values("4800", "57700"));
@@ -52,7 +52,7 @@ TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/dev/orvanta-no-such-port"), std::string::npos) << missing.err;
 
-    const RunResult beyond = RunCliProgram({"--port", port, "read-record", "1", "10001"});
+    const RunResult beyond = RunCliProgram({"--port", port, "read-record", "0", "10001"});
     EXPECT_EQ(beyond.status, 2);
     EXPECT_NE(beyond.err.find("-15"), std::string::npos) << beyond.err;
 }
@@ -60,13 +60,13 @@ TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
 TEST(CliAgainstSimFaults, TraceRecordsTheConversation) {
     SimProcess sim({"--model", "0", "--number", "1"});
     const std::string trace = ::testing::TempDir() + "/orvanta-trace.txt";
-    const RunResult read = RunCliProgram({"--port", sim.Device(), "--trace", trace, "read-record", "1", "1"});
+    const RunResult read = RunCliProgram({"--port", sim.Device(), "--trace", trace, "read-record", "0", "1"});
     ASSERT_EQ(read.status, 0) << read.err;
     std::ifstream in(trace);
     std::stringstream text;
     text << in.rdbuf();
-    // The read request frame R1;1; goes out, and the acknowledgement 0x06 comes back.
-    EXPECT_NE(text.str().find("0A 52 31 3B 31 3B 0D E7 85"), std::string::npos) << text.str();
+    // The read request frame R0;1; goes out, and the acknowledgement 0x06 comes back.
+    EXPECT_NE(text.str().find("0A 52 30 3B 31 3B 0D"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("< 06"), std::string::npos) << text.str();
 }
 

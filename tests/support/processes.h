@@ -109,8 +109,13 @@ inline RunResult RunProgram(const std::string& path, const std::vector<std::stri
     result.err = detail::ReadAll(errPipe[0], 1000);
     close(outPipe[0]);
     close(errPipe[0]);
+    // The output closes as the program ends; give it a moment to be reaped before calling it hung.
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == 0) {
+    pid_t reaped = 0;
+    for (int waited = 0; waited < 5000 && (reaped = waitpid(pid, &status, WNOHANG)) == 0; waited += 10) {
+        usleep(10000);
+    }
+    if (reaped != pid) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         return result;

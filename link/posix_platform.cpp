@@ -1,0 +1,173 @@
+// The Linux link platform.
+//
+// Scheduling on Linux belongs to each thread, and the link runs on one thread (the window's), so
+// raising and restoring act on the calling thread: sched_* with pid 0 and setpriority with
+// PRIO_PROCESS 0 both mean "this thread" there. The link nests raises (CheckPresence raises and
+// then StopLink raises again inside it), so only the outermost raise saves and only the matching
+// outermost restore puts back.
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <mutex>
+
+#include "link/platform.h"
+
+namespace orvanta::link {
+namespace {
+
+// SCHED_FIFO 40: high among user real-time priorities, yet below the kernel's threaded interrupt
+// handlers (50), so the serial driver's own interrupt work is never held back by the link.
+constexpr int kRealTimePriority = 40;
+constexpr int kLowestNice = -20;
+
+class PosixPlatform final : public LinkPlatform {
+public:
+    void RaisePriority() override {
+        std::lock_guard lock(mutex_);
+        if (depth_++ > 0) {
+            return;
+        }
+        raisedRealTime_ = false;
+        loweredNice_ = false;
+        if (!Save()) {
+            return;   // nothing known to put back, so nothing is changed
+        }
+        const int policy = savedPolicy_ & ~SCHED_RESET_ON_FORK;
+        const int current = policy == SCHED_FIFO || policy == SCHED_RR ? savedParam_.sched_priority : 0;
+        // The chosen priority first; without privilege, RLIMIT_RTPRIO may still allow a lower one.
+        const int chosen = ClampedRealTimePriority();
+        for (const int priority : {chosen, std::min(chosen - 1, RealTimeLimit())}) {
+            if (priority < sched_get_priority_min(SCHED_FIFO)) {
+                continue;
+            }
+            if (priority <= current) {
+                return;   // already at least as high: raising must never lower
+            }
+            if (SetRealTime(priority)) {
+                raisedRealTime_ = true;
+                return;
+            }
+        }
+        loweredNice_ = LowerNice();
+    }
+
+    void RestorePriority() override {
+        std::lock_guard lock(mutex_);
+        if (depth_ == 0 || --depth_ > 0) {
+            return;
+        }
+        // Leaving SCHED_FIFO keeps the thread's nice value, and raising nice back is always
+        // permitted, so both restores succeed whatever the privileges.
+        if (raisedRealTime_) {
+            sched_setscheduler(0, savedPolicy_, &savedParam_);
+            raisedRealTime_ = false;
+        }
+        if (loweredNice_) {
+            setpriority(PRIO_PROCESS, 0, savedNice_);
+            loweredNice_ = false;
+        }
+    }
+
+    void LockResident() override {
+        std::lock_guard lock(mutex_);
+        if (!locked_) {
+            locked_ = mlockall(MCL_CURRENT) == 0;
+        }
+    }
+
+    void UnlockResident() override {
+        std::lock_guard lock(mutex_);
+        if (locked_) {
+            munlockall();
+            locked_ = false;
+        }
+    }
+
+    void SleepMs(int milliseconds) override {
+        if (milliseconds <= 0) {
+            return;
+        }
+        timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+        while (nanosleep(&left, &left) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    // The policy (with its reset-on-fork flag), the real-time priority and the nice value.
+    bool Save() {
+        savedPolicy_ = sched_getscheduler(0);
+        if (savedPolicy_ < 0 || sched_getparam(0, &savedParam_) < 0) {
+            return false;
+        }
+        errno = 0;   // -1 is a valid nice value: only errno tells a failure
+        savedNice_ = getpriority(PRIO_PROCESS, 0);
+        return !(savedNice_ == -1 && errno != 0);
+    }
+
+    static int ClampedRealTimePriority() {
+        const int low = sched_get_priority_min(SCHED_FIFO);
+        const int high = sched_get_priority_max(SCHED_FIFO);
+        if (low < 0 || high < 0) {
+            return kRealTimePriority;
+        }
+        return kRealTimePriority < low ? low : kRealTimePriority > high ? high : kRealTimePriority;
+    }
+
+    // The reset-on-fork flag is kept as it was: without privilege it could not be cleared again,
+    // and the restore would fail.
+    bool SetRealTime(int priority) const {
+        sched_param param{};
+        param.sched_priority = priority;
+        return sched_setscheduler(0, SCHED_FIFO | (savedPolicy_ & SCHED_RESET_ON_FORK), &param) == 0;
+    }
+
+    // The highest real-time priority RLIMIT_RTPRIO allows without privilege (0: none).
+    static int RealTimeLimit() {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_RTPRIO, &limit) != 0) {
+            return 0;
+        }
+        return limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 99 ? 99 : static_cast<int>(limit.rlim_cur);
+    }
+
+    // Lowers the nice value as far as allowed: -20 with the privilege, otherwise the bound of
+    // RLIMIT_NICE (whose value n allows nice down to 20 - n). True when the value was changed.
+    bool LowerNice() const {
+        if (savedNice_ <= kLowestNice) {
+            return false;
+        }
+        if (setpriority(PRIO_PROCESS, 0, kLowestNice) == 0) {
+            return true;
+        }
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NICE, &limit) != 0) {
+            return false;
+        }
+        const int allowed = limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 40
+                                ? kLowestNice
+                                : 20 - static_cast<int>(limit.rlim_cur);
+        return allowed < savedNice_ && setpriority(PRIO_PROCESS, 0, allowed) == 0;
+    }
+
+    std::mutex mutex_;
+    int depth_ = 0;
+    bool raisedRealTime_ = false;
+    bool loweredNice_ = false;
+    int savedPolicy_ = SCHED_OTHER;
+    sched_param savedParam_{};
+    int savedNice_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace
+
+LinkPlatform& SystemPlatform() {
+    static PosixPlatform platform;
+    return platform;
+}
+
+}  // namespace orvanta::link

@@ -1,0 +1,259 @@
+// The POSIX serial port.
+//
+// The line is configured through termios2 (TCGETS2/TCSETS2 with BOTHER), the kernel's
+// arbitrary-rate interface, for every speed alike: 14400, 28800, 56000 and 57700 have no B-constant,
+// and using one path for all nine speeds means the standard ones are not a special case that could
+// behave differently. <asm/termbits.h> declares its own struct termios and clashes with the C
+// library's <termios.h>, so this file must never include <termios.h> (nor anything that pulls it
+// in); the drain is therefore done with the TCSBRK ioctl that tcdrain() itself uses.
+//
+// The descriptor stays in non-blocking mode for its whole life. Every read is preceded by poll()
+// with the 300 ms limit and every write that cannot go through waits in poll() with a bounded limit,
+// so no call on a wedged or vanished port can block the link's thread for ever.
+#include "link/posix_port.h"
+
+#include <asm/termbits.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <utility>
+
+#include "link/link.h"
+
+namespace orvanta::link {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A write that makes no progress for this long (on top of the wire time of a full kernel output
+// buffer at the port's speed) is given up: the port is wedged and the link will notice the
+// missing answer.
+constexpr int kWriteStallBaseMs = 2000;
+constexpr int kKernelOutputBuffer = 4096;
+constexpr int kBitsPerByte = 11;   // start bit, 8 data bits, two stop bits
+
+std::string SystemMessage(int error, const std::string& path) {
+    return std::string(std::strerror(error)) + ": " + path;
+}
+
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+class PosixPort final : public SerialPort {
+public:
+    PosixPort(int fd, int speed)
+        : fd_(fd),
+          writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed) {}
+    ~PosixPort() override { Close(); }
+    PosixPort(const PosixPort&) = delete;
+    PosixPort& operator=(const PosixPort&) = delete;
+
+    bool ReadByte(std::uint8_t& byte) override {
+        if (fd_ < 0) {
+            return false;
+        }
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kByteTimeoutMs);
+        for (;;) {
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = poll(&p, 1, MillisecondsLeft(deadline));
+            if (ready < 0) {
+                if (errno == EINTR && MillisecondsLeft(deadline) > 0) {
+                    continue;
+                }
+                return false;
+            }
+            if (ready == 0) {
+                return false;
+            }
+            // Data still waiting is taken even when the other side has hung up meanwhile.
+            if (p.revents & POLLIN) {
+                unsigned char b = 0;
+                const ssize_t n = read(fd_, &b, 1);
+                if (n == 1) {
+                    byte = b;
+                    return true;
+                }
+                // A wake-up without data (another reader, a flush) is waited out within the limit;
+                // end of file and EIO (adapter pulled, peer closed) mean no byte will come.
+                if (n < 0 && (errno == EINTR || errno == EAGAIN) && MillisecondsLeft(deadline) > 0) {
+                    continue;
+                }
+                return false;
+            }
+            // POLLHUP, POLLERR or POLLNVAL without data: the device is gone or broken.
+            return false;
+        }
+    }
+
+    void Write(std::string_view bytes) override {
+        if (fd_ < 0) {
+            return;
+        }
+        const char* data = bytes.data();
+        std::size_t left = bytes.size();
+        auto stallDeadline = Clock::now() + std::chrono::milliseconds(writeStallMs_);
+        while (left > 0) {
+            const ssize_t n = write(fd_, data, left);
+            if (n > 0) {
+                data += n;
+                left -= static_cast<std::size_t>(n);
+                stallDeadline = Clock::now() + std::chrono::milliseconds(writeStallMs_);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN) {
+                return;   // EIO, ENXIO...: the port is gone; the link sees the missing answer
+            }
+            // The output buffer is full: wait for room, but not past the stall limit.
+            const int wait = MillisecondsLeft(stallDeadline);
+            if (wait == 0) {
+                return;
+            }
+            pollfd p{fd_, POLLOUT, 0};
+            const int ready = poll(&p, 1, wait);
+            if (ready < 0 && errno != EINTR) {
+                return;
+            }
+            if (ready > 0 && !(p.revents & POLLOUT)) {
+                return;   // POLLHUP, POLLERR, POLLNVAL
+            }
+        }
+    }
+
+    void Drain() override {
+        if (fd_ < 0) {
+            return;
+        }
+        // TCSBRK with a non-zero argument sends no break: it only waits for the output (tcdrain).
+        while (ioctl(fd_, TCSBRK, 1) < 0 && errno == EINTR) {
+        }
+    }
+
+    bool Close() override {
+        if (fd_ < 0) {
+            return true;
+        }
+        const int fd = std::exchange(fd_, -1);
+        ioctl(fd, TIOCNXCL);
+        flock(fd, LOCK_UN);
+        return close(fd) == 0;
+    }
+
+private:
+    int fd_;
+    int writeStallMs_;
+};
+
+// A bare name must be a plain device name: no directory part, not "." or "..", no NUL.
+bool IsPlainDeviceName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// Raw line, 8 data bits, no parity, two stop bits, receiver on, modem lines ignored, no flow
+// control, the given speed through BOTHER. Returns 0 or the errno of the failing call.
+int ConfigureLine(int fd, int speed) {
+    termios2 tio{};
+    if (ioctl(fd, TCGETS2, &tio) < 0) {
+        return errno;
+    }
+    tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON |
+                                          IXOFF | IXANY | INPCK | IUCLC | IMAXBEL);
+    tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tio.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CRTSCTS | CBAUD | (CBAUD << IBSHIFT));
+    tio.c_cflag |= CS8 | CSTOPB | CLOCAL | CREAD | BOTHER | (BOTHER << IBSHIFT);
+    tio.c_ispeed = static_cast<speed_t>(speed);
+    tio.c_ospeed = static_cast<speed_t>(speed);
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    if (ioctl(fd, TCSETS2, &tio) < 0) {
+        return errno;
+    }
+    // TCSETS2 succeeds when any part of the request was taken; make sure the framing was.
+    termios2 check{};
+    if (ioctl(fd, TCGETS2, &check) < 0) {
+        return errno;
+    }
+    if ((check.c_cflag & (CSIZE | PARENB | CSTOPB)) != (CS8 | CSTOPB)) {
+        return EINVAL;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string PortDevicePath(const std::string& name) {
+    if (!name.empty() && name.front() == '/') {
+        return name;
+    }
+    if (!IsPlainDeviceName(name)) {
+        return {};
+    }
+    return "/dev/" + name;
+}
+
+OpenedPort OpenPosixPort(const std::string& name, int speed) {
+    OpenedPort result;
+    if (!IsAcceptedSpeed(speed)) {
+        result.failure = OpenFailure::Speed;
+        result.message = "Speed not supported: " + std::to_string(speed);
+        return result;
+    }
+    const std::string path = PortDevicePath(name);
+    if (path.empty()) {
+        result.failure = OpenFailure::Open;
+        result.message = "Not a serial port name: " + name;
+        return result;
+    }
+
+    // Non-blocking so that the open itself does not wait for carrier on a line without CLOCAL yet.
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.failure = OpenFailure::Open;
+        result.message = SystemMessage(errno, path);
+        return result;
+    }
+    // The lock comes first: TIOCEXCL acts on the tty itself, and a port held by someone else must
+    // not have its state changed by a failed attempt of ours.
+    if (flock(fd, LOCK_EX | LOCK_NB) < 0) {
+        const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+        close(fd);
+        result.failure = OpenFailure::Open;
+        result.message = SystemMessage(error, path);
+        return result;
+    }
+    ioctl(fd, TIOCEXCL);
+
+    if (const int error = ConfigureLine(fd, speed); error != 0) {
+        ioctl(fd, TIOCNXCL);
+        flock(fd, LOCK_UN);
+        close(fd);
+        result.failure = OpenFailure::Settings;
+        result.message = SystemMessage(error, path);
+        return result;
+    }
+
+    // DTR on, RTS off. A pseudo-terminal has no modem lines and refuses both: that is fine.
+    int dtr = TIOCM_DTR;
+    ioctl(fd, TIOCMBIS, &dtr);
+    int rts = TIOCM_RTS;
+    ioctl(fd, TIOCMBIC, &rts);
+    // Start from empty queues, so that bytes left from an earlier session are not taken for an answer.
+    ioctl(fd, TCFLSH, TCIOFLUSH);
+
+    result.port = std::make_unique<PosixPort>(fd, speed);
+    return result;
+}
+
+}  // namespace orvanta::link

@@ -1,0 +1,138 @@
+// The wire trace.
+//
+// Lines read "   12.345 > FF FF 11 11 30 31": milliseconds since the trace was opened (three
+// decimals, right-aligned in nine places), the direction ("> " the host sends, "< " the host
+// receives) and the bytes in hex. Each Write is one line. Received bytes come one ReadByte at a
+// time, so they are gathered into one line, stamped with the time of the first, until the host
+// sends, a read times out, 64 bytes have gathered, or the port is closed. A read that times out
+// writes "(timeout)" in place of bytes. Every line is flushed as it is written, so a crash loses
+// at most the received bytes still being gathered.
+#include "link/trace.h"
+
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "link/frame.h"
+
+namespace orvanta::link {
+
+class WireTrace {
+public:
+    explicit WireTrace(std::FILE* file) : file_(file), start_(std::chrono::steady_clock::now()) {}
+    ~WireTrace() {
+        FlushReceived();
+        std::fclose(file_);
+    }
+    WireTrace(const WireTrace&) = delete;
+    WireTrace& operator=(const WireTrace&) = delete;
+
+    void Sent(std::string_view bytes) {
+        if (bytes.empty()) {
+            return;
+        }
+        FlushReceived();
+        Line(Now(), '>', HexBytes(bytes));
+    }
+
+    void Received(std::uint8_t byte) {
+        if (received_.empty()) {
+            receivedAt_ = Now();
+        }
+        received_.push_back(static_cast<char>(byte));
+        if (received_.size() >= kReceivedRunLimit) {
+            FlushReceived();
+        }
+    }
+
+    void TimedOut() {
+        FlushReceived();
+        Line(Now(), '<', "(timeout)");
+    }
+
+    void FlushReceived() {
+        if (received_.empty()) {
+            return;
+        }
+        Line(receivedAt_, '<', HexBytes(received_));
+        received_.clear();
+    }
+
+private:
+    static constexpr std::size_t kReceivedRunLimit = 64;
+
+    double Now() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+    void Line(double ms, char direction, const std::string& text) {
+        std::fprintf(file_, "%9.3f %c %s\n", ms, direction, text.c_str());
+        std::fflush(file_);
+    }
+
+    std::FILE* file_;
+    std::chrono::steady_clock::time_point start_;
+    std::string received_;
+    double receivedAt_ = 0;
+};
+
+namespace {
+
+class TracingPort final : public SerialPort {
+public:
+    TracingPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace)
+        : inner_(std::move(inner)), trace_(std::move(trace)) {}
+    ~TracingPort() override { trace_->FlushReceived(); }
+
+    bool ReadByte(std::uint8_t& byte) override {
+        if (inner_->ReadByte(byte)) {
+            trace_->Received(byte);
+            return true;
+        }
+        trace_->TimedOut();
+        return false;
+    }
+    void Write(std::string_view bytes) override {
+        trace_->Sent(bytes);
+        inner_->Write(bytes);
+    }
+    void Drain() override { inner_->Drain(); }
+    bool Close() override {
+        trace_->FlushReceived();
+        return inner_->Close();
+    }
+
+private:
+    std::unique_ptr<SerialPort> inner_;
+    std::shared_ptr<WireTrace> trace_;
+};
+
+}  // namespace
+
+std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "we");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    return std::make_shared<WireTrace>(file);
+}
+
+std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace) {
+    if (inner == nullptr || trace == nullptr) {
+        return inner;
+    }
+    return std::make_unique<TracingPort>(std::move(inner), std::move(trace));
+}
+
+PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace) {
+    if (trace == nullptr) {
+        return inner;
+    }
+    return [inner = std::move(inner), trace = std::move(trace)](const std::string& name, int speed) {
+        OpenedPort opened = inner(name, speed);
+        opened.port = TracedPort(std::move(opened.port), trace);
+        return opened;
+    };
+}
+
+}  // namespace orvanta::link

@@ -1,0 +1,286 @@
+#include "ui/parameter_pages.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta::ui {
+
+namespace {
+
+struct Field {
+    const char* label;    // the label's name
+    const char* edit;     // the name of the edit it names
+    const char* caption;  // the label's text
+    const char* hint;     // the edit's hint
+    bool visible = true;  // whether the edit shows at start
+};
+
+struct Page {
+    const char* sheet;
+    std::vector<Field> fields;
+};
+
+// Hints of the register parameters page. The pages of Datecs MP-50.43 repeat them field for field,
+// and the PC link page takes the one of the speed field.
+constexpr const char* kHintNumber = "1 - 99";
+constexpr const char* kHintMode =
+    "0 - обычный режим:\r\n1 - режим работы с многими отделами\r\n2 - ресторанный режим";
+constexpr const char* kHintDrawer =
+    "0 - ящик открывается только для служебных чеков\r\n1 - ящик открывается для всех типов чеков";
+constexpr const char* kHintDrawerTime = "0 - 250";
+constexpr const char* kHintCash = "1 - перед оплатой всегда вводить сумму наличными";
+constexpr const char* kHintStock =
+    "0 - наличное количество уменьшается при продаже;\r\n1 - наличное количество увеличивается при продаже;";
+constexpr const char* kHintTurnover = "0 - обнуляется при Z- отчете;\r\n1 - не обнуляется;";
+constexpr const char* kHintPcMode =
+    "0 - offline;\r\n1 - offline ;\r\n4 - режим подкачки;\r\n5 - inline с подкачкой и offline в регистрации";
+constexpr const char* kHintPcSpeed =
+    "0 - 4800\r\n1 - 9600\r\n2 - 14400\r\n3 - 19200\r\n4 - 28800\r\n5 - 38400\r\n6 - 56000\r\n7 - 57600\r\n8 - 115200";
+constexpr const char* kHintInternalGoods =
+    "от 0 до 10000 (используется только если в поле 8 таблицы стоит 1)";
+
+// Hints of the port parameters page; the Ethernet page repeats the first three.
+constexpr const char* kHintPort = "0 - ПК, 1 - сканер, 2 - весы, 3 - терминал.";
+constexpr const char* kHintPortDrawer =
+    "0 - ящик открывается при закрытии служебных чеков,\r\n1 - ящик открывается при закрытии любого чека";
+
+constexpr const char* kHintZeroToSeven = "0 - 7";
+constexpr const char* kHintZeroToThree = "0 - 3";
+constexpr const char* kHintZeroOne = "0-1";
+
+// Labels of pages 6 and 7 take the numbers that the other labels of the window leave free; the
+// labels of the pages that came later are numbered after their edits (Label47 names Edit47).
+std::vector<Page> Pages() {
+    return {
+        {"TabSheet6",
+         {
+             {"Label9", "Edit5", "Номер аппарата:", kHintNumber},
+             {"Label10", "Edit6", "Тип:", kHintMode},
+             {"Label11", "Edit7", "Открытие денежного ящика:", kHintDrawer},
+             {"Label12", "Edit8", "Время открытия денежного ящика:", kHintDrawerTime},
+             {"Label13", "Edit9", "Оплата наличными:", kHintCash},
+             {"Label14", "Edit10", "Регистрация наличного количества:", kHintStock},
+             {"Label15", "Edit11", "Не обнулять обороты товаров:", kHintTurnover},
+             {"Label16", "Edit12", "Режим работы ПК:", kHintPcMode},
+             {"Label17", "Edit13", "Скорость работы с ПК:", kHintPcSpeed},
+             {"Label18", "Edit14", "Количество внутренних товаров:", kHintInternalGoods},
+             {"Label28", "Edit19", "Тип протокола:", kHintPcMode},
+             {"Label39", "Edit24", "Адаптер:", kHintPcSpeed},
+             {"Label40", "Edit35", "Интерфейс:", kHintInternalGoods},
+         }},
+        {"TabSheet7",
+         {
+             {"Label19", "Edit15", "Печать логотипа пользователя:",
+              "0 - не печатать;\r\n1 - печатать между чеками;\r\n2 - печатать после клише;\r\n3 - печатать после рекламного текста."},
+             {"Label20", "Edit16", "Количество строк в логотипе:",
+              "0 - логотип печататься не будет\r\n1 - 200 - количество строк в логотипе"},
+             {"Label21", "Edit17", "Количество строк рекламного текста:",
+              "0 - 4 (строки печатаются если они не пустые)"},
+             {"Label22", "Edit18", "Печать в чеке количества покупок:",
+              "1 - печатать в чеке общее количество покупок"},
+             {"Label24", "Edit20", "Печать штрих-кода:", "0 - не печатать\r\n1-99 - высота штрихкода."},
+             {"Label25", "Edit21", "Выделять чек пустыми строчками:",
+              "1 - отделять в чеке продажи товаров пустой строкой от другой информации"},
+             {"Label26", "Edit22", "Количество копий:", kHintZeroToThree},
+             {"Label27", "Edit23", "Служебные чеки:", kHintZeroToThree},
+         }},
+        {"TabSheet8",
+         {
+             {"Label29", "Edit25", "Высота символов в контрольной ленте:",
+              "0 - стандартная высота;\r\n1 - уменьшенная вісота"},
+             {"Label30", "Edit26", "Служебное:", "0 - 1"},
+             {"Label31", "Edit27", "Контрасность печати:", kHintZeroToThree},
+             {"Label32", "Edit28", "Скорость работы со сканером:", "0 - 4800\r\n1 - 9600"},
+             {"Label33", "Edit29", "Дополнение:",
+              "(для режима подкачки)\r\n1 - в каждом сообщении добавляется номер чекаи общая сумма по чеку;\r\n0 - не добавляется"},
+             {"Label34", "Edit30", "Показ. свобод. место при подкачке:",
+              "(при запросе внешнего товара указывается)\r\n0 - номер товара в наборе;\r\n1 - свободная ячейка куда будет подкачан товар"},
+             {"Label35", "Edit31", "Запрос разреш. аннул. всего чека:",
+              "(для режима подкачки)\r\n0 - запрет аннулирования\r\n1 - разрешение аннулирования"},
+             {"Label36", "Edit32", "Контроль дубл. кодов и штрихкодов:",
+              "0 - контроль не выполняется\r\n1 - контроль выполняется"},
+             {"Label37", "Edit33", "Весы:", "0 - весы не подключены\r\n1 - DIGI\r\n2 - CAS"},
+             {"Label38", "Edit34", "Яркость матричного индикатора:", kHintZeroToSeven},
+             {"Label41", "Edit36", "Режим работы  с весами Digi:", kHintZeroToSeven},
+             {"Label42", "Edit37", "", kHintZeroToSeven, false},
+         }},
+        {"TabSheet12",
+         {
+             {"Label47", "Edit47", "Номер аппарата:", kHintNumber},
+             {"Label48", "Edit48", "Тип:", "0-4"},
+             {"Label49", "Edit49", "Обяз. введение суммы перед \"Оплата\":", kHintZeroOne},
+             {"Label50", "Edit50", "Оплата без сдачи чеком:", kHintZeroOne},
+             {"Label51", "Edit51", "Разреш. откл. ЭККА в реж. регистр.:", kHintZeroOne},
+             {"Label52", "Edit52", "Режим работы модема:", kHintZeroOne},
+             {"Label53", "Edit53", "Сброс оборот. тов. после Z-отчета:", kHintZeroOne},
+             {"Label54", "Edit54", "Режим работы с ПК:", kHintZeroOne},
+             {"Label55", "Edit55", "Скорость работы с ПК::", "0-6"},
+             {"Label56", "Edit56", "Разрешить откр. денежный ящик:", kHintZeroOne},
+             {"Label57", "Edit57", "Разрешение возврата товара:", kHintZeroOne},
+             {"Label58", "Edit58", "Количество внутренних товаров:", kHintInternalGoods},
+         }},
+        {"TabSheet13",
+         {
+             {"Label59", "Edit59", "Резерв:", kHintNumber},
+             {"Label60", "Edit60", "Количество строк в конце чека:", kHintMode},
+             {"Label61", "Edit61", "Количество покупок в чеке:", kHintDrawer},
+             {"Label62", "Edit62", "Налог в чеке:", kHintDrawerTime},
+             {"Label65", "Edit65", "Код товара в чеке:", kHintPcMode},
+             {"Label66", "Edit66", "Выделение суммы свободными рядами:", kHintPcSpeed},
+             {"Label67", "Edit67", "Количество копий::", kHintInternalGoods},
+             {"Label68", "Edit68", "Количество служебных чеков:", kHintPcMode},
+         }},
+        {"TabSheet15",
+         {
+             {"Label71", "Edit71", "Мелкий шрифт на контр. ленте:", kHintNumber},
+             {"Label72", "Edit72", "Контроль технического обслуживания:", kHintMode},
+             {"Label73", "Edit73", "Подтверждение аннулирования чека:", kHintDrawer},
+             {"Label74", "Edit74", "Работа с в Windows кодировке:", kHintDrawerTime},
+             {"Label75", "Edit75", "Использование клавиши ЧЕК:", kHintCash},
+             {"Label77", "Edit77", "Резерв::", kHintPcMode},
+             {"Label78", "Edit78", "Резерв::", kHintPcSpeed},
+             {"Label79", "Edit79", "Передача в ПК первого свободногоь номера:", kHintInternalGoods},
+             {"Label80", "Edit80", "Количество копий:", kHintPcMode},
+             {"Label81", "Edit81", "Работа с карточкой:", kHintPcSpeed},
+         }},
+        {"TabSheet16",
+         {
+             {"Label63", "Edit63", "Печать логотипа пользователя:", "0 - не печатать, 1 - печатать"},
+             {"Label64", "Edit64", "Количество точек в логотипе по X:", "0-192 (0 - логотип не печатается)"},
+             {"Label69", "Edit69", "Количество точек в логотипе по Y:", "0-999 (0 - логотип не печатается)"},
+             {"Label70", "Edit70", "Рекламный текст:", "1- печатается"},
+             {"Label76", "Edit76", "Печать в чеке количество покупок:", "1 - печатается"},
+             {"Label82", "Edit82", "Код товара:", "1 - печать при каждой продаже"},
+             {"Label83", "Edit83", "Количество-цена вместе:", ""},
+             {"Label84", "Edit84", "Количество всегда:", "1- печатать всегда количество при продаже"},
+             {"Label85", "Edit85", "Копия:", "0 - 3 (разрешение печати последнего чека до трех копий)"},
+             {"Label86", "Edit86", "Штрих-код тип:", "0 - непечатать;\r\n1 - EAN13;\r\n2 - CODE128C"},
+             {"Label87", "Edit87", "Штрих-код высота:", "0 - 99"},
+             {"Label88", "Edit88", "Штрих-код ширина:", "0 - 99"},
+         }},
+        {"TabSheet18",
+         {
+             {"Label89", "Edit89", "Порт1:", kHintPort},
+             {"Label90", "Edit90", "Порт2:", kHintPort},
+             {"Label91", "Edit91", "Открытие денежного ящика:", kHintPortDrawer},
+             {"Label92", "Edit92", "Время открытия денежного ящика:",
+              "0 - 250 (УСТАНОВКУ ДЕЛАТЬ ТОЛЬКО СЕРВИСНОМУ ИНЖЕНЕРУ)"},
+             {"Label93", "Edit93", "Скорость работы со сканером:", "0 - 4800, 1 - 9600"},
+             {"Label94", "Edit94", "Весы:", "0 - весы не подключены,\r\n1 - Digi,\r\n2 - CAS"},
+             {"Label95", "Edit95", "Режим работы с весами Digi:", "1- работа с выводом цены товара на весы"},
+             {"Label96", "Edit96", "Карточка:",
+              "0 - карточка не используется\r\n1 - 4 один из безналичных видов оплат"},
+             {"Label97", "Edit97", "Скорость ридера:", "0 - 9"},
+         }},
+        {"TabSheet20",
+         {
+             {"Label98", "Edit98", "Режим работы с ПК:",
+              "0 - inline в режиме OffLine\r\n1 - inline в режиме Регистрация\r\n4 - online с подкачкой\r\n5 - online с подкачкой + inline в режиме Регистрация"},
+             {"Label99", "Edit99", "Скорость работы с ПК:", kHintPcSpeed},
+             {"Label100", "Edit100", "Кол-во внутренних товаров:",
+              "0 - 5000\r\nИспользуется только в режиме 1 работы с ПК "},
+             {"Label103", "Edit103", "Дополнение:",
+              "1 - при работе с ПК в режиме online-регистрации\r\n в каждом сообщении добавляется номерчека и\r\nсумма по чеку"},
+             {"Label104", "Edit104", "Показывать свободное место при подкачки::",
+              "1 - в запросе подкачки указывается место, кудабудет подкачен товар"},
+             {"Label105", "Edit105", "Запрос разрешения аннулирования всего чека:",
+              "1 - работает только в режиме подкачки"},
+         }},
+        {"TabSheet21",
+         {
+             {"Label107", "Edit107", "DHCP:", "1 - использовать DHCP"},
+             {"Label108", "Edit108", "Адрес:", "TCP/IP адрес эквайера"},
+             {"Label109", "Edit109", "Порт:", "Номер порта TCP/IP"},
+             {"Label112", "Edit112", "Период запросов (мин):",
+              "Период запросов на передачу данных к эквайеру в минутах"},
+             {"Label113", "Edit113", "Период повторений (сек)::", "Период повторений при ошибке"},
+             {"Label114", "Edit114", "Предупреждение:",
+              "0 - карточка не используется\r\n1 - 4 один из безналичных видоа оплат"},
+         }},
+        {"TabSheet22",
+         {
+             {"Label116", "Edit116", "Действующий:", "0 - отключен, 1 - действует"},
+             {"Label117", "Edit117", "Оператор:", "Идентификатор оператора (24 символа)"},
+             {"Label118", "Edit118", "APN:", "APN - 24 символа"},
+             {"Label121", "Edit121", "Пароль:", "Пароль доступа к оператору (8 символов)"},
+             {"Label122", "Edit122", "Счет:", "Номер счета (16 символов)"},
+         }},
+        {"TabSheet23",
+         {
+             {"Label125", "Edit125", "Адрес РРО:", kHintPort},
+             {"Label126", "Edit126", "Маска подсети:", kHintPort},
+             {"Label127", "Edit127", "Адрес шлюза:", kHintPortDrawer},
+         }},
+    };
+}
+
+// Rows are 24 pixels apart from the top of the page, so ten fit; a label sits 3 pixels lower than
+// its edit, where its text lines up with the edit's. One column leaves room for the longest
+// labels; with two, each column takes half of the page.
+constexpr int kTop = 8;
+constexpr int kRowPitch = 24;
+constexpr int kRowsPerColumn = 10;
+constexpr int kEditHeight = 21;
+constexpr int kLabelHeight = 16;
+constexpr int kLabelDrop = 3;
+constexpr int kMargin = 8;
+constexpr int kGap = 4;
+
+struct ColumnShape {
+    int labelWidth;
+    int editWidth;
+};
+constexpr ColumnShape kSingleColumn{360, 161};
+constexpr ColumnShape kDoubleColumn{264, 129};
+constexpr int kSecondColumnLeft = kPageClientWidth / 2 - 4;
+
+void AddPage(const Page& page, ControlList& list) {
+    const int count = static_cast<int>(page.fields.size());
+    const bool twoColumns = count > kRowsPerColumn;
+    const ColumnShape shape = twoColumns ? kDoubleColumn : kSingleColumn;
+    // The first column takes the odd field, so a page of 13 reads 7 and 6.
+    const int firstColumnRows = twoColumns ? (count + 1) / 2 : count;
+    for (int i = 0; i < count; ++i) {
+        const Field& field = page.fields[static_cast<std::size_t>(i)];
+        const bool second = i >= firstColumnRows;
+        const int row = second ? i - firstColumnRows : i;
+        const int columnLeft = second ? kSecondColumnLeft : 0;
+        const int top = kTop + row * kRowPitch;
+
+        Control label;
+        label.kind = ControlKind::Label;
+        label.name = field.label;
+        label.owner = page.sheet;
+        label.caption = field.caption;
+        label.left = columnLeft + kMargin;
+        label.top = top + kLabelDrop;
+        label.width = shape.labelWidth;
+        label.height = kLabelHeight;
+        label.buddy = field.edit;
+        list.push_back(std::move(label));
+
+        Control edit;
+        edit.kind = ControlKind::Edit;
+        edit.name = field.edit;
+        edit.owner = page.sheet;
+        edit.hint = field.hint;
+        edit.left = columnLeft + kMargin + shape.labelWidth + kGap;
+        edit.top = top;
+        edit.width = shape.editWidth;
+        edit.height = kEditHeight;
+        edit.visible = field.visible;
+        list.push_back(std::move(edit));
+    }
+}
+
+}  // namespace
+
+ControlList ParameterPageControls() {
+    ControlList list;
+    for (const Page& page : Pages()) {
+        AddPage(page, list);
+    }
+    return list;
+}
+
+}  // namespace orvanta::ui

@@ -1,0 +1,69 @@
+#include "ui/reports_page.h"
+
+#include <array>
+
+namespace orvanta::ui {
+
+namespace {
+
+Control Make(ControlKind kind, const char* name, const char* caption, int left, int top, int width,
+             int height) {
+    Control c;
+    c.kind = kind;
+    c.name = name;
+    c.owner = "TabSheet10";
+    c.caption = caption;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+struct Report {
+    const char* checkBox;
+    const char* caption;
+    const char* edit;
+    const char* fileName;
+};
+
+// In the order a run takes the reports.
+constexpr std::array<Report, 7> kReports = {{
+    {"CheckBox3", "обороты по артикулам", "Edit38", "RepArt.dat"},
+    {"CheckBox4", "обороты по отделам", "Edit39", "RepOtd.dat"},
+    {"CheckBox5", "обороты по группам товаров", "Edit40", "RepGrp.dat"},
+    {"CheckBox8", "обороты по операторам", "Edit42", "RepOperat.dat"},
+    {"CheckBox9", "обороты по налогам", "Edit43", "RepNalog.dat"},
+    {"CheckBox10", "обороты по оплатам", "Edit44", "RepOpl.dat"},
+    {"CheckBox11", "обороты по операциям за смену", "Edit45", "RepOperac.dat"},
+}};
+
+}  // namespace
+
+ControlList ReportsPageControls() {
+    ControlList list;
+    // The reports in rows at the left, each file name beside its check box; the run's settings
+    // and progress in a column at the right.
+    int top = 8;
+    for (const Report& report : kReports) {
+        list.push_back(Make(ControlKind::CheckBox, report.checkBox, report.caption, 8, top + 2, 233, 17));
+        list.push_back(Make(ControlKind::Edit, report.edit, report.fileName, 248, top, 145, 21));
+        top += 24;
+    }
+    list.push_back(Make(ControlKind::Button, "Button17", "Установить все", 8, top + 8, 113, 25));
+    list.push_back(Make(ControlKind::Button, "Button18", "Очистить все", 128, top + 8, 113, 25));
+
+    constexpr int kRight = 416;
+    constexpr int kRightWidth = 417;
+    Control separatorLabel = Make(ControlKind::Label, "Label43", "разделитель между полями", kRight, 11, 160, 16);
+    separatorLabel.buddy = "Edit41";
+    list.push_back(separatorLabel);
+    list.push_back(Make(ControlKind::Edit, "Edit41", ";", kRight + 168, 8, 25, 21));
+    list.push_back(Make(ControlKind::DirectoryEdit, "DirectoryEdit1", "", kRight, 40, kRightWidth, 21));
+    list.push_back(Make(ControlKind::Label, "Label44", "", kRight, 72, kRightWidth, 16));
+    list.push_back(Make(ControlKind::ProgressBar, "ProgressBar2", "", kRight, 96, kRightWidth, 16));
+    list.push_back(Make(ControlKind::Button, "Button19", "Чтение отчетов", kRight, 128, 137, 25));
+    return list;
+}
+
+}  // namespace orvanta::ui
