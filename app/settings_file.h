@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/default_records.h"
+
 namespace orvanta::app {
 
 inline constexpr std::string_view kSettingsFileName = "Orvanta.ini";
@@ -26,8 +28,8 @@ inline constexpr std::size_t kReportValueLimit = 499;
 
 // The operator password that a clear puts into every operator record until the settings file
 // names another one. The operators layout keeps 8 characters of a password, hence the limit.
-inline constexpr std::string_view kDefaultOperatorPassword = "0000";
-inline constexpr std::size_t kOperatorPasswordMaxDigits = 8;
+inline constexpr std::string_view kDefaultOperatorPassword = tables::kDefaultClearPassword;
+inline constexpr std::size_t kOperatorPasswordMaxDigits = tables::kClearPasswordMaxLength;
 
 // Section and key names of the file.
 namespace settings_keys {

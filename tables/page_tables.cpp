@@ -1,0 +1,269 @@
+#include "tables/page_tables.h"
+
+#include <array>
+
+#include "tables/cp1251_literal.h"
+
+namespace orvanta::tables {
+
+using namespace literals;
+
+namespace {
+
+constexpr GridField Whole(int column) { return {FieldRule::Text, column, 0, {}}; }
+constexpr GridField Cut(int column, int width, std::string_view emptyText = {}) {
+    return {FieldRule::Text, column, width, emptyText};
+}
+// A one-character flag such as "Разрешение (0-1)": an empty cell is sent as "0".
+constexpr GridField Flag(int column) { return Cut(column, 1, "0"); }
+constexpr GridField Price(int column) { return {FieldRule::Price, column, 0, "0.00"}; }
+constexpr GridField Quantity(int column) { return {FieldRule::Quantity, column, 0, "0.000"}; }
+constexpr GridField Empty() { return {FieldRule::Empty, 0, 0, {}}; }
+
+// Goods, table 0. The models differ only in the width of the name, except the Datecs MP-50.43,
+// which takes the barcode whole, adds a second one and ends with two empty fields.
+template <int NameWidth>
+constexpr std::array<GridField, 10> kGoods = {
+    Whole(1), Cut(2, NameWidth), Price(3), Quantity(4), Whole(5), Whole(6),
+    Whole(7), Whole(8), Whole(9), Cut(10, 13, "0"),
+};
+constexpr std::array kGoodsMp5043 = {
+    Whole(1), Cut(2, 22), Price(3), Quantity(4), Whole(5), Whole(6), Whole(7),
+    Whole(8), Whole(9), Whole(10), Whole(11), Empty(), Empty(),
+};
+
+// Operators: password, name and permission; the Datecs MP-50.43 keeps name and password only, in
+// that order, and its grid shows them in that order too.
+template <int NameWidth>
+constexpr std::array<GridField, 3> kOperators = {Cut(1, 8), Cut(2, NameWidth), Cut(3, 1)};
+constexpr std::array kOperatorsMp5043 = {Cut(1, 10), Cut(2, 8)};
+
+// Payment types. The name column says 10 characters, but the register takes 20.
+constexpr std::array kPaymentTypes = {Flag(1), Flag(2), Cut(3, 20), Flag(4), Flag(5)};
+
+constexpr std::array kDepartments = {Cut(1, 22)};
+
+constexpr std::array kHeaderText = {Cut(1, 38)};
+// Neon-W puts a print width before every line; an empty width is the byte 0xA6, not a digit.
+constexpr std::array kHeaderTextNeonW = {Cut(1, 1, "¦"_cp1251), Cut(2, 32)};
+constexpr std::array kHeaderText32 = {Cut(1, 32)};
+
+constexpr std::array kWeightBarcodes = {Flag(1), Flag(2), Flag(3), Flag(4), Flag(5), Flag(6)};
+constexpr std::array kRefundOperations = {Cut(1, 32)};
+constexpr std::array kBarcodeParameters = {Flag(1), Flag(2)};
+
+// Register parameters, table 2, by model. The read fills Edit5 to Edit14 and Edit19 for every
+// model, then Edit24 for MP-550T and Neon and Edit35 for MP-550T alone.
+constexpr std::array<std::string_view, 13> kRegisterMp550T = {
+    "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
+    "Edit12", "Edit13", "Edit14", "Edit19", "Edit24", "Edit35"};
+constexpr std::span<const std::string_view> kRegisterNeon{kRegisterMp550T.data(), 12};
+constexpr std::span<const std::string_view> kRegisterMp50{kRegisterMp550T.data(), 11};
+constexpr std::span<const std::string_view> kRegisterNeonW{kRegisterMp550T.data(), 8};
+
+constexpr std::array<std::string_view, 8> kReceipt = {"Edit15", "Edit16", "Edit17", "Edit18",
+                                                      "Edit20", "Edit21", "Edit22", "Edit23"};
+
+// Service parameters, table 8. MP-550T and Neon send eleven fields; the MP-50 Junior adds Edit37
+// and the other models an empty twelfth field. Only the MP-50 Junior reads a twelfth field.
+constexpr std::array<std::string_view, 12> kServiceMp50 = {
+    "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
+    "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", "Edit37"};
+constexpr std::array<std::string_view, 12> kServiceTwelveEmpty = {
+    "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
+    "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", ""};
+constexpr std::span<const std::string_view> kServiceEleven{kServiceMp50.data(), 11};
+
+constexpr std::array<std::string_view, 12> kServiceType = {
+    "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52",
+    "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58"};
+constexpr std::array<std::string_view, 8> kReceiptLook = {"Edit59", "Edit60", "Edit61", "Edit62",
+                                                          "Edit65", "Edit66", "Edit67", "Edit68"};
+constexpr std::array<std::string_view, 10> kServiceMp5043 = {
+    "Edit71", "Edit72", "Edit73", "Edit74", "Edit75", "Edit77", "Edit78", "Edit79", "Edit80", "Edit81"};
+constexpr std::array<std::string_view, 12> kReceiptNeonW = {
+    "Edit63", "Edit64", "Edit69", "Edit70", "Edit76", "Edit82",
+    "Edit83", "Edit84", "Edit85", "Edit86", "Edit87", "Edit88"};
+constexpr std::array<std::string_view, 9> kPorts = {"Edit89", "Edit90", "Edit91", "Edit92", "Edit93",
+                                                    "Edit94", "Edit95", "Edit96", "Edit97"};
+constexpr std::array<std::string_view, 6> kPcLink = {"Edit98",  "Edit99",  "Edit100",
+                                                     "Edit103", "Edit104", "Edit105"};
+constexpr std::array<std::string_view, 6> kAcquirer = {"Edit107", "Edit108", "Edit109",
+                                                       "Edit112", "Edit113", "Edit114"};
+constexpr std::array<std::string_view, 5> kGprs = {"Edit116", "Edit117", "Edit118", "Edit121", "Edit122"};
+constexpr std::array<std::string_view, 3> kEthernet = {"Edit125", "Edit126", "Edit127"};
+
+using M = DeviceModel;
+
+RecordRange Upto(int last) { return {1, last}; }
+
+PageTable Grid(int page, M model, int table, RecordRange records, std::span<const GridField> fields,
+               int gridColumns, int answerColumns) {
+    PageTable t;
+    t.page = page;
+    t.model = model;
+    t.kind = PageKind::Grid;
+    t.table = table;
+    t.written = records;
+    t.read = records;
+    t.fields = fields;
+    t.gridColumns = gridColumns;
+    t.answerColumns = answerColumns;
+    return t;
+}
+
+std::optional<PageTable> MakeGridTable(int page, M m) {
+    const bool mp5043 = m == M::MP5043;
+    const bool neonW = m == M::NeonW;
+    switch (page) {
+        case 0: {
+            std::span<const GridField> fields = kGoods<32>;
+            if (m == M::Neon || neonW) fields = kGoods<40>;
+            if (mp5043) fields = kGoodsMp5043;
+            // The read puts at most eleven fields into columns 1 to 11; the eleventh column exists
+            // only in the Datecs MP-50.43 goods grid, so the other models drop that field unseen.
+            PageTable t = Grid(page, m, 0, Upto(GoodsRecordCount(m)), fields, mp5043 ? 12 : 11, 11);
+            t.cleared = t.written;
+            t.dosTranslation = true;
+            return t;
+        }
+        case 1: {
+            std::span<const GridField> fields = kOperators<10>;
+            if (neonW) fields = kOperators<20>;
+            if (mp5043) fields = kOperatorsMp5043;
+            PageTable t = Grid(page, m, mp5043 ? 2 : 3, Upto(mp5043 || neonW ? 30 : 20), fields, mp5043 ? 3 : 4, 3);
+            t.cleared = t.written;
+            t.dosTranslation = true;
+            return t;
+        }
+        case 2: {
+            // Record 1 is read but never written: the register keeps its own first payment type.
+            PageTable t = Grid(page, m, 9, {2, m == M::Neon ? 4 : 5}, kPaymentTypes, 6, 5);
+            t.read = Upto(5);
+            t.cleared = RecordRange{2, m == M::Neon || mp5043 ? 4 : 5};
+            return t;
+        }
+        case 3: {
+            PageTable t = Grid(page, m, 10, Upto(neonW ? 99 : 20), kDepartments, 2, 1);
+            t.cleared = t.written;
+            return t;
+        }
+        case 4: {
+            // The MP-550T grid shows seven of the twelve records; the rest are sent all the same.
+            PageTable t = neonW ? Grid(page, m, 6, Upto(20), kHeaderTextNeonW, 3, 2)
+                                : Grid(page, m, 6, Upto(12), kHeaderText, 2, 1);
+            t.cleared = t.written;
+            return t;
+        }
+        case 12: {
+            PageTable t = Grid(page, m, 6, Upto(14), kHeaderText32, 2, 1);
+            // The clear has default header lines for the first four models only.
+            if (!neonW) t.cleared = t.written;
+            t.dosTranslation = true;
+            return t;
+        }
+        case 15: return Grid(page, m, 11, Upto(5), kWeightBarcodes, 7, 6);
+        case 17: return Grid(page, m, 13, Upto(9), kRefundOperations, 2, 1);
+        case 23: {
+            PageTable t = Grid(page, m, 30, Upto(6), kBarcodeParameters, 3, 2);
+            t.dosTranslation = true;
+            t.emptyAnswerIsZero = true;
+            return t;
+        }
+        default: return std::nullopt;
+    }
+}
+
+PageTable Parameters(int page, M model, int table, std::span<const std::string_view> written,
+                     std::span<const std::string_view> read, bool emptyAnswerIsZero = false) {
+    PageTable t;
+    t.page = page;
+    t.model = model;
+    t.kind = PageKind::Parameters;
+    t.table = table;
+    t.written = Upto(1);
+    t.read = Upto(1);
+    t.writtenEdits = written;
+    t.readEdits = read;
+    t.emptyAnswerIsZero = emptyAnswerIsZero;
+    return t;
+}
+
+std::optional<PageTable> MakeParameterTable(int page, M m) {
+    switch (page) {
+        case 5: {
+            std::span<const std::string_view> read = kRegisterMp50;
+            if (m == M::MP550T) read = kRegisterMp550T;
+            if (m == M::Neon) read = kRegisterNeon;
+            std::span<const std::string_view> written = read;
+            if (m == M::NeonW) written = kRegisterNeonW;
+            return Parameters(page, m, 2, written, read);
+        }
+        case 6: return Parameters(page, m, 5, kReceipt, kReceipt);
+        case 7: {
+            std::span<const std::string_view> written = kServiceTwelveEmpty;
+            if (m == M::MP550T || m == M::Neon) written = kServiceEleven;
+            if (m == M::MP50Junior) written = kServiceMp50;
+            const std::span<const std::string_view> read =
+                m == M::MP50Junior ? std::span<const std::string_view>(kServiceMp50) : kServiceEleven;
+            return Parameters(page, m, 8, written, read);
+        }
+        case 10: return Parameters(page, m, 1, kServiceType, kServiceType, true);
+        case 11: return Parameters(page, m, 5, kReceiptLook, kReceiptLook, true);
+        case 13: return Parameters(page, m, 15, kServiceMp5043, kServiceMp5043, true);
+        case 14: return Parameters(page, m, 5, kReceiptNeonW, kReceiptNeonW);
+        case 16: return Parameters(page, m, 12, kPorts, kPorts, true);
+        case 18: return Parameters(page, m, 14, kPcLink, kPcLink);
+        case 19: return Parameters(page, m, 15, kAcquirer, kAcquirer);
+        case 20: return Parameters(page, m, 16, kGprs, kGprs);
+        case 21: return Parameters(page, m, 17, kEthernet, kEthernet);
+        default: return std::nullopt;
+    }
+}
+
+using Catalog = std::array<std::array<std::optional<PageTable>, kModelCount>, kPageCount>;
+
+Catalog MakeCatalog() {
+    Catalog catalog;
+    for (int page = 0; page < kPageCount; ++page) {
+        for (int model = 0; model < kModelCount; ++model) {
+            const auto m = static_cast<M>(model);
+            auto& slot = catalog[static_cast<std::size_t>(page)][static_cast<std::size_t>(model)];
+            slot = MakeGridTable(page, m);
+            if (!slot) slot = MakeParameterTable(page, m);
+        }
+    }
+    return catalog;
+}
+
+}  // namespace
+
+RecordRange PageTable::Records(Transfer transfer) const {
+    switch (transfer) {
+        case Transfer::Write: return written;
+        case Transfer::Read: return read;
+        case Transfer::Clear: return cleared.value_or(RecordRange{1, 0});
+    }
+    return {1, 0};
+}
+
+PageKind KindOfPage(int page) {
+    const PageTable* table = FindPageTable(page, DeviceModel::MP550T);
+    return table ? table->kind : PageKind::None;
+}
+
+const PageTable* FindPageTable(int page, DeviceModel model) {
+    static const Catalog catalog = MakeCatalog();
+    const int m = static_cast<int>(model);
+    if (page < 0 || page >= kPageCount || m < 0 || m >= kModelCount) return nullptr;
+    const auto& slot = catalog[static_cast<std::size_t>(page)][static_cast<std::size_t>(m)];
+    return slot ? &*slot : nullptr;
+}
+
+bool Translates(const PageTable& table, Transfer transfer, bool dosEncoding) {
+    if (!dosEncoding || table.model != DeviceModel::MP5043 || table.kind != PageKind::Grid) return false;
+    if (transfer == Transfer::Clear) return table.cleared.has_value();
+    return table.dosTranslation;
+}
+
+}  // namespace orvanta::tables

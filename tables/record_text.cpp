@@ -1,0 +1,142 @@
+#include "tables/record_text.h"
+
+#include <string>
+#include <utility>
+
+#include "tables/decimal_format.h"
+
+namespace orvanta::tables {
+
+namespace {
+
+RecordResult Failure(RecordError error) {
+    RecordResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+RecordResult NoTable(int row) {
+    RecordError error;
+    error.kind = RecordError::Kind::NoTable;
+    error.row = row;
+    return Failure(std::move(error));
+}
+
+// A finished record still has to fit the one request that carries it; the link would refuse a
+// longer one only after the transfer had started, so it is refused here, naming the row.
+RecordResult Checked(std::string text, int table, int record, int row) {
+    if (!FitsOneRequest(table, record, text)) {
+        RecordError error;
+        error.kind = RecordError::Kind::TooLong;
+        error.row = row;
+        return Failure(std::move(error));
+    }
+    RecordResult result;
+    result.text = std::move(text);
+    return result;
+}
+
+}  // namespace
+
+std::string DescribeRecordError(const RecordError& error, std::string_view shownValue) {
+    const std::string rowPrefix = error.row > 0 ? "Строка " + std::to_string(error.row) : std::string();
+    switch (error.kind) {
+        case RecordError::Kind::NotANumber: {
+            std::string text = (rowPrefix.empty() ? std::string("Столбец ") : rowPrefix + ", столбец ") +
+                               std::to_string(error.column);
+            if (!error.columnName.empty()) text += " (" + std::string(error.columnName) + ")";
+            return text + ": \"" + std::string(shownValue) + "\" не является числом";
+        }
+        case RecordError::Kind::TooLong: {
+            const std::string tail = " не помещается в запрос к ЭККА (длиннее " +
+                                     std::to_string(kMaxRequestLength) + " символов)";
+            return rowPrefix.empty() ? "Запись" + tail : rowPrefix + ": запись" + tail;
+        }
+        case RecordError::Kind::NoTable: break;
+    }
+    return "На этой странице нет такой таблицы ЭККА";
+}
+
+bool FitsOneRequest(int table, int record, std::string_view recordText) {
+    const std::size_t length = 1 + std::to_string(table).size() + 1 + std::to_string(record).size() + 1 +
+                               recordText.size();
+    return length <= static_cast<std::size_t>(kMaxRequestLength);
+}
+
+RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, int row, int record) {
+    if (table.kind != PageKind::Grid) return NoTable(row);
+    std::string text;
+    for (const GridField& field : table.fields) {
+        const std::string_view cell = field.rule == FieldRule::Empty ? std::string_view() : cells(field.column);
+        if (cell.empty() && !field.emptyText.empty()) {
+            text += field.emptyText;
+        } else if (field.rule == FieldRule::Price || field.rule == FieldRule::Quantity) {
+            const bool price = field.rule == FieldRule::Price;
+            const std::optional<std::string> number = FormatDecimal(cell, price ? 2 : 3);
+            if (!number) {
+                RecordError error;
+                error.kind = RecordError::Kind::NotANumber;
+                error.row = row;
+                error.column = field.column;
+                error.columnName = price ? "Цена" : "Количество";
+                error.value = std::string(cell);
+                return Failure(std::move(error));
+            }
+            text += *number;
+        } else if (field.width > 0 && cell.size() > static_cast<std::size_t>(field.width)) {
+            text += cell.substr(0, static_cast<std::size_t>(field.width));
+        } else {
+            text += cell;
+        }
+        text += ';';
+    }
+    return Checked(std::move(text), table.table, record, row);
+}
+
+RecordResult BuildGridRecord(int page, DeviceModel model, const CellReader& cells, int row, int record) {
+    const PageTable* table = FindPageTable(page, model);
+    if (table == nullptr) return NoTable(row);
+    return BuildGridRecord(*table, cells, row, record);
+}
+
+RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row,
+                             int record) {
+    return BuildGridRecord(
+        page, model,
+        [cells](int column) {
+            const auto at = static_cast<std::size_t>(column);
+            return at < cells.size() ? std::string_view(cells[at]) : std::string_view();
+        },
+        row, record);
+}
+
+std::string_view TrimControls(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+    return text;
+}
+
+RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edits) {
+    if (table.kind != PageKind::Parameters) return NoTable(0);
+    std::string text;
+    for (const std::string_view edit : table.writtenEdits) {
+        if (!edit.empty()) text += TrimControls(edits(edit));
+        text += ';';
+    }
+    return Checked(std::move(text), table.table, 1, 0);
+}
+
+RecordResult BuildParameterRecord(int page, DeviceModel model, const EditReader& edits) {
+    const PageTable* table = FindPageTable(page, model);
+    if (table == nullptr) return NoTable(0);
+    return BuildParameterRecord(*table, edits);
+}
+
+RecordResult BuildParameterRecord(int page, DeviceModel model, const EditTexts& edits) {
+    return BuildParameterRecord(page, model, [&edits](std::string_view edit) {
+        const auto found = edits.find(edit);
+        return found == edits.end() ? std::string_view() : std::string_view(found->second);
+    });
+}
+
+}  // namespace orvanta::tables
