@@ -1,0 +1,100 @@
+// orvanta-sim: a simulated register of any of the five models on a pseudo-terminal.
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+
+#include "sim/catalog.h"
+#include "sim/options.h"
+#include "sim/pty.h"
+#include "sim/record_store.h"
+#include "sim/register.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "orvanta-sim: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace orvanta::sim;
+
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "orvanta-sim: %s\nTry 'orvanta-sim --help'.\n", parsed.error.c_str());
+        return 1;
+    }
+    const SimOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+
+    RecordStore store;
+    if (!options.statePath.empty()) {
+        if (auto error = store.Attach(options.statePath)) {
+            return Fail(*error);
+        }
+        if (store.SkippedLines() > 0) {
+            std::fprintf(stderr, "orvanta-sim: skipped %d damaged lines of %s\n", store.SkippedLines(),
+                         options.statePath.c_str());
+        }
+    }
+    SimulatedRegister simulated(options.config, store);
+
+    // SIGINT and SIGTERM are blocked everywhere but in the wait for input, where they end the
+    // loop; a pause or a paced reply in progress is finished first.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigset_t waitMask;
+    sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
+    sigdelset(&waitMask, SIGINT);
+    sigdelset(&waitMask, SIGTERM);
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::string error;
+    const auto terminal = PseudoTerminal::Open(error);
+    if (!terminal) {
+        return Fail(error);
+    }
+    if (!options.linkPath.empty()) {
+        if (auto linkError = MakeDeviceLink(options.linkPath, terminal->DevicePath())) {
+            return Fail(*linkError);
+        }
+    }
+    std::printf("%s\n", terminal->DevicePath().c_str());
+    std::fflush(stdout);
+    std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", std::string(ModelName(options.config.model)).c_str(),
+                 options.config.number, terminal->DevicePath().c_str());
+
+    const ServeOptions serve{options.speed, options.delayMs, options.byteDelayMs};
+    const bool served = Serve(*terminal, simulated, serve, stopRequested, waitMask, error);
+
+    if (!options.linkPath.empty()) {
+        RemoveDeviceLink(options.linkPath, terminal->DevicePath());
+    }
+    int status = 0;
+    if (!served) {
+        status = Fail(error);
+    }
+    if (auto storeError = store.Close()) {
+        status = Fail(*storeError);
+    }
+    return status;
+}

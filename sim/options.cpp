@@ -1,0 +1,199 @@
+#include "sim/options.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <map>
+#include <type_traits>
+
+#include "sim/catalog.h"
+
+namespace orvanta::sim {
+
+namespace {
+
+std::optional<long> ParseWhole(const std::string& text, long low, long high) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::pair<int, int>> ParseTableRecord(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto table = ParseWhole(text.substr(0, colon), 0, 999999999);
+    const auto record = ParseWhole(text.substr(colon + 1), 0, 999999999);
+    if (!table || !record) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(*table), static_cast<int>(*record)};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    SimOptions options;
+    bool haveModel = false;
+    bool haveNumber = false;
+    std::string error;
+
+    // Each option taking a value reads it with one of these; a false result names the mistake.
+    using Setter = std::function<bool(const std::string&)>;
+    auto whole = [&](auto& target, long low, long high) -> Setter {
+        return [&target, low, high](const std::string& value) {
+            const auto parsed = ParseWhole(value, low, high);
+            if (parsed) {
+                target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
+            }
+            return parsed.has_value();
+        };
+    };
+    Faults& faults = options.config.faults;
+    const std::map<std::string, std::pair<Setter, const char*>> valued = {
+        {"--model", {[&](const std::string& value) {
+                         const auto model = ParseModel(value);
+                         if (model) {
+                             options.config.model = *model;
+                             haveModel = true;
+                         }
+                         return model.has_value();
+                     },
+                     "a model number 0 to 4 or a model name"}},
+        {"--number", {[&](const std::string& value) {
+                          haveNumber = whole(options.config.number, 1, 99)(value);
+                          return haveNumber;
+                      },
+                      "a register number 1 to 99"}},
+        {"--link", {[&](const std::string& value) {
+                        options.linkPath = value;
+                        return !value.empty();
+                    },
+                    "a path"}},
+        {"--state", {[&](const std::string& value) {
+                         options.statePath = value;
+                         return !value.empty();
+                     },
+                     "a file name"}},
+        {"--speed", {whole(options.speed, 1, 4000000), "bits per second, 1 to 4000000"}},
+        {"--delay", {whole(options.delayMs, 0, 600000), "milliseconds, 0 to 600000"}},
+        {"--byte-delay", {whole(options.byteDelayMs, 0, 600000), "milliseconds, 0 to 600000"}},
+        {"--silent-after", {whole(faults.silentAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
+        {"--corrupt-every", {whole(faults.corruptEvery, 1, std::numeric_limits<int>::max()), "a count, 1 or more"}},
+        {"--error-record", {[&](const std::string& value) {
+                                const auto pair = ParseTableRecord(value);
+                                if (pair) {
+                                    faults.errorRecords.insert(*pair);
+                                }
+                                return pair.has_value();
+                            },
+                            "TABLE:RECORD, two whole numbers"}},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--silent", &faults.silent},
+        {"--refuse-requests", &faults.refuseRequests},
+        {"--answer-e", &faults.answerE},
+        {"--ff-inside", &faults.ffInside},
+        {"--help", &options.help},
+        {"-h", &options.help},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        if (const auto flag = flags.find(name); flag != flags.end()) {
+            if (value) {
+                return {std::nullopt, name + " takes no value"};
+            }
+            *flag->second = true;
+            continue;
+        }
+        const auto option = valued.find(name);
+        if (option == valued.end()) {
+            return {std::nullopt, name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument " + name};
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                return {std::nullopt, name + " needs a value: " + option->second.second};
+            }
+            value = args[++i];
+        }
+        if (!option->second.first(*value)) {
+            return {std::nullopt, "bad value \"" + *value + "\" for " + name + ": expected " + option->second.second};
+        }
+    }
+    if (options.help) {
+        return {options, {}};
+    }
+    if (!haveModel) {
+        return {std::nullopt, "--model is required"};
+    }
+    if (!haveNumber) {
+        return {std::nullopt, "--number is required"};
+    }
+    return {options, {}};
+}
+
+std::string HelpText() {
+    return R"(Usage: orvanta-sim --model MODEL --number N [--link PATH] [--state FILE] [--speed BAUD]
+                   [fault options]
+
+A simulated cash register on a pseudo-terminal. It prints the path of the terminal's device side
+as the first line of its output, then answers the register link like a register of MODEL at
+register number N until it gets SIGINT or SIGTERM.
+
+  --model MODEL        0 to 4, or the model name, in any case: "Datecs MP-550T",
+                       "Datecs MP-50 Junior", "Neon", "Datecs MP-50.43", "Neon-W"
+  --number N           the register number, 1 to 99
+  --link PATH          also make PATH a symbolic link to the device side (an existing symbolic
+                       link is replaced, any other file is left alone and the start fails); the
+                       link is removed on exit
+  --state FILE         load the records from FILE when it exists and keep every write in it
+                       (one line a record: table;record;bytes in hex)
+  --speed BAUD         pace the output at the wire rate of BAUD bits per second, 11 bits a byte
+  -h, --help           print this text
+
+Fault options:
+  --silent             answer nothing at all
+  --silent-after N     answer N request frames (a 0x15 refusal counts), then nothing more, not
+                       even attention calls: a register that dies in the middle of a run
+  --refuse-requests    answer every request frame with 0x15 instead of 0x06; nothing is stored
+  --answer-e           answer "E" to every request frame; nothing is stored
+  --error-record T:R   answer "E" to every read and write of table T, record R (repeatable)
+  --corrupt-every N    invert both check bytes of every Nth answer to a read request (the Nth,
+                       the 2Nth, ...), so that the host's check fails
+  --ff-inside          put a 0xFF byte after the first byte of every answer text and another
+                       right before its 0x0D (attention, read and write answers alike); the
+                       check bytes cover the text as sent
+  --delay MS           wait MS milliseconds before the first byte of every reply (the answer to
+                       a call, or the 0x06 or 0x15 that starts the reply to a request frame);
+                       the rest of the reply follows at once
+  --byte-delay MS      wait MS milliseconds before every byte sent
+
+A host waits 300 ms for each byte. With --delay 250 everything still works; with --delay 350
+every read and write fails with a time-out after its request frame, but a presence check can
+still pass, since a late answer to one call arrives while the host waits after its next call.
+With --byte-delay 350 nothing gets through at all.
+
+Without a fault option the register answers every call for its number, and then one request
+frame with a good check: a read "R<t>;<r>;" with "<t>;<r>;" and the record, a write
+"W<t>;<r>;text" with "0" after storing the text, and "E" for a table the model lacks, a record 0
+or beyond the table, or a request of any other form. A request frame with a bad check gets 0x15
+alone. A record never written answers only its two leading fields, except in the report tables
+65 and 74 to 79, which hold made-up turnovers, the same on every run. A call or frame that stops
+arriving for a second is forgotten.
+
+Exit status: 0 after SIGINT or SIGTERM, 1 for a bad command line or when the terminal, the link
+or the state file cannot be set up.
+)";
+}
+
+}  // namespace orvanta::sim

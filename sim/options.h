@@ -1,0 +1,33 @@
+// The command line of orvanta-sim.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/register.h"
+
+namespace orvanta::sim {
+
+struct SimOptions {
+    RegisterConfig config;     // model, number and faults
+    std::string linkPath;      // --link: a symlink to make to the device side; empty for none
+    std::string statePath;     // --state: the state file; empty keeps the records in memory only
+    int speed = 0;             // --speed: bits per second to pace the output at; 0 sends at once
+    int delayMs = 0;           // --delay: pause before the first byte of every reply
+    int byteDelayMs = 0;       // --byte-delay: pause before every byte sent
+    bool help = false;         // --help: print the help text and stop
+};
+
+struct ParsedOptions {
+    std::optional<SimOptions> options;   // set when the command line was valid
+    std::string error;                   // what was wrong otherwise, one line
+};
+
+// Parses the arguments that follow the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The text printed by --help.
+std::string HelpText();
+
+}  // namespace orvanta::sim

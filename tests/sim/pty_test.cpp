@@ -1,0 +1,179 @@
+// orvanta-sim as a program: its pseudo-terminal, symlink, state file, pacing and exit.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "link/frame.h"
+#include "sim/pty.h"
+#include "sim/register.h"
+#include "support/processes.h"
+
+namespace orvanta::sim {
+namespace {
+
+using namespace std::chrono_literals;
+using orvanta::testing::SimProcess;
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs orvanta-sim to its end; one that is still running after ten seconds is killed (a hang
+// guard) and reported with status -1.
+Run RunSim(const std::vector<std::string>& args) {
+    int out[2];
+    int err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    std::vector<std::string> argv = {ORVANTA_SIM_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = orvanta::testing::detail::Spawn(argv, out[1], err[1]);
+    ::close(out[1]);
+    ::close(err[1]);
+    Run run;
+    int status = 0;
+    pid_t done = 0;
+    for (int waited = 0; waited < 1000 && done == 0; ++waited) {
+        done = ::waitpid(pid, &status, WNOHANG);
+        if (done == 0) std::this_thread::sleep_for(10ms);
+    }
+    if (done == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    } else if (WIFEXITED(status)) {
+        run.status = WEXITSTATUS(status);
+    }
+    run.out = orvanta::testing::detail::ReadAll(out[0], 100);
+    run.err = orvanta::testing::detail::ReadAll(err[0], 100);
+    ::close(out[0]);
+    ::close(err[0]);
+    return run;
+}
+
+TEST(Pacer, KeepsTheWireRateFromTheStartOfEachReply) {
+    Pacer pacer(4800);
+    const Pacer::Clock::time_point start{10s};
+    pacer.BeginReply(start);
+    std::vector<Pacer::Clock::time_point> times;
+    for (int i = 0; i < 481; ++i) times.push_back(pacer.Next());
+    EXPECT_EQ(times[0], start);
+    // 11 bits a byte at 4800 bits a second: 480 bytes take exactly 1.1 s, with no rounding
+    // carried from byte to byte.
+    EXPECT_EQ(times[1] - start, 2291666ns);
+    EXPECT_EQ(times[480] - start, 1100ms);
+    // A reply that starts while the line is still busy waits for the last byte to leave.
+    pacer.BeginReply(start + 1s);
+    EXPECT_EQ(pacer.Next(), start + 1100ms + 2291666ns);
+    // One that starts later starts at once.
+    pacer.BeginReply(start + 5s);
+    EXPECT_EQ(pacer.Next(), start + 5s);
+}
+
+// A client of the device side, in raw mode as a serial port would be.
+class Client {
+public:
+    explicit Client(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY)) {
+        if (fd_ < 0) return;
+        termios mode{};
+        ::tcgetattr(fd_, &mode);
+        ::cfmakeraw(&mode);
+        ::tcsetattr(fd_, TCSANOW, &mode);
+    }
+    ~Client() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool IsOpen() const { return fd_ >= 0; }
+    void Send(const std::string& bytes) { ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    // Reads exactly count bytes; fewer when nothing comes for limitMs (a hang guard).
+    std::string Receive(std::size_t count, int limitMs = 5000) {
+        std::string bytes;
+        while (bytes.size() < count) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, limitMs) <= 0) break;
+            char buffer[256];
+            const ssize_t n = ::read(fd_, buffer, std::min(sizeof buffer, count - bytes.size()));
+            if (n <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    }
+
+private:
+    int fd_;
+};
+
+std::string TempPath(const std::string& name) {
+    return ::testing::TempDir() + "/orvanta-sim-" + std::to_string(::getpid()) + "-" + name;
+}
+
+TEST(Program, AnswersOnItsTerminalAcrossClients) {
+    const std::string linkPath = TempPath("link");
+    const std::string statePath = TempPath("state");
+    std::remove(statePath.c_str());
+    const std::string status = link::BuildFrame(kStatusText);
+    {
+        SimProcess sim({"--model", "Neon", "--number", "5", "--link", linkPath, "--state", statePath});
+        EXPECT_EQ(sim.Device().rfind("/dev/pts/", 0), 0u) << sim.Device();
+        {
+            Client client(sim.Device());
+            ASSERT_TRUE(client.IsOpen());
+            client.Send(link::AttentionCall("05"));
+            EXPECT_EQ(client.Receive(status.size()), status);
+            client.Send(link::HostAcknowledgement() + link::Preamble() + link::BuildFrame("W3;2;1;\xC8\xE2\xE0\xED;0;"));
+            const std::string answer = "\x06" + link::BuildFrame(kWriteDoneText);
+            EXPECT_EQ(client.Receive(answer.size()), answer);
+            client.Send(link::HostAcknowledgement() + link::WriteRelease());
+        }
+        // A second client, through the link, after the first has gone.
+        Client client(linkPath);
+        ASSERT_TRUE(client.IsOpen());
+        client.Send(link::AttentionCall("05") + link::HostAcknowledgement() + link::Preamble() +
+                    link::BuildFrame("R3;2;"));
+        const std::string expected = status + "\x06" + link::BuildFrame("3;2;1;\xC8\xE2\xE0\xED;0;");
+        EXPECT_EQ(client.Receive(expected.size()), expected);
+    }
+    // Stopped by SIGTERM: the link is gone and the write is in the state file.
+    EXPECT_NE(::access(linkPath.c_str(), F_OK), 0);
+    std::ifstream in(statePath);
+    std::stringstream state;
+    state << in.rdbuf();
+    EXPECT_NE(state.str().find("\n3;2;313BC8E2E0ED3B303B\n"), std::string::npos) << state.str();
+    std::remove(statePath.c_str());
+}
+
+TEST(Program, RefusesBadStarts) {
+    const auto usage = RunSim({"--model", "0", "--number", "100"});
+    EXPECT_EQ(usage.status, 1);
+    EXPECT_NE(usage.err.find("--number"), std::string::npos) << usage.err;
+    EXPECT_EQ(usage.out, "");
+
+    // A regular file in the link's place is not replaced.
+    const std::string occupied = TempPath("occupied");
+    std::ofstream(occupied) << "keep";
+    const auto link = RunSim({"--model", "0", "--number", "1", "--link", occupied});
+    EXPECT_EQ(link.status, 1);
+    EXPECT_NE(link.err.find(occupied), std::string::npos) << link.err;
+    std::ifstream kept(occupied);
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "keep");
+    std::remove(occupied.c_str());
+
+    const auto help = RunSim({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--silent-after", "--refuse-requests", "--answer-e", "--error-record", "--corrupt-every",
+                               "--ff-inside", "--delay", "--byte-delay", "--speed", "--state", "--link"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta::sim
