@@ -93,8 +93,8 @@ void BM_HostCpuPerRecord(benchmark::State& state) {
     int record = 0;
     for (auto _ : state) {
         record = record % 10000 + 1;
-        const int result = write ? link.WriteRecord(1, 1, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0)
-                                 : link.ReadRecord(1, 1, record, answer, 0, 0);
+        const int result = write ? link.WriteRecord(1, 0, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0)
+                                 : link.ReadRecord(1, 0, record, answer, 0, 0);
         if (result < 0) state.SkipWithError("record exchange failed");
     }
     state.SetLabel(write ? "write" : "read");
@@ -123,7 +123,7 @@ void BM_WritesThroughSimulator(benchmark::State& state) {
         const double cpuBefore = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         for (int record = 1; record <= kRecords; ++record) {
-            if (link.WriteRecord(1, 1, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0) < 0) {
+            if (link.WriteRecord(1, 0, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0) < 0) {
                 state.SkipWithError("record write failed");
                 return;
             }
