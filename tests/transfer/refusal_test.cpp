@@ -1,0 +1,86 @@
+// Runs that must not start: each says why, asks nothing further and sends nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "transfer_harness.h"
+
+namespace orvanta::transfer {
+namespace {
+
+using M = tables::DeviceModel;
+using testing::Bench;
+using testing::MemoryGrid;
+
+enum class Command { Write, Read, Clear };
+
+struct RefusalCase {
+    const char* what;
+    Command command;
+    int page;
+    int registerNumber;
+    std::optional<IntervalTexts> interval;
+    bool answerYes;
+    RunStatus status;
+    std::string message;  // empty: no message at all
+};
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, NothingIsSent) {
+    const RefusalCase& c = GetParam();
+    Bench bench(M::MP550T);
+    MemoryGrid grid(10001, 11);
+    EditMap edits;
+    bench.run.page = c.page;
+    bench.run.pageCaption = "Отчеты";
+    bench.run.registerNumber = c.registerNumber;
+    bench.run.interval = c.interval;
+    bench.sink.answerYes = c.answerYes;
+    RunOutcome outcome;
+    switch (c.command) {
+        case Command::Write: outcome = bench.Write({&grid, &edits}); break;
+        case Command::Read: outcome = bench.Read({&grid, &edits}); break;
+        case Command::Clear: outcome = bench.Clear(); break;
+    }
+    EXPECT_EQ(outcome.status, c.status) << c.what;
+    EXPECT_TRUE(bench.line.wire.empty()) << c.what;
+    EXPECT_TRUE(bench.view.starts.empty()) << c.what;
+    EXPECT_EQ(bench.sink.Texts(), c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
+        << c.what;
+}
+
+const std::string kNotConnected(kNotConnectedText);
+const std::string kBadInterval(kBadIntervalText);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"write without a register", Command::Write, 1, 0, {}, true, RunStatus::Refused, kNotConnected},
+        RefusalCase{"read without a register", Command::Read, 6, -1, {}, true, RunStatus::Refused, kNotConnected},
+        RefusalCase{"clear without a register", Command::Clear, 1, 0, {}, true, RunStatus::Refused, kNotConnected},
+        RefusalCase{"write on the reports page", Command::Write, 22, 1, {}, true, RunStatus::Refused,
+                    "На странице \"Отчеты\" нет таблицы ЭККА: записывать нечего"},
+        RefusalCase{"read on the reports page", Command::Read, 22, 1, {}, true, RunStatus::Refused,
+                    "На странице \"Отчеты\" нет таблицы ЭККА: читать нечего"},
+        RefusalCase{"clear of a page without defaults", Command::Clear, 15, 1, {}, true, RunStatus::Refused,
+                    "Таблицу страницы \"Отчеты\" нельзя очистить"},
+        RefusalCase{"write declined at the question", Command::Write, 1, 1, {}, false, RunStatus::Declined, ""},
+        RefusalCase{"clear declined at the question", Command::Clear, 1, 1, {}, false, RunStatus::Declined, ""},
+        RefusalCase{"write interval beyond 10000", Command::Write, 0, 1, IntervalTexts{"1", "3", "9999"}, true,
+                    RunStatus::Refused, kBadInterval},
+        RefusalCase{"write interval checked off the goods page too", Command::Write, 3, 1,
+                    IntervalTexts{"5", "4", "1"}, true, RunStatus::Refused, kBadInterval},
+        RefusalCase{"read interval with its start beyond its end", Command::Read, 0, 1,
+                    IntervalTexts{"6", "5", "1"}, true, RunStatus::Refused, kBadInterval},
+        RefusalCase{"read interval with an empty first record", Command::Read, 0, 1, IntervalTexts{"1", "5", ""},
+                    true, RunStatus::Refused, kBadInterval}));
+
+TEST(Refusal, WriteOfAGridPageWithoutItsGridIsACallersMistake) {
+    Bench bench(M::MP550T);
+    bench.run.page = 1;
+    EXPECT_THROW(bench.Write({}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace orvanta::transfer
