@@ -13,8 +13,8 @@ struct PageEntry {
     bool shown;  // shown once the window has started
 };
 
-// Page index order. TabSheet10 ("Отчеты") was added after the pages of the other models and so
-// sits near the end, between TabSheet23 and TabSheet24.
+// Page index order. The page indices follow this order, not the page numbers: TabSheet10
+// ("Отчеты") sits near the end, between TabSheet23 and TabSheet24.
 constexpr std::array<PageEntry, kPageCount> kPages = {{
     {"TabSheet1", "Товары", true},
     {"TabSheet2", "Операторы", true},

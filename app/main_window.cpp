@@ -1,0 +1,680 @@
+#include "app/main_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "app/byte_grid_view.h"
+#include "app/directory_edit.h"
+#include "app/model_layout.h"
+#include "app/page_control.h"
+#include "app/qt_interaction.h"
+#include "app/text_codec.h"
+#include "app/version.h"
+#include "link/platform.h"
+#include "link/port_list.h"
+#include "link/posix_port.h"
+#include "tables/models.h"
+#include "ui/about_window.h"
+#include "ui/logo_page.h"
+#include "ui/main_window.h"
+#include "ui/parameter_pages.h"
+#include "ui/reports_page.h"
+#include "ui/sales_window.h"
+#include "ui/transfer_prompt.h"
+
+namespace orvanta::app {
+
+namespace {
+
+// The resize rules were drawn for the window's outer size: the client area plus a 3-pixel border
+// on each side and a 17-pixel title bar. With these the rules put the bottom row of buttons
+// exactly where the window's design has it.
+constexpr int kFrameWidth = 2 * 3;
+constexpr int kFrameHeight = 17 + 2 * 3;
+
+constexpr int kMinimumWidth = 601;
+constexpr int kMinimumHeight = 380;
+
+const QColor kRed(255, 0, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kGreen(0, 128, 0);
+
+const QString kDisconnectCaption = QStringLiteral("Отключить");
+
+// Report file name fields in the order of ReportSettings.
+constexpr const char* kReportFields[] = {"Edit38", "Edit39", "Edit40", "Edit42", "Edit43", "Edit44", "Edit45"};
+
+std::string Bytes(const QString& text) {
+    // The connection texts are digits, port names and model names; one that cannot be written in
+    // Windows-1251 is kept as UTF-8 rather than lost.
+    auto bytes = ToWin1251(text);
+    return bytes ? *bytes : text.toStdString();
+}
+
+void NumberRows(ByteGridModel* grid, int first, int last) {
+    if (grid == nullptr) return;
+    for (int row = first; row <= last; ++row) grid->SetCellText(row, 0, QString::number(row));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services)
+    : interaction_(services.interaction ? std::move(services.interaction) : std::make_unique<QtInteraction>()),
+      opener_(std::move(services.opener)),
+      listPorts_(std::move(services.listPorts)),
+      offeredPort_(std::move(services.offeredPort)),
+      settingsDirOverride_(std::move(services.settingsDir)),
+      builder_(this, interaction_.get()) {
+    interaction_->SetOwner(this);
+    if (!opener_) opener_ = link::OpenPosixPort;
+    if (!listPorts_) listPorts_ = link::ListSerialPorts;
+    link::LinkPlatform& platform = services.platform != nullptr ? *services.platform : link::SystemPlatform();
+    link_ = std::make_unique<link::RegisterLink>(opener_, platform);
+
+    // A window with a title bar and no system menu, so no close box: "Закрыть" closes it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    builder_.Build(ui::MainWindowControls());
+    builder_.Build(ui::ParameterPageControls());
+    builder_.Build(ui::LogoPageControls());
+    builder_.Build(ui::ReportsPageControls());
+    ruledSize_ = size() + QSize(kFrameWidth, kFrameHeight);
+
+    pages_ = Find<PageControl>("PageControl1");
+    connect(pages_, &PageControl::pageSelected, this, [this] { PageControl1Change(); });
+    SetStatus(QStringLiteral("Не подключена"), kRed);
+
+    // Grids refuse an edit that Windows-1251 cannot hold, and say why.
+    for (const auto& [name, widget] : builder_.Widgets()) {
+        if (auto* view = qobject_cast<ByteGridView*>(widget)) {
+            connect(&view->Model(), &ByteGridModel::editRefused, this, [this](const QString& message) {
+                interaction_->Message({QStringLiteral("Orvanta"), message, MessageIcon::Warning});
+            });
+        }
+    }
+
+    connect(Find<QPushButton>("Button1"), &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(Find<QPushButton>("Button5"), &QPushButton::clicked, this, &MainWindow::Button5Click);
+    connect(Find<QPushButton>("Button6"), &QPushButton::clicked, this, &MainWindow::Button6Click);
+    connect(Find<QPushButton>("Button10"), &QPushButton::clicked, this, &MainWindow::Button10Click);
+    // Only a choice of the user runs the model switch; the program's own selections do not.
+    connect(Box("ComboBox4"), &QComboBox::activated, this, [this] { ComboBox4Change(); });
+
+    CreateOtherWindows();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateOtherWindows() {
+    const auto makeDialog = [this](std::unique_ptr<FormBuilder>& builder, const ui::ControlList& controls) {
+        builder = std::make_unique<FormBuilder>(nullptr, interaction_.get());
+        builder->Build(controls);
+        auto* dialog = qobject_cast<QDialog*>(builder->Root());
+        // Owned by the main window, so each stands over it and goes with it.
+        if (dialog != nullptr) dialog->setParent(this, dialog->windowFlags());
+        return dialog;
+    };
+    about_ = makeDialog(aboutBuilder_, ui::AboutWindowControls(ProgramVersion(), ReleaseDate()));
+    prompt_ = makeDialog(promptBuilder_, ui::TransferPromptControls());
+    sales_ = makeDialog(salesBuilder_, ui::SalesWindowControls());
+
+    // The About window has a title and no system menu, so no close box: its button closes it.
+    about_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (auto* close = qobject_cast<QPushButton*>(aboutBuilder_->Find("Button1"))) {
+        connect(close, &QPushButton::clicked, about_, &QDialog::accept);
+    }
+    if (auto* message = qobject_cast<QLabel*>(promptBuilder_->Find("Label1"))) {
+        QFont font = message->font();
+        font.setItalic(true);
+        message->setFont(font);
+    }
+}
+
+QStringList MainWindow::BuildProblems() const {
+    QStringList problems = builder_.Problems();
+    for (const auto* builder : {aboutBuilder_.get(), promptBuilder_.get(), salesBuilder_.get()}) {
+        for (const QString& problem : builder->Problems()) {
+            problems << builder->Root()->objectName() + QStringLiteral(": ") + problem;
+        }
+    }
+    return problems;
+}
+
+QWidget* MainWindow::Find(const std::string& name) const { return builder_.Find(name); }
+
+ByteGridView* MainWindow::GridView(const std::string& name) const { return Find<ByteGridView>(name); }
+
+ByteGridModel* MainWindow::Grid(const std::string& name) const {
+    ByteGridView* view = GridView(name);
+    return view == nullptr ? nullptr : &view->Model();
+}
+
+int MainWindow::ActivePageIndex() const { return pages_->ActivePageIndex(); }
+
+int MainWindow::DeviceModel() const { return Box("ComboBox4")->currentIndex(); }
+
+QComboBox* MainWindow::Box(const char* name) const { return Find<QComboBox>(name); }
+
+void MainWindow::SetEnabled(const char* name, bool enabled) {
+    if (QWidget* widget = Find(name)) widget->setEnabled(enabled);
+}
+
+void MainWindow::SetPageShown(const char* page, bool shown) {
+    pages_->SetPageVisible(ui::PageIndexOf(page), shown);
+}
+
+void MainWindow::SetLabel(const char* name, const QString& text) { SetLabelText(Find<QLabel>(name), text); }
+
+void MainWindow::SetStatus(const QString& text, const QColor& colour) {
+    auto* label = Find<QLabel>("Label3");
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setText(text);
+}
+
+bool MainWindow::SelectItem(QComboBox* box, const QString& text) {
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
+            box->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Where the platform never activates a window (no window manager, offscreen), the first show
+    // stands in for the first activation.
+    if (!activated_) QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void MainWindow::FormActivate() {
+    if (activated_) return;
+    activated_ = true;
+
+    // Numbers are formatted with "." whatever the system's locale says.
+    QLocale::setDefault(QLocale::c());
+
+    for (int index = 0; index < ui::kPageCount; ++index) {
+        const std::string page = ui::PageName(index);
+        const int number = std::stoi(page.substr(std::string("TabSheet").size()));
+        if (number <= 10) pages_->SetPageVisible(index, true);
+        if (number >= 11 && number <= 15) pages_->SetPageVisible(index, false);
+    }
+
+    QComboBox* ports = Box("ComboBox1");
+    ports->clear();
+    ports->clearEditText();
+    if (!offeredPort_.empty()) ports->addItem(QString::fromLocal8Bit(offeredPort_.c_str()));
+    for (const std::string& name : listPorts_()) {
+        if (name != offeredPort_) ports->addItem(QString::fromLocal8Bit(name.c_str()));
+    }
+
+    SetEnabled("Button2", true);
+    SetEnabled("Button3", true);
+    pages_->SetActivePageIndex(0);
+    setWindowTitle(QStringLiteral("Программирование Datecs MP-550T"));
+    Box("ComboBox3")->setCurrentIndex(0);
+    Box("ComboBox4")->setCurrentIndex(0);
+    ApplyStartGrids();
+    SetLabel("Label42", QString());
+    if (QWidget* edit = Find("Edit37")) edit->hide();
+    state.LogoLoaded = 0;
+    ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
+    LoadSettings();
+}
+
+void MainWindow::ApplyStartGrids() {
+    for (const ui::Control& control : ui::MainWindowControls()) {
+        if (control.kind != ui::ControlKind::Grid) continue;
+        ByteGridModel* grid = Grid(control.name);
+        grid->SetRowCount(control.rows);
+        grid->SetColumnCount(control.columns);
+        for (std::size_t c = 0; c < control.headers.size(); ++c) {
+            grid->SetCellText(0, static_cast<int>(c), FromUtf8(control.headers[c]));
+        }
+        for (int row = 1; row < control.rows; ++row) {
+            const auto index = static_cast<std::size_t>(row - 1);
+            grid->SetCellText(row, 0, index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index])
+                                                                       : QString::number(row));
+        }
+    }
+}
+
+void MainWindow::LoadSettings() {
+    std::string currentDir = std::filesystem::current_path().string();
+    const std::string base = settingsDirOverride_.empty() ? currentDir : settingsDirOverride_;
+    state.SettingsDir = base.empty() || base.back() == '/' ? base : base + "/";
+    settings_ = std::make_unique<SettingsFile>(SettingsFilePath(state.SettingsDir));
+    const LoadedSettings loaded = settings_->Load(currentDir);
+    state.connection = loaded.connection;
+
+    const ReportSettings& reports = loaded.reports;
+    const std::string* names[] = {&reports.art, &reports.otd, &reports.grp, &reports.operat,
+                                  &reports.nalog, &reports.opl, &reports.operac};
+    for (std::size_t i = 0; i < std::size(kReportFields); ++i) {
+        if (auto* edit = Find<QLineEdit>(kReportFields[i])) edit->setText(FromWin1251(*names[i]));
+    }
+    if (auto* directory = Find<DirectoryEdit>("DirectoryEdit1")) {
+        QString folder = FromWin1251(reports.directory);
+        if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+        directory->SetText(folder);
+    }
+
+    QComboBox* speed = Box("ComboBox2");
+    if (!SelectItem(speed, FromWin1251(state.connection.speed))) speed->setCurrentIndex(0);
+    QComboBox* ports = Box("ComboBox1");
+    // A port named on the command line is the one the user came to connect to.
+    const QString port = offeredPort_.empty() ? FromWin1251(state.connection.port) : QString::fromLocal8Bit(offeredPort_.c_str());
+    if (!SelectItem(ports, port) && ports->count() > 0) ports->setCurrentIndex(0);
+    QComboBox* model = Box("ComboBox4");
+    if (!SelectItem(model, FromWin1251(state.connection.model))) model->setCurrentIndex(0);
+    // The number box shows the number last connected to, typed in when it is not one of the items.
+    QComboBox* number = Box("ComboBox3");
+    const QString savedNumber = FromWin1251(state.connection.number);
+    if (!SelectItem(number, savedNumber)) number->setEditText(savedNumber);
+
+    auto* dos = Find<QCheckBox>("CheckBox6");
+    if (DeviceModel() != 3) dos->setChecked(false);
+    dos->setVisible(DeviceModel() == 3);
+    const int end = tables::GoodsRecordCount(static_cast<tables::DeviceModel>(DeviceModel()));
+    Find<QLineEdit>("Edit3")->setText(QString::number(end));
+}
+
+// ---- Page change -----------------------------------------------------------------------------
+
+void MainWindow::PageControl1Change() {
+    const int i = ActivePageIndex();
+    const bool connected = state.Connected == 1;
+    SetEnabled("GroupBox2", i == 0);
+    if (i != 0) Find<QCheckBox>("CheckBox1")->setChecked(false);
+
+    if (i < 5 || i == 12) {
+        SetEnabled("Button16", true);
+        if (connected) {
+            SetEnabled("Button8", true);
+            SetEnabled("Button4", true);
+            SetEnabled("Button9", true);
+        } else {
+            SetEnabled("Button8", false);
+            SetEnabled("Button9", false);
+        }
+    } else {
+        SetEnabled("Button16", false);
+        SetEnabled("Button8", false);
+        if (connected) {
+            SetEnabled("Button4", true);
+            SetEnabled("Button9", true);
+        } else {
+            SetEnabled("Button9", false);
+        }
+    }
+
+    if (i == 8) {
+        SetEnabled("Button4", false);
+        SetEnabled("Button9", false);
+        SetEnabled("Button8", false);
+        SetEnabled("Button7", true);
+        SetEnabled("Button12", true);
+        SetEnabled("Button11", state.LogoLoaded == 1);
+        SetEnabled("Button13", state.LogoLoaded == 1);
+    }
+    const bool noFiles = i == 8 || i == 10 || i == 11 || i == 23;
+    SetEnabled("Button3", !noFiles);
+    SetEnabled("Button2", !noFiles);
+    if (i == 23) SetEnabled("Button4", false);
+}
+
+// ---- Resize ----------------------------------------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    int width = event->size().width() + kFrameWidth;
+    int height = event->size().height() + kFrameHeight;
+    FormCanResize(width, height);
+    const QSize ruled(width - kFrameWidth, height - kFrameHeight);
+    if (ruled != size()) resize(ruled);
+}
+
+bool MainWindow::FormCanResize(int& width, int& height) {
+    // The current size is tested, not the proposed one: a window dragged below the minimum gets
+    // that size once, and the next change brings it back to the minimum.
+    if (ruledSize_.width() < kMinimumWidth) width = kMinimumWidth;
+    if (ruledSize_.height() < kMinimumHeight) height = kMinimumHeight;
+    ruledSize_ = QSize(width, height);
+    const int W = width;
+    const int H = height;
+    const int model = DeviceModel();
+
+    ByteGridView* goods = GridView("StringGrid1");
+    const int G1 = W * 577 / 601;
+    goods->SetWidth(G1);
+    const auto widths = [G1](ByteGridView* grid, std::initializer_list<int> parts, int whole) {
+        int column = 0;
+        for (int part : parts) grid->SetColumnWidth(column++, G1 * part / whole);
+    };
+    widths(goods, {30, 46, 135, 51, 55, 40, 40, 40, 27, 24, 70}, 580);
+    if (goods->Model().ColumnCount() == 12) goods->SetColumnWidth(11, G1 * 70 / 580);
+
+    ByteGridView* operators = GridView("StringGrid2");
+    widths(operators, {60, 100, 270}, 580);
+    if (model != 3) operators->SetColumnWidth(3, G1 * 100 / 580);
+    widths(GridView("StringGrid3"), {40, 86, 107, 194, 65, 65}, 580);
+    widths(GridView("StringGrid7"), {40, 86, 86, 86, 86, 86, 86}, 580);
+    widths(GridView("StringGrid4"), {40, 500}, 580);
+
+    ByteGridView* header = GridView("StringGrid5");
+    header->SetWidth(W * 577 / 580);
+    if (model == 4) {
+        header->Model().SetColumnCount(3);
+        widths(header, {90, 70, 380}, 580);
+    } else {
+        header->Model().SetColumnCount(2);
+        widths(header, {90, 450}, 580);
+    }
+    ByteGridView* header32 = GridView("StringGrid6");
+    const int G6 = header32->Width();
+    header32->Model().SetColumnCount(2);
+    header32->SetColumnWidth(0, G6 * 90 / 580);
+    header32->SetColumnWidth(1, G6 * 450 / 580);
+    widths(GridView("StringGrid8"), {40, 500}, 540);
+    if (model == 3) {
+        ByteGridView* barcodes = GridView("StringGrid9");
+        barcodes->Model().SetColumnCount(3);
+        widths(barcodes, {60, 90, 90}, 580);
+    }
+
+    const std::pair<const char*, int> tops[] = {
+        {"Button6", H - 138}, {"Button9", H - 138}, {"Button14", H - 138}, {"Button15", H - 108},
+        {"Button3", H - 108}, {"Button8", H - 108}, {"Button4", H - 108},  {"Button1", H - 56},
+        {"Button2", H - 56},  {"Button16", H - 56}, {"Button10", H - 56},  {"Edit1", H - 140},
+        {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
+    };
+    for (const auto& [name, top] : tops) {
+        QWidget* widget = Find(name);
+        widget->move(widget->x(), top);
+    }
+    return true;
+}
+
+// ---- Stop, Close, About ----------------------------------------------------------------------
+
+void MainWindow::Button6Click() {
+    state.StopRequested = 1;
+    link_->StopLink();
+}
+
+void MainWindow::Button1Click() {
+    // The link is not closed first and no release is sent: the port is freed with the process.
+    close();
+}
+
+void MainWindow::Button10Click() { interaction_->ShowModal(*about_); }
+
+// ---- Model switch ----------------------------------------------------------------------------
+
+void MainWindow::ComboBox4Change() {
+    const int model = DeviceModel();
+    if (model < 0 || model >= kModelCount) return;
+    const ModelLayout& layout = LayoutOf(model);
+
+    setWindowTitle(FromUtf8(layout.windowCaption));
+    Find<QWidget>("GroupBox1")->setProperty("title", FromUtf8(layout.groupCaption));
+    ByteGridView* goods = GridView("StringGrid1");
+    goods->Model().SetRowCount(layout.goodsRecordCount + 1);
+    Find<QLineEdit>("Edit3")->setText(QString::number(layout.goodsRecordCount));
+    Grid("StringGrid3")->SetRowCount(layout.paymentRows);
+
+    ByteGridView* header = GridView(layout.headerGrid);
+    header->Model().SetRowCount(layout.headerRows);
+    if (layout.headerColumns == 3) {
+        header->Model().SetColumnCount(3);
+        const int W = goods->Width();
+        header->SetColumnWidth(0, W * 90 / 580);
+        header->SetColumnWidth(1, W * 70 / 580);
+        header->SetColumnWidth(2, W * 380 / 580);
+    } else if (layout.headerColumns == 2) {
+        header->Model().SetColumnCount(2);
+    }
+    for (std::size_t c = 0; c < layout.headerTitles.size(); ++c) {
+        header->Model().SetCellText(0, static_cast<int>(c), FromUtf8(layout.headerTitles[c]));
+    }
+    for (std::size_t r = 0; r < layout.headerLabels.size(); ++r) {
+        header->Model().SetCellText(static_cast<int>(r) + 1, 0, FromUtf8(layout.headerLabels[r]));
+    }
+
+    const auto applyLabels = [this](const std::vector<FieldLabel>& labels) {
+        for (const FieldLabel& field : labels) {
+            SetLabel(field.label, field.text ? FromUtf8(*field.text) : QString());
+            if (QWidget* edit = Find(field.field)) edit->setVisible(field.text.has_value());
+        }
+    };
+    applyLabels(layout.registerParameters);
+    applyLabels(layout.serviceParameters);
+}
+
+// ---- Connection ------------------------------------------------------------------------------
+
+void MainWindow::Button5Click() {
+    if (Find<QPushButton>("Button5")->text() == kDisconnectCaption) {
+        Disconnect();
+    } else {
+        Connect();
+    }
+}
+
+void MainWindow::Connect() {
+    const QString speedText = Box("ComboBox2")->currentText();
+    bool speedIsNumber = false;
+    const int speed = speedText.toInt(&speedIsNumber);
+    if (!speedIsNumber) {
+        ShowConversionError(speedText);
+        return;
+    }
+    const QString portName = Box("ComboBox1")->currentText();
+    if (link_->OpenLink(QFile::encodeName(portName).toStdString(), speed) < 0) {
+        QString text;
+        if (link_->LastOpenFailure() == link::OpenFailure::Speed) {
+            text = QStringLiteral("Скорость %1 не поддерживается.").arg(speed);
+        } else {
+            const QString reason = QString::fromLocal8Bit(link_->LastOpenMessage().c_str());
+            text = QStringLiteral("Не удалось открыть порт %1.").arg(portName);
+            if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+        }
+        interaction_->Message({QStringLiteral("Ошибка подключения"), text, MessageIcon::Information,
+                               MessageButtons::Ok, true});
+        state.Connected = 0;
+        return;
+    }
+
+    SetStatus(QStringLiteral("Порт подключен"), kPurple);
+    repaint();
+
+    // A number that is not a whole number cannot name a register: it is treated as a register
+    // that does not answer, and nothing is sent for it.
+    bool numberIsNumber = false;
+    const int number = Box("ComboBox3")->currentText().toInt(&numberIsNumber);
+    if (!numberIsNumber || link_->CheckPresence(number) < 0) {
+        state.Connected = 0;
+        SetEnabled("Button5", true);
+        SetEnabled("Button4", false);
+        SetEnabled("Button9", false);
+        SetEnabled("Button8", false);
+        SetStatus(QStringLiteral("Не подключена"), kRed);
+        interaction_->Message({QStringLiteral("Предупреждение"), QStringLiteral("Касса не обнаружена"),
+                               MessageIcon::Error});
+        state.ActiveRegisterNumber = -1;
+        link_->CloseLink();
+        return;
+    }
+
+    SetStatus(Box("ComboBox4")->currentText() + QStringLiteral(" подключена"), kGreen);
+    state.ActiveRegisterNumber = number;
+    SetEnabled("Button4", true);
+    SetEnabled("Button9", true);
+    ComboBox4Change();
+    SetEnabled("Button8", ActivePageIndex() < 5);
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) SetEnabled(box, false);
+    state.Connected = 1;
+    Find<QPushButton>("Button5")->setText(kDisconnectCaption);
+    state.connection.speed = Bytes(Box("ComboBox2")->currentText());
+    state.connection.port = Bytes(Box("ComboBox1")->currentText());
+    state.connection.model = Bytes(Box("ComboBox4")->currentText());
+    state.connection.number = Bytes(Box("ComboBox3")->currentText());
+    const int model = DeviceModel();
+    SetEnabled("Button14", model == 2);
+    SetEnabled("Button15", model == 2);
+    auto* dos = Find<QCheckBox>("CheckBox6");
+    dos->setChecked(false);
+    dos->setVisible(model == 3);
+    SaveConnectionChoices();
+
+    const auto pageSet = ConnectedPages(model);
+    for (int index = 0; index < ui::kPageCount; ++index) {
+        const PageState page = pageSet[static_cast<std::size_t>(index)];
+        if (page != PageState::Kept) pages_->SetPageVisible(index, page == PageState::Shown);
+    }
+    ShapeGridsForConnection(model);
+}
+
+void MainWindow::SaveConnectionChoices() {
+    // Each saved text selects its item when there is one (the item's own spelling is then what
+    // is written); otherwise the first item is selected and the key gets its default.
+    QComboBox* speed = Box("ComboBox2");
+    if (SelectItem(speed, FromWin1251(state.connection.speed))) {
+        settings_->WriteSpeed(Bytes(speed->currentText()));
+    } else {
+        speed->setCurrentIndex(0);
+        settings_->WriteSpeed("4800");
+    }
+    QComboBox* port = Box("ComboBox1");
+    if (SelectItem(port, FromWin1251(state.connection.port))) {
+        settings_->WriteSerialPort(Bytes(port->currentText()));
+    } else {
+        port->setCurrentIndex(0);
+        settings_->WriteSerialPort("COM1");
+    }
+    settings_->WriteRegisterNumber(state.connection.number);
+    QComboBox* model = Box("ComboBox4");
+    if (SelectItem(model, FromWin1251(state.connection.model))) {
+        settings_->WriteModel(Bytes(model->currentText()));
+    } else {
+        model->setCurrentIndex(0);
+        settings_->WriteModel("0");
+    }
+}
+
+void MainWindow::ShapeGridsForConnection(int model) {
+    ByteGridModel* goods = Grid("StringGrid1");
+    ByteGridModel* operators = Grid("StringGrid2");
+    if (model == 3) {
+        goods->SetColumnCount(12);
+        goods->SetCellText(0, 11, QStringLiteral("Штрих-код2"));
+        operators->SetColumnCount(3);
+        operators->SetRowCount(31);
+        NumberRows(operators, 21, 30);
+        operators->SetCellText(0, 1, QStringLiteral("Имя"));
+        operators->SetCellText(0, 2, QStringLiteral("Пароль"));
+        return;
+    }
+    goods->SetColumnCount(11);
+    operators->SetColumnCount(4);
+    operators->SetRowCount(21);
+    operators->SetCellText(0, 1, QStringLiteral("Пароль"));
+    operators->SetCellText(0, 2, QStringLiteral("Имя"));
+    operators->SetCellText(0, 3, QStringLiteral("Разрешение"));
+    if (model == 4) {
+        operators->SetRowCount(31);
+        ByteGridModel* departments = Grid("StringGrid4");
+        departments->SetRowCount(100);
+        NumberRows(operators, 21, 30);
+        NumberRows(departments, 21, 99);
+    }
+}
+
+void MainWindow::Disconnect() {
+    link_->CloseLink();
+    const auto pageSet = DisconnectedPages();
+    for (int index = 0; index < ui::kPageCount; ++index) {
+        const PageState page = pageSet[static_cast<std::size_t>(index)];
+        if (page != PageState::Kept) pages_->SetPageVisible(index, page == PageState::Shown);
+    }
+
+    Grid("StringGrid1")->SetColumnCount(11);
+    ByteGridView* operators = GridView("StringGrid2");
+    operators->Model().SetColumnCount(4);
+    operators->Model().SetCellText(0, 3, QStringLiteral("Разрешение"));
+    operators->Model().SetCellText(0, 1, QStringLiteral("Пароль"));
+    operators->Model().SetCellText(0, 2, QStringLiteral("Имя"));
+    const int G1 = GridView("StringGrid1")->Width();
+    operators->SetColumnWidth(0, G1 * 60 / 580);
+    operators->SetColumnWidth(1, G1 * 100 / 580);
+    operators->SetColumnWidth(2, G1 * 270 / 580);
+    operators->SetColumnWidth(3, G1 * 100 / 580);
+
+    SetEnabled("Button5", true);
+    SetEnabled("Button4", false);
+    SetEnabled("Button9", false);
+    SetEnabled("Button8", false);
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) SetEnabled(box, true);
+
+    SetStatus(QStringLiteral("Не подключена"), kRed);
+    state.ActiveRegisterNumber = -1;
+    Find<QPushButton>("Button5")->setText(QStringLiteral("Подключить"));
+    state.Connected = 0;
+    repaint();
+}
+
+// ---- Shared services of the handlers ---------------------------------------------------------
+
+PromptChoice MainWindow::ShowTransferPrompt() {
+    const PromptChoice choice = interaction_->TransferPrompt(*prompt_);
+    switch (choice) {
+        case PromptChoice::Skip: state.SkipRequested = 1; break;
+        case PromptChoice::Retry: state.RetryRequested = 1; break;
+        case PromptChoice::Finish:
+            state.StopRequested = 1;
+            GridView("StringGrid1")->SetEditable(true);
+            break;
+        case PromptChoice::Closed: break;
+    }
+    return choice;
+}
+
+void MainWindow::ReopenLink() {
+    link_->CloseLink();
+    bool ok = false;
+    const int speed = Box("ComboBox2")->currentText().toInt(&ok);
+    link_->OpenLink(QFile::encodeName(Box("ComboBox1")->currentText()).toStdString(), ok ? speed : 0);
+}
+
+bool MainWindow::RequireConnection() {
+    if (state.ActiveRegisterNumber > 0) return true;
+    interaction_->Message({QString(), QStringLiteral("ЭККА не подключен")});
+    return false;
+}
+
+void MainWindow::ShowConversionError(const QString& text) {
+    interaction_->Message({QString(), QStringLiteral("«%1» не является целым числом.").arg(text), MessageIcon::Error});
+}
+
+}  // namespace orvanta::app

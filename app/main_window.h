@@ -1,0 +1,167 @@
+// The main window, TForm1: the 24 pages of register tables, the connection group, the coding
+// interval and the command buttons, and the state that every command of the program shares.
+// It also creates the program's other windows: TForm2 (About), TForm3 (the transfer error prompt)
+// and TForm4 (the SD-card sales base), in that order, right after itself.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/form_builder.h"
+#include "app/interaction.h"
+#include "app/settings_file.h"
+#include "link/link.h"
+
+class QComboBox;
+class QDialog;
+class QLabel;
+
+namespace orvanta::app {
+
+class ByteGridModel;
+class ByteGridView;
+class PageControl;
+
+// What the window uses from outside, so that tests can give it a scripted port and interaction.
+struct MainWindowServices {
+    // Opens the serial port of a connect.
+    link::PortOpener opener;
+    // The link's priority and sleep services; the system's when not given.
+    link::LinkPlatform* platform = nullptr;
+    // Lists the serial ports for the port box.
+    std::function<std::vector<std::string>()> listPorts;
+    // The modal questions; real Qt dialogs when not given.
+    std::unique_ptr<Interaction> interaction;
+    // A port named on the command line: offered first in the port box and selected, so that the
+    // simulated register of the demo can be connected at once.
+    std::string offeredPort;
+    // Where the settings file lives; the process's current directory at activation when empty.
+    std::string settingsDir;
+};
+
+// The state the commands share. All of it is zero or empty when the window is created.
+struct MainWindowState {
+    int Connected = 0;
+    // 0 at start, -1 after a disconnect or a failed connect, else the connected register's number.
+    int ActiveRegisterNumber = 0;
+    int StopRequested = 0;
+    int SkipRequested = 0;
+    int RetryRequested = 0;
+    // The record in transfer, shown in Edit1 as five zero-filled digits.
+    int RecordCursor = 0;
+    std::string RecordBuffer;
+    int LogoLoaded = 0;
+    // Speed, port, model name and register number last chosen (Windows-1251 bytes).
+    ConnectionSettings connection;
+    // The settings file's directory, ending in a separator.
+    std::string SettingsDir;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services);
+    ~MainWindow() override;
+
+    MainWindowState state;
+
+    // Handlers, named after the control and event that run them.
+    // First activation: pages, grids, port list and settings. Later calls change nothing.
+    void FormActivate();
+    // The layout rules of a size change to `width` x `height` (the window with its frame); they
+    // may change the proposed size and always allow it.
+    bool FormCanResize(int& width, int& height);
+    // The button rules of a page selected by the user.
+    void PageControl1Change();
+    void Button1Click();   // "Закрыть"
+    void Button5Click();   // "Подключить" / "Отключить"
+    void Button6Click();   // "Стоп"
+    void Button10Click();  // "О программе"
+    void ComboBox4Change();
+
+    // Shows the transfer error prompt and records the choice in the flags: "Пропустить" sets
+    // SkipRequested, "Повторить" RetryRequested, "Завершить операцию" StopRequested (and lets the
+    // goods grid take edits again); closing the window sets nothing.
+    PromptChoice ShowTransferPrompt();
+    // CloseLink, then OpenLink with the port and speed shown in the connection boxes; neither
+    // result is examined.
+    void ReopenLink();
+    // When no register is connected, says "ЭККА не подключен" and returns false. The window stays.
+    bool RequireConnection();
+    // The message for a text that should be a whole number and is not.
+    void ShowConversionError(const QString& text);
+
+    // Controls of this window by their names; the other windows' controls are found through
+    // AboutWindow(), TransferPromptWindow() and SalesWindow().
+    QWidget* Find(const std::string& name) const;
+    template <typename T>
+    T* Find(const std::string& name) const {
+        return qobject_cast<T*>(Find(name));
+    }
+    ByteGridView* GridView(const std::string& name) const;
+    ByteGridModel* Grid(const std::string& name) const;
+    PageControl* Pages() const { return pages_; }
+    // The page index of the active page (hidden pages counted), -1 when none.
+    int ActivePageIndex() const;
+    // The item index of the model box, 0..4, or -1 when no model is chosen.
+    int DeviceModel() const;
+
+    Interaction& interaction() { return *interaction_; }
+    link::RegisterLink& Link() { return *link_; }
+
+    QDialog* AboutWindow() const { return about_; }
+    QDialog* TransferPromptWindow() const { return prompt_; }
+    QDialog* SalesWindow() const { return sales_; }
+    const FormBuilder& Controls() const { return builder_; }
+    // What the builders could not build as described, for all four windows.
+    QStringList BuildProblems() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateOtherWindows();
+    void Connect();
+    void Disconnect();
+    void SaveConnectionChoices();
+    void ShapeGridsForConnection(int model);
+    void ApplyStartGrids();
+    void LoadSettings();
+    void SetStatus(const QString& text, const QColor& colour);
+    void SetEnabled(const char* name, bool enabled);
+    void SetPageShown(const char* page, bool shown);
+    void SetLabel(const char* name, const QString& text);
+    QComboBox* Box(const char* name) const;
+    // Selects the item whose text equals `text` without regard to case; false when there is none.
+    static bool SelectItem(QComboBox* box, const QString& text);
+
+    std::unique_ptr<Interaction> interaction_;
+    link::PortOpener opener_;
+    std::function<std::vector<std::string>()> listPorts_;
+    std::string offeredPort_;
+    std::string settingsDirOverride_;
+    std::unique_ptr<link::RegisterLink> link_;
+    std::unique_ptr<SettingsFile> settings_;
+
+    FormBuilder builder_;
+    PageControl* pages_ = nullptr;
+    QDialog* about_ = nullptr;
+    QDialog* prompt_ = nullptr;
+    QDialog* sales_ = nullptr;
+    std::unique_ptr<FormBuilder> aboutBuilder_;
+    std::unique_ptr<FormBuilder> promptBuilder_;
+    std::unique_ptr<FormBuilder> salesBuilder_;
+
+    bool activated_ = false;
+    // The window's size with its frame as the resize rules last allowed it.
+    QSize ruledSize_;
+};
+
+}  // namespace orvanta::app

@@ -1,0 +1,48 @@
+// What the model switch writes on the window for each of the five models, and which pages a
+// connection shows, as plain data. The switch and the connect handler copy it onto the controls.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/main_window.h"
+
+namespace orvanta::app {
+
+inline constexpr int kModelCount = 5;
+
+// One label and the field it names. No text: the label is emptied and the field hidden.
+struct FieldLabel {
+    const char* label;
+    const char* field;
+    std::optional<std::string> text;
+};
+
+struct ModelLayout {
+    std::string windowCaption;
+    std::string groupCaption;
+    int goodsRecordCount;     // data rows of StringGrid1, and the "Конец" text
+    int paymentRows;          // StringGrid3 rows, header row included
+    std::string headerGrid;   // "StringGrid5" or "StringGrid6"
+    int headerRows;           // header row included
+    int headerColumns;        // 0 leaves the column count as it is
+    std::vector<std::string> headerTitles;  // row 0, from column 0
+    std::vector<std::string> headerLabels;  // column 0, from row 1
+    std::vector<FieldLabel> registerParameters;  // TabSheet6
+    std::vector<FieldLabel> serviceParameters;   // TabSheet8; empty leaves the page as it is
+};
+
+// The layout of a model 0..4.
+const ModelLayout& LayoutOf(int model);
+
+// What a connection or a disconnection does to a page.
+enum class PageState { Shown, Hidden, Kept };
+
+// Per page index (ui::PageName), the pages a connection to a model shows and hides.
+std::array<PageState, ui::kPageCount> ConnectedPages(int model);
+// The pages a disconnection shows and hides.
+std::array<PageState, ui::kPageCount> DisconnectedPages();
+
+}  // namespace orvanta::app

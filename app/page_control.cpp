@@ -1,0 +1,220 @@
+#include "app/page_control.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+
+#include <algorithm>
+
+namespace orvanta::app {
+
+namespace {
+// The frame around the pages.
+constexpr int kFrame = 2;
+}  // namespace
+
+// One tab: a checkable button drawn as a tab, so keyboard focus and screen readers reach it like
+// any button and announce its caption.
+class PageControl::Tab : public QAbstractButton {
+public:
+    Tab(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+        setText(caption);
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleDescription(QStringLiteral("Вкладка"));
+    }
+    QSize sizeHint() const override {
+        // Measured as a tab bar measures its tabs, so the style's own padding fits around the text.
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.shape = QTabBar::RoundedNorth;
+        option.text = text();
+        const QFontMetrics metrics(font());
+        const int hSpace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+        const int vSpace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+        const QSize contents(metrics.horizontalAdvance(text()) + hSpace, metrics.height() + vSpace);
+        return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.shape = QTabBar::RoundedNorth;
+        option.text = text();
+        option.rect = rect();
+        option.position = QStyleOptionTab::Middle;
+        if (isChecked()) option.state |= QStyle::State_Selected;
+        if (hasFocus()) option.state |= QStyle::State_HasFocus;
+        style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
+    }
+};
+
+PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] {
+        const int target = NextShown(active_ + 1, 1);
+        if (target >= 0) SelectPage(target);
+    });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    previous->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(previous, &QShortcut::activated, this, [this] {
+        const int target = NextShown(active_ - 1, -1);
+        if (target >= 0) SelectPage(target);
+    });
+}
+
+int PageControl::AddPage(QWidget* page, const QString& caption) {
+    const int index = PageCount();
+    auto* tab = new Tab(caption, this);
+    connect(tab, &QAbstractButton::clicked, this, [this, index] {
+        if (index == active_) {
+            pages_[static_cast<std::size_t>(index)].tab->setChecked(true);
+            return;
+        }
+        SelectPage(index);
+    });
+    stack_->addWidget(page);
+    pages_.push_back({page, tab, true});
+    if (active_ < 0) Activate(index);
+    Relayout();
+    return index;
+}
+
+QWidget* PageControl::Page(int index) const {
+    if (index < 0 || index >= PageCount()) return nullptr;
+    return pages_[static_cast<std::size_t>(index)].page;
+}
+
+int PageControl::IndexOf(const QWidget* page) const {
+    for (int i = 0; i < PageCount(); ++i) {
+        if (pages_[static_cast<std::size_t>(i)].page == page) return i;
+    }
+    return -1;
+}
+
+QString PageControl::PageCaption(int index) const {
+    if (index < 0 || index >= PageCount()) return {};
+    return pages_[static_cast<std::size_t>(index)].tab->text();
+}
+
+bool PageControl::IsPageVisible(int index) const {
+    return index >= 0 && index < PageCount() && pages_[static_cast<std::size_t>(index)].visible;
+}
+
+int PageControl::NextShown(int from, int step) const {
+    for (int i = from; i >= 0 && i < PageCount(); i += step) {
+        if (pages_[static_cast<std::size_t>(i)].visible) return i;
+    }
+    return -1;
+}
+
+void PageControl::SetPageVisible(int index, bool visible) {
+    if (index < 0 || index >= PageCount()) return;
+    Entry& entry = pages_[static_cast<std::size_t>(index)];
+    if (entry.visible == visible) return;
+    entry.visible = visible;
+    if (!visible && index == active_) {
+        int target = NextShown(index + 1, 1);
+        if (target < 0) target = NextShown(index - 1, -1);
+        Activate(target);
+    } else if (visible && active_ < 0) {
+        Activate(index);
+    }
+    Relayout();
+}
+
+void PageControl::SetActivePageIndex(int index) {
+    if (!IsPageVisible(index)) return;
+    Activate(index);
+}
+
+void PageControl::SelectPage(int index) {
+    if (!IsPageVisible(index) || index == active_) return;
+    Activate(index);
+    emit pageSelected(index);
+}
+
+void PageControl::Activate(int index) {
+    active_ = index;
+    for (int i = 0; i < PageCount(); ++i) pages_[static_cast<std::size_t>(i)].tab->setChecked(i == index);
+    if (index >= 0) {
+        stack_->setCurrentWidget(pages_[static_cast<std::size_t>(index)].page);
+        stack_->show();
+    } else {
+        stack_->hide();
+    }
+}
+
+QRect PageControl::PageArea() const {
+    return QRect(kFrame, tabsHeight_ + kFrame, std::max(0, width() - 2 * kFrame),
+                 std::max(0, height() - tabsHeight_ - 2 * kFrame));
+}
+
+void PageControl::Relayout() {
+    // Tabs fill rows from left to right; when they need more than one row, every row is stretched
+    // to the full width, as multi-row tab controls draw them.
+    std::vector<std::vector<Tab*>> rows(1);
+    int used = 0;
+    const int available = std::max(1, width());
+    for (const Entry& entry : pages_) {
+        entry.tab->setVisible(entry.visible);
+        if (!entry.visible) continue;
+        const int w = entry.tab->sizeHint().width();
+        if (used > 0 && used + w > available) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(entry.tab);
+        used += w;
+    }
+    const int rowHeight = pages_.empty() ? 0 : pages_.front().tab->sizeHint().height();
+    const bool stretch = rows.size() > 1;
+    int y = 0;
+    for (const auto& row : rows) {
+        if (row.empty()) continue;
+        int natural = 0;
+        for (Tab* tab : row) natural += tab->sizeHint().width();
+        const int extra = stretch ? std::max(0, available - natural) : 0;
+        int x = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            int w = row[i]->sizeHint().width();
+            // The spare width is shared out evenly; the last tab takes what rounding leaves.
+            w += i + 1 == row.size() ? extra - static_cast<int>(extra / row.size()) * static_cast<int>(i)
+                                     : extra / static_cast<int>(row.size());
+            row[i]->setGeometry(x, y, w, rowHeight);
+            x += w;
+        }
+        y += rowHeight;
+    }
+    tabsHeight_ = y;
+    stack_->setGeometry(PageArea());
+    update();
+}
+
+void PageControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void PageControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
+}
+
+void PageControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, tabsHeight_, width(), height() - tabsHeight_);
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+}  // namespace orvanta::app

@@ -1,0 +1,107 @@
+#include "app/qt_interaction.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace orvanta::app {
+
+namespace {
+
+QMessageBox::Icon ToQt(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QFileDialog::Options DialogOptions() {
+    // A replaced file is not asked about: saving over an existing file replaces it.
+    return QFileDialog::DontConfirmOverwrite;
+}
+
+void Prepare(QFileDialog& dialog, const FileRequest& request) {
+    dialog.setWindowTitle(request.title);
+    dialog.setNameFilter(request.filter);
+    if (!request.directory.isEmpty()) dialog.setDirectory(request.directory);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOptions(DialogOptions());
+}
+
+}  // namespace
+
+MessageAnswer QtInteraction::Message(const MessageRequest& request) {
+    QWidget* parent = request.ownerless ? nullptr : Owner();
+    const QString caption = request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption;
+    QMessageBox box(ToQt(request.icon), caption, request.text, QMessageBox::NoButton, parent);
+    switch (request.buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok: return MessageAnswer::Ok;
+        case QMessageBox::Cancel: return MessageAnswer::Cancel;
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        default: break;
+    }
+    // Escape on a box without a Cancel or No button.
+    if (request.buttons == MessageButtons::YesNo) return MessageAnswer::No;
+    return request.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+}
+
+QString QtInteraction::ChooseOpenFile(const FileRequest& request) {
+    QFileDialog dialog(Owner());
+    Prepare(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+QString QtInteraction::ChooseSaveFile(const FileRequest& request) {
+    QFileDialog dialog(Owner());
+    Prepare(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+QString QtInteraction::ChooseDirectory(const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(Owner(), title, start);
+}
+
+PromptChoice QtInteraction::TransferPrompt(QDialog& prompt) {
+    // The prompt's buttons end the modal run with their own code; its close box rejects it.
+    constexpr int kSkip = 10, kRetry = 11, kFinish = 12;
+    std::vector<QMetaObject::Connection> links;
+    const std::pair<const char*, int> buttons[] = {{"Button1", kSkip}, {"Button3", kRetry}, {"Button2", kFinish}};
+    for (const auto& [name, code] : buttons) {
+        if (auto* button = prompt.findChild<QPushButton*>(QString::fromLatin1(name))) {
+            links.push_back(QObject::connect(button, &QPushButton::clicked, &prompt, [&prompt, code = code] { prompt.done(code); }));
+        }
+    }
+    const int result = prompt.exec();
+    for (const auto& link : links) QObject::disconnect(link);
+    switch (result) {
+        case kSkip: return PromptChoice::Skip;
+        case kRetry: return PromptChoice::Retry;
+        case kFinish: return PromptChoice::Finish;
+        default: return PromptChoice::Closed;
+    }
+}
+
+void QtInteraction::ShowModal(QDialog& window) { window.exec(); }
+
+}  // namespace orvanta::app

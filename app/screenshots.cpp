@@ -1,0 +1,68 @@
+#include "app/screenshots.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "ui/main_window.h"
+
+namespace orvanta::app {
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+bool Save(QWidget& widget, const QString& path) {
+    Settle();
+    const bool saved = widget.grab().save(path, "PNG");
+    if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
+    QDir().mkpath(run.directory);
+    window.show();
+    Settle();
+    window.FormActivate();
+
+    if (run.model >= 0) {
+        auto* models = window.Find<QComboBox>("ComboBox4");
+        models->setCurrentIndex(run.model);
+        window.ComboBox4Change();
+    }
+    if (run.connect) window.Button5Click();
+    const QString state = window.state.Connected == 1 ? QStringLiteral("connected") : QStringLiteral("disconnected");
+    const QString model = QString::number(window.DeviceModel());
+
+    int written = 0;
+    PageControl* pages = window.Pages();
+    for (int index = 0; index < pages->PageCount(); ++index) {
+        if (!pages->IsPageVisible(index)) continue;
+        pages->SelectPage(index);
+        const QString name = QStringLiteral("%1/%2-model%3-page%4-%5.png")
+                                 .arg(run.directory, state, model)
+                                 .arg(index, 2, 10, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(ui::PageName(index)));
+        if (Save(window, name)) ++written;
+    }
+    if (!run.connect) {
+        for (QDialog* dialog : {window.AboutWindow(), window.TransferPromptWindow(), window.SalesWindow()}) {
+            dialog->show();
+            if (Save(*dialog, QStringLiteral("%1/window-%2.png").arg(run.directory, dialog->objectName()))) ++written;
+            dialog->hide();
+        }
+    }
+    return written;
+}
+
+}  // namespace orvanta::app

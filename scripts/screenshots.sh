@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Saves a picture of every shown page of the window under a virtual display (Xvfb): first as the
+# window starts, then connected to a simulated register once for each of the five models, and the
+# About, transfer error and SD-card sales windows. No screenshot tool is needed: the window grabs
+# itself (hidden option --screenshots).
+#
+# Usage: scripts/screenshots.sh [OUTPUT_DIR]     (default: screenshots/ in the build folder)
+# The build folder is build/ or BUILD_DIR; it is built first when the programs are missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+out=$(realpath -m "${1:-$build/screenshots}")
+
+if [ ! -x "$build/app/orvanta" ] || [ ! -x "$build/sim/orvanta-sim" ]; then
+  "$root/scripts/build.sh"
+fi
+mkdir -p "$out"
+
+# The window keeps its settings file in the current folder; a scratch folder keeps the user's.
+work=$(mktemp -d)
+sim_pid=""
+cleanup() {
+  if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$build/sim/orvanta-sim" --model Neon --number 1 >"$work/sim.out" 2>"$work/sim.err" &
+sim_pid=$!
+for _ in $(seq 50); do
+  [ -s "$work/sim.out" ] && break
+  sleep 0.1
+done
+device=$(head -n 1 "$work/sim.out")
+if [ -z "$device" ]; then
+  echo "the simulated register did not start:" >&2
+  cat "$work/sim.err" >&2
+  exit 1
+fi
+
+cd "$work"
+xvfb-run -a "$build/app/orvanta" --screenshots "$out"
+for model in 0 1 2 3 4; do
+  xvfb-run -a "$build/app/orvanta" --port "$device" --model "$model" --connect --screenshots "$out"
+done
+echo "pictures in $out"

@@ -1,0 +1,78 @@
+// The button rules of a page the user selects, connected and not, with and without a logo.
+#include <gtest/gtest.h>
+
+#include "window_harness.h"
+
+namespace orvanta::app::test {
+namespace {
+
+// Expected states, one letter a control in the order of kControls: 'E' enabled, 'd' disabled,
+// '.' not decided by this page (left as it was).
+constexpr const char* kControls[] = {"GroupBox2", "Button16", "Button8", "Button4", "Button9",
+                                     "Button3",   "Button2",  "Button7", "Button12", "Button11", "Button13"};
+
+struct PageCase {
+    int page;
+    bool connected;
+    bool logo;
+    const char* states;
+};
+
+std::ostream& operator<<(std::ostream& out, const PageCase& c) {
+    return out << "page " << c.page << (c.connected ? " connected" : " disconnected") << (c.logo ? " logo" : "");
+}
+
+class PageRules : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageRules, EnableTheButtonsOfThePage) {
+    const PageCase& c = GetParam();
+    WindowHarness h;
+    if (c.connected) h.ConnectAs(4);
+    ASSERT_EQ(h.window->state.Connected, c.connected ? 1 : 0);
+    h.window->state.LogoLoaded = c.logo ? 1 : 0;
+    // The rules hold for every page whichever model's page set shows it.
+    h.window->Pages()->SetPageVisible(c.page, true);
+    // Start from the opposite of every expectation, so that each rule must act.
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        if (c.states[i] != '.') h.window->Find(kControls[i])->setEnabled(c.states[i] == 'd');
+    }
+    // Select through another page so that the selection is a change.
+    h.window->Pages()->SelectPage(c.page == 0 ? 1 : 0);
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        if (c.states[i] != '.') h.window->Find(kControls[i])->setEnabled(c.states[i] == 'd');
+    }
+    h.window->Pages()->SelectPage(c.page);
+    ASSERT_EQ(h.window->ActivePageIndex(), c.page);
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        if (c.states[i] == '.') continue;
+        EXPECT_EQ(h.Enabled(kControls[i]), c.states[i] == 'E') << kControls[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageRules,
+    ::testing::Values(
+        //        GroupBox2 B16 B8 B4 B9 B3 B2 B7 B12 B11 B13
+        PageCase{0, false, false, "EEd.dEE...."}, PageCase{0, true, false, "EEEEEEE...."},
+        PageCase{4, true, false, "dEEEEEE...."}, PageCase{5, true, false, "dddEEEE...."},
+        PageCase{5, false, false, "ddd.dEE...."}, PageCase{8, false, false, "dddddddEEdd"},
+        PageCase{8, true, true, "dddddddEEEE"}, PageCase{10, true, false, "dddEEdd...."},
+        PageCase{12, true, false, "dEEEEEE...."}, PageCase{13, true, false, "dddEEEE...."},
+        PageCase{22, true, false, "dddEEEE...."}, PageCase{23, true, false, "ddddEdd...."}));
+
+TEST(PageRulesEdges, ProgramSelectionRunsNoRules) {
+    WindowHarness h;
+    h.window->Pages()->SetActivePageIndex(8);
+    EXPECT_TRUE(h.Enabled("Button3"));
+    EXPECT_TRUE(h.Enabled("GroupBox2"));
+}
+
+TEST(PageRulesEdges, LeavingTheGoodsPageUnticksTheInterval) {
+    WindowHarness h;
+    h.window->Find<QCheckBox>("CheckBox1")->setChecked(true);
+    h.window->Pages()->SelectPage(1);
+    EXPECT_FALSE(h.window->Find<QCheckBox>("CheckBox1")->isChecked());
+}
+
+}  // namespace
+}  // namespace orvanta::app::test

@@ -1,0 +1,132 @@
+// A main window for tests: offscreen, with a scripted serial port, a recording platform, a
+// scripted interaction and its settings file in a fresh temporary folder.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/byte_grid_model.h"
+#include "app/byte_grid_view.h"
+#include "app/look.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/scripted_interaction.h"
+#include "support/scripted_port.h"
+#include "ui/main_window.h"
+
+namespace orvanta::app::test {
+
+// One application for the whole test program, on the offscreen platform so that no display is
+// needed and no window appears.
+inline QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* app = new QApplication(argc, argv);
+        ApplyLook(*app);
+        return app;
+    }();
+    return *application;
+}
+
+struct HarnessOptions {
+    std::vector<std::string> ports = {"ttyS0", "ttyUSB0"};
+    std::string offeredPort;
+    // Contents of Orvanta.ini before the window starts; none when empty.
+    std::string settings;
+    bool activate = true;
+    // Talk through the real serial port layer and the system platform instead of the script.
+    bool realLink = false;
+};
+
+class WindowHarness {
+public:
+    explicit WindowHarness(HarnessOptions options = {}) {
+        TestApplication();
+        if (!options.settings.empty()) {
+            std::ofstream(SettingsPath(), std::ios::binary) << options.settings;
+        }
+        MainWindowServices services;
+        if (!options.realLink) services.opener = [this](const std::string& name, int speed) {
+            openedNames.push_back(name);
+            openedSpeeds.push_back(speed);
+            if (failOpen) {
+                link::OpenedPort failed;
+                failed.failure = link::OpenFailure::Open;
+                failed.message = failMessage;
+                return failed;
+            }
+            return testing::ScriptedOpener(script)(name, speed);
+        };
+        if (!options.realLink) services.platform = &platform;
+        services.listPorts = [ports = options.ports] { return ports; };
+        auto scripted = std::make_unique<ScriptedInteraction>();
+        interaction = scripted.get();
+        services.interaction = std::move(scripted);
+        services.offeredPort = options.offeredPort;
+        services.settingsDir = directory.path().toStdString();
+        window = std::make_unique<MainWindow>(std::move(services));
+        if (options.activate) window->FormActivate();
+    }
+
+    std::string SettingsPath() const { return directory.filePath(QStringLiteral("Orvanta.ini")).toStdString(); }
+    std::string SettingsText() const {
+        std::ifstream file(SettingsPath(), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // The register answers the next presence check.
+    void RegisterAnswers() { script->Answer("0"); }
+
+    // Picks a model as the user does in the model box.
+    void PickModel(int model) {
+        Box("ComboBox4")->setCurrentIndex(model);
+        window->ComboBox4Change();
+    }
+    // Connects to a register that answers, with `model` chosen.
+    void ConnectAs(int model, const QString& number = QStringLiteral("1")) {
+        Box("ComboBox4")->setCurrentIndex(model);
+        Box("ComboBox3")->setEditText(number);
+        RegisterAnswers();
+        window->Button5Click();
+    }
+
+    QComboBox* Box(const char* name) const { return window->Find<QComboBox>(name); }
+    QPushButton* Button(const char* name) const { return window->Find<QPushButton>(name); }
+    QLineEdit* Edit(const char* name) const { return window->Find<QLineEdit>(name); }
+    QLabel* Label(const char* name) const { return window->Find<QLabel>(name); }
+    ByteGridModel& Grid(const char* name) const { return *window->Grid(name); }
+    ByteGridView& View(const char* name) const { return *window->GridView(name); }
+    bool PageShown(const char* page) const { return window->Pages()->IsPageVisible(ui::PageIndexOf(page)); }
+    // isEnabled() also asks the parents; the button rules set the control's own state.
+    bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }
+    bool Hidden(const char* name) const { return window->Find(name)->isHidden(); }
+
+    QTemporaryDir directory;
+    std::shared_ptr<testing::PortScript> script = std::make_shared<testing::PortScript>();
+    testing::FakePlatform platform;
+    std::vector<std::string> openedNames;
+    std::vector<int> openedSpeeds;
+    bool failOpen = false;
+    std::string failMessage;
+    ScriptedInteraction* interaction = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace orvanta::app::test

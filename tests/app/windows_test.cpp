@@ -1,0 +1,124 @@
+// The windows as built from their descriptions, and the small commands: Stop, Close, About and
+// the transfer error prompt.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QRegularExpression>
+
+#include "app/version.h"
+
+#include "ui/about_window.h"
+#include "ui/logo_page.h"
+#include "ui/parameter_pages.h"
+#include "ui/reports_page.h"
+#include "window_harness.h"
+
+namespace orvanta::app::test {
+namespace {
+
+TEST(Windows, EveryDescribedControlIsBuiltUnderItsName) {
+    WindowHarness h;
+    EXPECT_TRUE(h.window->BuildProblems().isEmpty()) << h.window->BuildProblems().join("\n").toStdString();
+    for (const ui::ControlList& list : {ui::MainWindowControls(), ui::ParameterPageControls(), ui::LogoPageControls(),
+                                        ui::ReportsPageControls()}) {
+        for (const ui::Control& control : list) {
+            QWidget* widget = h.window->Find(control.name);
+            ASSERT_NE(widget, nullptr) << control.name;
+            EXPECT_EQ(widget->objectName().toStdString(), control.name);
+            if (!control.hint.empty()) {
+                EXPECT_FALSE(widget->toolTip().isEmpty()) << control.name;
+            }
+            if (!control.buddy.empty()) {
+                auto* label = qobject_cast<QLabel*>(widget);
+                ASSERT_NE(label, nullptr) << control.name;
+                EXPECT_EQ(label->buddy(), h.window->Find(control.buddy)) << control.name;
+            }
+        }
+    }
+}
+
+TEST(Windows, OtherWindowsAreCreatedHiddenAfterTheMainWindow) {
+    WindowHarness h;
+    const QList<QDialog*> dialogs = h.window->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    QStringList names;
+    for (QDialog* dialog : dialogs) names << dialog->objectName();
+    EXPECT_EQ(names, (QStringList{"TForm2", "TForm3", "TForm4"}));
+    for (QDialog* dialog : dialogs) EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(h.window->objectName(), QStringLiteral("TForm1"));
+}
+
+TEST(Windows, AboutNamesVersionAndReleaseDate) {
+    WindowHarness h;
+    auto* text = h.window->AboutWindow()->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(text, nullptr);
+    const QString versionLine =
+        QStringLiteral("ПО Orvanta Версия %1 %2").arg(QString::fromLatin1(ProgramVersion()), QString::fromLatin1(ReleaseDate()));
+    EXPECT_TRUE(text->text().split(QLatin1Char('\n')).contains(versionLine)) << text->text().toStdString();
+    EXPECT_TRUE(QString::fromLatin1(ProgramVersion()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+    EXPECT_FALSE(QString::fromLatin1(ReleaseDate()).isEmpty());
+    EXPECT_EQ(h.window->AboutWindow()->windowTitle(), QStringLiteral("О программе"));
+    h.window->Button10Click();
+    ASSERT_EQ(h.interaction->asked.size(), 1u);
+    EXPECT_EQ(h.interaction->asked.front().kind, ScriptedInteraction::Asked::Kind::Modal);
+    EXPECT_EQ(h.interaction->asked.front().window, QStringLiteral("TForm2"));
+}
+
+TEST(Windows, StopSetsTheFlagAndStopsTheLink) {
+    WindowHarness h;
+    h.ConnectAs(0);
+    const std::size_t sentBefore = h.script->sent.size();
+    h.window->Button6Click();
+    EXPECT_EQ(h.window->state.StopRequested, 1);
+    EXPECT_GT(h.script->sent.size(), sentBefore) << "the release sequence goes out";
+}
+
+TEST(Windows, CloseEndsTheWindowWithoutReleasingTheLink) {
+    WindowHarness h;
+    h.ConnectAs(0);
+    h.window->show();
+    const std::size_t sentBefore = h.script->sent.size();
+    h.window->Button1Click();
+    EXPECT_FALSE(h.window->isVisible());
+    EXPECT_EQ(h.script->sent.size(), sentBefore);
+}
+
+TEST(Windows, TransferPromptChoicesSetTheirFlags) {
+    const struct {
+        PromptChoice choice;
+        int skip, retry, stop;
+    } cases[] = {{PromptChoice::Skip, 1, 0, 0},
+                 {PromptChoice::Retry, 0, 1, 0},
+                 {PromptChoice::Finish, 0, 0, 1},
+                 {PromptChoice::Closed, 0, 0, 0}};
+    for (const auto& c : cases) {
+        WindowHarness h;
+        h.View("StringGrid1").SetEditable(false);
+        h.interaction->promptAnswers.push_back(c.choice);
+        EXPECT_EQ(h.window->ShowTransferPrompt(), c.choice);
+        EXPECT_EQ(h.window->state.SkipRequested, c.skip);
+        EXPECT_EQ(h.window->state.RetryRequested, c.retry);
+        EXPECT_EQ(h.window->state.StopRequested, c.stop);
+        EXPECT_EQ(h.Grid("StringGrid1").IsEditable(), c.stop == 1) << "only the finish lets the goods grid take edits";
+        EXPECT_EQ(h.interaction->asked.back().window, QStringLiteral("TForm3"));
+    }
+}
+
+TEST(Windows, CommandsWithoutARegisterSayItAndKeepTheWindow) {
+    WindowHarness h;
+    h.window->show();
+    EXPECT_FALSE(h.window->RequireConnection());
+    EXPECT_EQ(h.interaction->MessageTexts(), QStringList{QStringLiteral("ЭККА не подключен")});
+    EXPECT_TRUE(h.window->isVisible());
+    h.window->hide();
+}
+
+TEST(Windows, GridEditWithoutWin1251ByteIsRefusedWithAMessage) {
+    WindowHarness h;
+    ByteGridModel& goods = h.Grid("StringGrid1");
+    EXPECT_FALSE(goods.setData(goods.index(0, 1), QStringLiteral("Чай 🍵"), Qt::EditRole));
+    ASSERT_EQ(h.interaction->MessageTexts().size(), 1);
+    EXPECT_TRUE(h.interaction->MessageTexts().front().contains(QStringLiteral("🍵")));
+}
+
+}  // namespace
+}  // namespace orvanta::app::test
