@@ -1,19 +1,41 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
 
+#include "cli/bmp_picture.h"
+#include "cli/console.h"
+#include "cli/page_files.h"
+#include "files/file_io.h"
+#include "files/table_file_kinds.h"
+#include "files/table_files.h"
 #include "link/frame.h"
 #include "link/link.h"
 #include "link/messages.h"
 #include "link/port_list.h"
 #include "link/posix_port.h"
 #include "link/trace.h"
+#include "logo/logo_transfer.h"
+#include "logo/monochrome_bmp.h"
+#include "reports/report_catalog.h"
+#include "reports/report_transfer.h"
+#include "sdcard/goods_base.h"
+#include "sdcard/sales_base.h"
+#include "tables/default_records.h"
 #include "tables/models.h"
+#include "tables/page_tables.h"
+#include "transfer/interval.h"
+#include "transfer/table_transfer.h"
 #include "ui/cp1251.h"
+#include "ui/main_window.h"
 
 namespace orvanta::cli {
 
@@ -37,7 +59,24 @@ constexpr const char* kUsage =
     "  frame TEXT                 print the request frame of TEXT in hex\n"
     "  read-record T R            read record R of table T\n"
     "  write-record T R TEXT      write TEXT as record R of table T\n"
+    "  read PAGE [--out FILE] [--interval START END FIRST]\n"
+    "                             read the table of page PAGE (0..23) into its table file\n"
+    "                             (standard output without --out)\n"
+    "  write PAGE --in FILE [--interval START END FIRST]\n"
+    "                             write the page's table file to the register\n"
+    "  clear PAGE [--password DIGITS]\n"
+    "                             write the default records of a grid page (operator password 0000)\n"
+    "  logo-write BMP [--repeats N]   write the logo picture (N more attempts per record, default 10)\n"
+    "  logo-read BMP [--repeats N]    read the logo into a black and white BMP file\n"
+    "  reports [--dir DIR] [--separator C] [--only art,otd,grp,operat,nalog,opl,operac]\n"
+    "                             export the turnover reports (all seven without --only)\n"
+    "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"
+    "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
     "  --version                  print the version\n"
+    "\n"
+    "--interval takes the goods page's coding interval: rows START to END of the file go to the\n"
+    "register records from FIRST on. Table files hold Windows-1251 text, one record a line, every\n"
+    "field followed by \";\". Messages go to the error stream, in UTF-8.\n"
     "\n"
     "Exit status: 0 done, 1 wrong usage, 2 link or register failed, 3 file error,\n"
     "4 bad data refused before sending, 5 records given up or run stopped.\n";
@@ -51,7 +90,17 @@ struct Options {
     std::string trace;
     std::string onError = "stop";
     std::vector<std::string> words;   // the command and its arguments
+    // The options of the commands that take them ("--out" and its value...), and the three texts of
+    // --interval. Each command names the ones it accepts.
+    std::map<std::string, std::string, std::less<>> commandOptions;
+    std::optional<transfer::IntervalTexts> interval;
 };
+
+// The command options that take one value.
+bool IsCommandOption(std::string_view arg) {
+    return arg == "--out" || arg == "--in" || arg == "--repeats" || arg == "--dir" || arg == "--separator" ||
+           arg == "--only" || arg == "--password";
+}
 
 struct UsageError {
     std::string message;
@@ -78,9 +127,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--port" || arg == "--speed" || arg == "--number" || arg == "--model" ||
-                                arg == "--trace" || arg == "--on-error";
+                                arg == "--trace" || arg == "--on-error" || IsCommandOption(arg);
         if (takesValue && i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-        if (arg == "--port") {
+        if (IsCommandOption(arg)) {
+            if (options.commandOptions.contains(arg)) throw UsageError{arg + " is given twice"};
+            options.commandOptions[arg] = args[++i];
+        } else if (arg == "--interval") {
+            if (i + 3 >= args.size()) throw UsageError{"--interval needs three values: START END FIRST"};
+            if (options.interval) throw UsageError{"--interval is given twice"};
+            options.interval = transfer::IntervalTexts{args[i + 1], args[i + 2], args[i + 3]};
+            i += 3;
+        } else if (arg == "--port") {
             options.port = args[++i];
         } else if (arg == "--speed") {
             options.speed = IntegerOption(arg, args[++i], 1, 4000000);
@@ -105,6 +162,84 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     return options;
 }
+
+// The caption of a page as the window's tab shows it, quoted in the engine's messages.
+std::string PageCaption(int page) {
+    const std::string name = ui::PageName(page);
+    for (const ui::Control& control : ui::MainWindowControls()) {
+        if (control.kind == ui::ControlKind::Page && control.name == name) return control.caption;
+    }
+    return name;
+}
+
+// Whether a file can be created at `path`. A read checks it before it starts, so that a long run
+// does not end with nowhere to put what it read.
+bool CanCreateFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target(path);
+    if (fs::is_directory(target, error)) return false;
+    fs::path directory = target.parent_path();
+    if (directory.empty()) directory = ".";
+    return fs::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
+}
+
+// The exit status of a table transfer.
+int ExitOf(const transfer::RunOutcome& outcome) {
+    switch (outcome.status) {
+        case transfer::RunStatus::Refused:
+            if (outcome.refusal == transfer::NoticeKind::NotConnected) return kExitLink;
+            if (outcome.refusal == transfer::NoticeKind::NoTable) return kExitUsage;
+            return kExitBadData;
+        case transfer::RunStatus::Completed:
+            return outcome.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
+        case transfer::RunStatus::Declined:  // not on the command line, which answers yes
+        case transfer::RunStatus::Stopped:
+        case transfer::RunStatus::Abandoned:
+            break;
+    }
+    return kExitGivenUp;
+}
+
+int ExitOf(const logo::LogoRunOutcome& outcome) {
+    if (outcome.status == logo::LogoRunStatus::Refused) return kExitBadData;
+    return outcome.recordsFailed > 0 ? kExitGivenUp : kExitDone;
+}
+
+int ExitOf(const reports::ReportRunOutcome& outcome) {
+    switch (outcome.status) {
+        case reports::ReportRunStatus::Completed: return kExitDone;
+        case reports::ReportRunStatus::Refused: return kExitLink;
+        case reports::ReportRunStatus::FileFailed: return kExitFile;
+        case reports::ReportRunStatus::Busy:  // not on the command line, which starts one run
+        case reports::ReportRunStatus::Ended: break;
+    }
+    return kExitGivenUp;
+}
+
+// A table transfer wired for the command line: the session's link, the prompt answered by
+// --on-error, messages and progress on the error stream, and an interrupt acting as "Стоп".
+class ConsoleTableTransfer {
+public:
+    ConsoleTableTransfer(link::RegisterLink& registerLink, transfer::LinkTarget target,
+                         transfer::PromptChoice onError, std::ostream& err)
+        : calls_(registerLink, link::SystemPlatform(), std::move(target)),
+          prompt_(onError, err),
+          sink_(err),
+          view_(err, flags_, calls_),
+          engine_(calls_, prompt_, sink_, flags_, &view_, &view_) {}
+
+    transfer::TableTransfer& Engine() { return engine_; }
+
+private:
+    transfer::TransferFlags flags_;
+    transfer::RegisterLinkCalls calls_;
+    ConsolePrompt prompt_;
+    ConsoleSink sink_;
+    ConsoleRunView view_;
+    transfer::TableTransfer engine_;
+    InterruptAsStop interrupt_;
+};
 
 // One command's run: the parsed options, the output streams and, once opened, the link.
 class Session {
@@ -132,6 +267,32 @@ private:
     int Frame();
     int ReadRecord();
     int WriteRecord();
+    int ReadPage();
+    int WritePage();
+    int ClearPage();
+    int LogoWrite();
+    int LogoRead();
+    int Reports();
+    int GoodsBase();
+    int Sales();
+
+    // The value of a command option, or nothing when it was not given.
+    std::optional<std::string> CommandOption(std::string_view name) const;
+    std::string RequiredOption(std::string_view name, const char* usage) const;
+    // The PAGE argument: a page index 0 to 23 whose page holds a register table for the command.
+    int PageArgument(std::size_t index, tables::Transfer transfer) const;
+    // The coding interval serves the goods page only, as on the window.
+    void RefuseIntervalOffGoods(int page) const;
+    int RepeatsOption() const;
+    // The run as the window would start it on the page, with the connected register.
+    transfer::PageRun MakePageRun(int page) const;
+    // Where the link is opened again after "Пропустить" or "Повторить": the port and speed it was
+    // opened with.
+    transfer::LinkTarget Target() const { return {options_.port, options_.speed}; }
+    transfer::RegisterLinkCalls LinkCalls() const;
+    transfer::PromptChoice OnErrorChoice() const;
+    // Writes bytes to a file, or to the standard output when `path` is nothing.
+    int Deliver(const std::optional<std::string>& path, const std::string& bytes);
 
     Options options_;
     std::ostream& out_;
@@ -246,16 +407,314 @@ int Session::WriteRecord() {
     return kExitDone;
 }
 
+std::optional<std::string> Session::CommandOption(std::string_view name) const {
+    const auto found = options_.commandOptions.find(name);
+    if (found == options_.commandOptions.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string Session::RequiredOption(std::string_view name, const char* usage) const {
+    auto value = CommandOption(name);
+    if (!value) throw UsageError{std::string("usage: orvanta-cli ") + usage};
+    return *value;
+}
+
+int Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
+    const int page = IntegerOption("PAGE", Argument(index), 0, tables::kPageCount - 1);
+    const tables::PageTable* table = tables::FindPageTable(page, options_.model);
+    const std::string named = "page " + std::to_string(page) + " (" + PageCaption(page) + ")";
+    if (table == nullptr) throw UsageError{named + " holds no register table"};
+    if (transfer == tables::Transfer::Clear && !table->cleared) {
+        throw UsageError{named + " cannot be cleared for " + std::string(tables::ModelName(options_.model)) +
+                         "; clear takes the pages 0 to 4 and 12"};
+    }
+    return page;
+}
+
+void Session::RefuseIntervalOffGoods(int page) const {
+    if (options_.interval && page != 0) throw UsageError{"--interval serves the goods page (0) only"};
+}
+
+int Session::RepeatsOption() const {
+    const auto text = CommandOption("--repeats");
+    if (!text) return logo::kDefaultLogoRepeats;
+    const auto value = ParseInteger(*text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        throw UsageError{"--repeats takes a whole number, not \"" + *text + "\""};
+    }
+    return static_cast<int>(*value);
+}
+
+transfer::PageRun Session::MakePageRun(int page) const {
+    transfer::PageRun run;
+    run.page = page;
+    run.model = options_.model;
+    run.registerNumber = options_.number;
+    run.dosEncoding = options_.dos;
+    run.pageCaption = PageCaption(page);
+    run.interval = options_.interval;
+    return run;
+}
+
+transfer::RegisterLinkCalls Session::LinkCalls() const {
+    return transfer::RegisterLinkCalls(*link_, link::SystemPlatform(), Target());
+}
+
+transfer::PromptChoice Session::OnErrorChoice() const {
+    if (options_.onError == "skip") return transfer::PromptChoice::Skip;
+    if (options_.onError == "retry") return transfer::PromptChoice::Retry;
+    return transfer::PromptChoice::Finish;
+}
+
+int Session::Deliver(const std::optional<std::string>& path, const std::string& bytes) {
+    if (!path) {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out_.flush();
+        return kExitDone;
+    }
+    if (const auto failure = files::ReplaceFile(*path, bytes)) {
+        PrintFileFailure(err_, *failure, *path);
+        return kExitFile;
+    }
+    return kExitDone;
+}
+
+int Session::ReadPage() {
+    ExpectArguments(1, "read PAGE [--out FILE] [--interval START END FIRST]");
+    const int page = PageArgument(0, tables::Transfer::Read);
+    RefuseIntervalOffGoods(page);
+    const auto out = CommandOption("--out");
+    if (out && !CanCreateFile(*out)) {
+        PrintFileFailure(err_, files::CreateFailure(), *out);
+        return kExitFile;
+    }
+    if (options_.interval) {
+        const transfer::IntervalCheck check = transfer::CheckReadInterval(*options_.interval, options_.model);
+        if (!check.Ok()) {
+            err_ << check.message << "\n";
+            return kExitBadData;
+        }
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+
+    PageTexts texts = EmptyPageTexts(page, options_.model);
+    transfer::EditMap edits;
+    ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
+    const transfer::RunOutcome outcome = run.Engine().Read(MakePageRun(page), {&texts.grid, &edits});
+    const int status = ExitOf(outcome);
+    // A run that ended early leaves most rows unread; as a file they would later write empty
+    // records over the register's own, so nothing is written. Records given up with --on-error
+    // skip were asked for and are left empty.
+    if (outcome.status != transfer::RunStatus::Completed) return status;
+    texts.edits = edits.Texts();
+    if (const int delivered = Deliver(out, WritePageFile(page, options_.model, texts)); delivered != kExitDone) {
+        return delivered;
+    }
+    return status;
+}
+
+int Session::WritePage() {
+    constexpr const char* kUsageText = "write PAGE --in FILE [--interval START END FIRST]";
+    ExpectArguments(1, kUsageText);
+    const int page = PageArgument(0, tables::Transfer::Write);
+    RefuseIntervalOffGoods(page);
+    const std::string in = RequiredOption("--in", kUsageText);
+    std::optional<transfer::CodingInterval> interval;
+    if (options_.interval) {
+        const transfer::IntervalCheck check = transfer::CheckWriteInterval(*options_.interval);
+        if (!check.Ok()) {
+            err_ << check.message << "\n";
+            return kExitBadData;
+        }
+        interval = check.interval;
+    }
+    const auto bytes = files::ReadFileBytes(in);
+    if (!bytes) {
+        PrintFileFailure(err_, files::OpenFailure(), in);
+        return kExitFile;
+    }
+    PageTexts texts = EmptyPageTexts(page, options_.model);
+    const files::TableFileRead read = ReadPageFile(page, options_.model, *bytes, texts);
+    // A goods file may hold fewer rows than the model's table when the interval takes only rows it
+    // holds; otherwise a short file would write empty records over the register's own.
+    const bool enoughRows = interval && read.failure && EndedEarly(*read.failure) && interval->end <= read.rows;
+    if (read.failure && !enoughRows) {
+        PrintFileFailure(err_, *read.failure, in);
+        return kExitFile;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+
+    transfer::EditMap edits(texts.edits);
+    ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
+    return ExitOf(run.Engine().Write(MakePageRun(page), {&texts.grid, &edits}));
+}
+
+int Session::ClearPage() {
+    ExpectArguments(1, "clear PAGE [--password DIGITS]");
+    const int page = PageArgument(0, tables::Transfer::Clear);
+    const std::string password = CommandOption("--password").value_or(std::string(tables::kDefaultClearPassword));
+    // The password goes into the operator records only; elsewhere it is not used, nor checked.
+    if (page == 1 && !transfer::IsValidClearPassword(password)) {
+        err_ << transfer::kBadPasswordText << "\n";
+        return kExitBadData;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+
+    ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
+    return ExitOf(run.Engine().Clear(MakePageRun(page), password));
+}
+
+int Session::LogoWrite() {
+    ExpectArguments(1, "logo-write BMP [--repeats N]");
+    const std::string path = Argument(0);
+    const int repeats = RepeatsOption();
+    const auto bytes = files::ReadFileBytes(path);
+    if (!bytes) {
+        PrintFileFailure(err_, files::OpenFailure(), path);
+        return kExitFile;
+    }
+    std::string error;
+    const auto picture = ReadBmpPicture(*bytes, error);
+    if (!picture) {
+        err_ << error << " (" << path << ")\n";
+        return kExitFile;
+    }
+    if (repeats < 0) {
+        err_ << logo::kNegativeRepeatsMessage << "\n";
+        return kExitBadData;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsoleLogoView view(err_);
+    logo::LogoTransfer transfer(calls, view);
+    return ExitOf(transfer.Write(*picture, options_.model, options_.number, repeats));
+}
+
+int Session::LogoRead() {
+    ExpectArguments(1, "logo-read BMP [--repeats N]");
+    const std::string path = Argument(0);
+    const int repeats = RepeatsOption();
+    if (!CanCreateFile(path)) {
+        PrintFileFailure(err_, files::CreateFailure(), path);
+        return kExitFile;
+    }
+    if (repeats < 0) {
+        err_ << logo::kNegativeRepeatsMessage << "\n";
+        return kExitBadData;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsoleLogoView view(err_);
+    logo::LogoTransfer transfer(calls, view);
+    logo::Picture picture;
+    const logo::LogoRunOutcome outcome = transfer.Read(picture, options_.number, repeats);
+    if (outcome.status != logo::LogoRunStatus::Completed) return ExitOf(outcome);
+    // Rows whose record failed stay white; the picture is saved all the same, as the window shows it.
+    if (const int delivered = Deliver(path, logo::EncodeMonochromeBmp(picture)); delivered != kExitDone) {
+        return delivered;
+    }
+    return ExitOf(outcome);
+}
+
+int Session::Reports() {
+    ExpectArguments(0, "reports [--dir DIR] [--separator C] [--only art,otd,grp,operat,nalog,opl,operac]");
+    reports::ReportRunRequest request;
+    request.ticked.fill(true);
+    if (const auto only = CommandOption("--only")) {
+        const auto ticked = reports::ParseReportList(*only);
+        if (!ticked) {
+            throw UsageError{"--only takes report names separated by commas: art, otd, grp, operat, nalog, opl, "
+                             "operac; not \"" + *only + "\""};
+        }
+        request.ticked = *ticked;
+    }
+    request.directory = CommandOption("--dir").value_or(std::string());
+    if (const auto separator = CommandOption("--separator")) {
+        const auto converted = ui::Utf8ToCp1251(*separator);
+        if (!converted.ok || converted.bytes.size() > 1) {
+            throw UsageError{"--separator takes one character that Windows-1251 has, not \"" + *separator + "\""};
+        }
+        request.separatorText = converted.bytes;
+    }
+    request.model = options_.model;
+    request.dosEncoding = options_.dos;
+    if (const int status = Connect(); status != kExitDone) return status;
+
+    transfer::TransferFlags flags;
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsolePrompt prompt(OnErrorChoice(), err_);
+    ConsoleReportView view(err_);
+    reports::ReportTransfer run(calls, prompt, flags, view);
+    return ExitOf(run.Run(request, options_.number));
+}
+
+int Session::GoodsBase() {
+    constexpr const char* kUsageText = "goodbase --in FILE --out FILE";
+    ExpectArguments(0, kUsageText);
+    const std::string in = RequiredOption("--in", kUsageText);
+    const std::string out = RequiredOption("--out", kUsageText);
+    const auto bytes = files::ReadFileBytes(in);
+    if (!bytes) {
+        PrintFileFailure(err_, files::OpenFailure(), in);
+        return kExitFile;
+    }
+    PageTexts goods = EmptyPageTexts(0, options_.model);
+    const files::TableFileRead read = ReadPageFile(0, options_.model, *bytes, goods);
+    if (read.failure) {
+        PrintFileFailure(err_, *read.failure, in);
+        return kExitFile;
+    }
+    return Deliver(out, sdcard::WriteGoodsBase(goods.grid));
+}
+
+int Session::Sales() {
+    constexpr const char* kUsageText = "sales --dir DIR --out FILE";
+    ExpectArguments(0, kUsageText);
+    const std::string directory = RequiredOption("--dir", kUsageText);
+    const std::string out = RequiredOption("--out", kUsageText);
+    files::Grid grid(sdcard::kSalesRows + 1, sdcard::kSalesColumns + 1);
+    const sdcard::SalesLoad load = sdcard::LoadSalesBaseFromDirectory(directory, grid);
+    if (load.failure) {
+        PrintFileFailure(err_, *load.failure, directory);
+        return kExitFile;
+    }
+    return Deliver(out, sdcard::WriteSalesExport(grid));
+}
+
 int Session::Run() {
     if (options_.words.empty()) throw UsageError{"no command given"};
-    const std::map<std::string, int (Session::*)()> commands = {
-        {"ports", &Session::Ports},          {"probe", &Session::Probe},
-        {"frame", &Session::Frame},          {"read-record", &Session::ReadRecord},
-        {"write-record", &Session::WriteRecord},
+    struct Command {
+        int (Session::*run)();
+        std::vector<std::string_view> options;  // the command options it takes
+    };
+    const std::map<std::string, Command> commands = {
+        {"ports", {&Session::Ports, {}}},
+        {"probe", {&Session::Probe, {}}},
+        {"frame", {&Session::Frame, {}}},
+        {"read-record", {&Session::ReadRecord, {}}},
+        {"write-record", {&Session::WriteRecord, {}}},
+        {"read", {&Session::ReadPage, {"--out", "--interval"}}},
+        {"write", {&Session::WritePage, {"--in", "--interval"}}},
+        {"clear", {&Session::ClearPage, {"--password"}}},
+        {"logo-write", {&Session::LogoWrite, {"--repeats"}}},
+        {"logo-read", {&Session::LogoRead, {"--repeats"}}},
+        {"reports", {&Session::Reports, {"--dir", "--separator", "--only"}}},
+        {"goodbase", {&Session::GoodsBase, {"--in", "--out"}}},
+        {"sales", {&Session::Sales, {"--dir", "--out"}}},
     };
     const auto command = commands.find(options_.words.front());
     if (command == commands.end()) throw UsageError{"unknown command \"" + options_.words.front() + "\""};
-    return (this->*command->second)();
+    const auto takes = [&](std::string_view option) {
+        return std::find(command->second.options.begin(), command->second.options.end(), option) !=
+               command->second.options.end();
+    };
+    for (const auto& [option, value] : options_.commandOptions) {
+        if (!takes(option)) throw UsageError{command->first + " does not take " + option};
+    }
+    if (options_.interval && !takes("--interval")) throw UsageError{command->first + " does not take --interval"};
+    return (this->*command->second.run)();
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "cli/console.h"
+
+#include <signal.h>
+
+#include <csignal>
+#include <ostream>
+
+#include "link/messages.h"
+#include "ui/controls.h"
+#include "ui/cp1251.h"
+#include "ui/transfer_prompt.h"
+
+namespace orvanta::cli {
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+struct sigaction g_previousInt {};
+struct sigaction g_previousTerm {};
+
+void NoteInterrupt(int) { g_interrupted = 1; }
+
+// The caption of a control of the transfer error prompt, so that the command line says what the
+// window's prompt says.
+std::string PromptCaption(std::string_view name) {
+    for (const ui::Control& control : ui::TransferPromptControls()) {
+        if (control.name == name) return control.caption;
+    }
+    return std::string(name);
+}
+
+std::string_view ChoiceButton(transfer::PromptChoice choice) {
+    switch (choice) {
+        case transfer::PromptChoice::Skip: return "Button1";
+        case transfer::PromptChoice::Retry: return "Button3";
+        case transfer::PromptChoice::Finish: return "Button2";
+        case transfer::PromptChoice::Closed: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
+    err << failure.text << ui::Cp1251ToUtf8(failure.quotedBytes);
+    if (!path.empty()) err << " (" << path << ")";
+    err << "\n";
+}
+
+bool ConsoleSink::Confirm(std::string_view) { return true; }
+
+void ConsoleSink::Show(const transfer::Notice& notice) { err_ << notice.text << "\n"; }
+
+std::string ConsoleSink::ShownText(std::string_view bytes) { return ui::Cp1251ToUtf8(bytes); }
+
+transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
+    const transfer::PromptChoice choice = InterruptAsStop::Requested() ? transfer::PromptChoice::Finish : choice_;
+    err_ << PromptCaption("Label1") << ". Таблица " << record.table << ", запись " << record.record << ": "
+         << link::DescribeRecordFailure(record.code) << ". Ответ: " << PromptCaption(ChoiceButton(choice)) << "\n";
+    return choice;
+}
+
+void ConsoleRunView::RunStarted(const transfer::RunStart& start) {
+    // A write or read starts its bar at 0 and ends it one past its maximum; a clear starts it at the
+    // record before its first and ends it at its last.
+    total_ = start.transfer == tables::Transfer::Clear ? start.progressMaximum - start.progressPosition
+                                                       : start.progressMaximum + 1;
+    done_ = 0;
+}
+
+void ConsoleRunView::RecordFinished(const transfer::RunStep& step) {
+    ++done_;
+    if (done_ % kProgressEvery == 0) err_ << done_ << "/" << total_ << " (" << step.cursorText << ")\n";
+}
+
+void ConsoleRunView::RunEnded(const transfer::RunEnd&) {}
+
+void ConsoleRunView::ProcessEvents() {
+    if (InterruptAsStop::Requested() && !stopPressed_) {
+        stopPressed_ = true;
+        transfer::PressStop(flags_, link_);
+    }
+}
+
+void ConsoleReportView::ReportStarted(const reports::ReportStep& step) {
+    path_ = step.path;
+    err_ << step.fileName << "\n";
+}
+
+void ConsoleReportView::RecordWritten(const reports::ReportStep& step, int position) {
+    if (position % kProgressEvery == 0) err_ << position << "/" << step.records.Count() << "\n";
+}
+
+void ConsoleReportView::ShowMessage(std::string_view text) { err_ << text << "\n"; }
+
+void ConsoleReportView::ShowFileFailure(const files::FileFailure& failure) { PrintFileFailure(err_, failure, path_); }
+
+void ConsoleLogoView::ShowMessage(std::string_view text) { err_ << text << "\n"; }
+
+InterruptAsStop::InterruptAsStop() {
+    g_interrupted = 0;
+    struct sigaction action {};
+    action.sa_handler = NoteInterrupt;
+    sigemptyset(&action.sa_mask);
+    // The handler is used once: the next signal finds the default action again and ends the program.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, &g_previousInt);
+    sigaction(SIGTERM, &action, &g_previousTerm);
+}
+
+InterruptAsStop::~InterruptAsStop() {
+    sigaction(SIGINT, &g_previousInt, nullptr);
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    g_interrupted = 0;
+}
+
+bool InterruptAsStop::Requested() { return g_interrupted != 0; }
+
+}  // namespace orvanta::cli

@@ -1,0 +1,116 @@
+// The command line's side of the runs: the messages, the error prompt, the progress and the event
+// pump that the window supplies with its dialogs and controls, here printed on the error stream.
+//
+// Messages are the window's own texts, in UTF-8, one a line. Progress is printed sparingly, a line
+// every kProgressEvery records, so that a long goods run shows it is alive without flooding a log.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "files/failure.h"
+#include "logo/logo_transfer.h"
+#include "reports/report_transfer.h"
+#include "transfer/link_calls.h"
+#include "transfer/messages.h"
+#include "transfer/prompt.h"
+#include "transfer/run_view.h"
+
+namespace orvanta::cli {
+
+inline constexpr int kProgressEvery = 500;
+
+// Prints a file failure: its text, the bytes it quotes, and the path when one is given.
+void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path = {});
+
+// The engine's messages. The overwrite question is answered yes without being printed: running
+// the command was the engineer's answer.
+class ConsoleSink final : public transfer::MessageSink {
+public:
+    explicit ConsoleSink(std::ostream& err) : err_(err) {}
+    bool Confirm(std::string_view question) override;
+    void Show(const transfer::Notice& notice) override;
+    std::string ShownText(std::string_view bytes) override;
+
+private:
+    std::ostream& err_;
+};
+
+// The transfer error prompt, answered by --on-error. Each time it is asked it prints the prompt's
+// label, the record, the link's reason and the answer given, as the engineer would have seen and
+// chosen them. Once the run has been interrupted it answers "Завершить операцию" instead, so that a
+// record retried without end can still be left.
+class ConsolePrompt final : public transfer::ErrorPrompt {
+public:
+    ConsolePrompt(transfer::PromptChoice choice, std::ostream& err) : choice_(choice), err_(err) {}
+    transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
+
+private:
+    transfer::PromptChoice choice_;
+    std::ostream& err_;
+};
+
+// Progress of a grid write, read or clear, and the pump between two records where an interrupt
+// (Ctrl-C, SIGTERM) acts as the "Стоп" button.
+class ConsoleRunView final : public transfer::RunView, public transfer::EventPump {
+public:
+    ConsoleRunView(std::ostream& err, transfer::TransferFlags& flags, transfer::RecordLink& link)
+        : err_(err), flags_(flags), link_(link) {}
+    void RunStarted(const transfer::RunStart& start) override;
+    void RecordFinished(const transfer::RunStep& step) override;
+    void RunEnded(const transfer::RunEnd& end) override;
+    void ProcessEvents() override;
+
+private:
+    std::ostream& err_;
+    transfer::TransferFlags& flags_;
+    transfer::RecordLink& link_;
+    int total_ = 0;
+    int done_ = 0;
+    bool stopPressed_ = false;
+};
+
+// Progress and messages of the report export run.
+class ConsoleReportView final : public reports::ReportRunView {
+public:
+    explicit ConsoleReportView(std::ostream& err) : err_(err) {}
+    void ReportStarted(const reports::ReportStep& step) override;
+    void RecordWritten(const reports::ReportStep& step, int position) override;
+    void RunCompleted() override {}
+    void ShowMessage(std::string_view text) override;
+    void ShowFileFailure(const files::FileFailure& failure) override;
+
+private:
+    std::ostream& err_;
+    std::string path_;  // the file of the report under way, named in a file failure
+};
+
+// Messages of the logo runs; their progress bar and repaints have nothing to show here.
+class ConsoleLogoView final : public logo::LogoRunView {
+public:
+    explicit ConsoleLogoView(std::ostream& err) : err_(err) {}
+    void ProgressRange(int) override {}
+    void ProgressPosition(int) override {}
+    void Repaint() override {}
+    void ShowMessage(std::string_view text) override;
+
+private:
+    std::ostream& err_;
+};
+
+// While it lives, the first SIGINT or SIGTERM is only noted, so that a table transfer can end as
+// after "Стоп": the record under way is finished, the register is released and the run closes
+// with "Операция прервана". A second signal ends the program at once, as it would without this.
+// One guard at a time: it keeps the actions it replaced in order to put them back.
+class InterruptAsStop {
+public:
+    InterruptAsStop();
+    ~InterruptAsStop();
+    InterruptAsStop(const InterruptAsStop&) = delete;
+    InterruptAsStop& operator=(const InterruptAsStop&) = delete;
+
+    static bool Requested();
+};
+
+}  // namespace orvanta::cli

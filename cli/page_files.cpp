@@ -1,0 +1,45 @@
+#include "cli/page_files.h"
+
+#include "files/page_lines.h"
+#include "files/table_file_kinds.h"
+#include "tables/page_tables.h"
+
+namespace orvanta::cli {
+
+PageTexts EmptyPageTexts(int page, tables::DeviceModel model) {
+    PageTexts texts;
+    if (const tables::PageTable* table = tables::FindPageTable(page, model);
+        table != nullptr && table->kind == tables::PageKind::Grid) {
+        texts.grid.SetShape(table->read.last + 1, table->gridColumns);
+    }
+    return texts;
+}
+
+files::TableFileRead ReadPageFile(int page, tables::DeviceModel model, std::string_view bytes, PageTexts& texts) {
+    if (const auto kind = files::TableFileKindOfPage(page)) {
+        return kind->IsGrid() ? files::ReadTableFile(*kind, model, bytes, texts.grid)
+                              : files::ReadTableFile(*kind, model, bytes, texts.edits);
+    }
+    const auto layout = files::PageLineLayoutOf(page, model);
+    if (!layout) return {};
+    return layout->IsGrid() ? files::ReadPageLines(*layout, bytes, texts.grid)
+                            : files::ReadPageLines(*layout, bytes, texts.edits);
+}
+
+std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts) {
+    if (const auto kind = files::TableFileKindOfPage(page)) {
+        return kind->IsGrid() ? files::WriteTableFile(*kind, model, texts.grid)
+                              : files::WriteTableFile(*kind, model, texts.edits);
+    }
+    const auto layout = files::PageLineLayoutOf(page, model);
+    if (!layout) return {};
+    return layout->IsGrid() ? files::WritePageLines(*layout, texts.grid) : files::WritePageLines(*layout, texts.edits);
+}
+
+bool EndedEarly(const files::FileFailure& failure) {
+    // A grid file stops in two ways: at its end or an empty line, which quotes nothing, and at a
+    // line with too few fields, which quotes that line's first character.
+    return failure.quotedBytes.empty();
+}
+
+}  // namespace orvanta::cli

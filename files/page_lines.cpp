@@ -1,0 +1,93 @@
+#include "files/page_lines.h"
+
+#include <vector>
+
+#include "files/table_file_kinds.h"
+#include "files/text_lines.h"
+#include "tables/page_tables.h"
+
+namespace orvanta::files {
+
+std::optional<PageLineLayout> PageLineLayoutOf(int page, DeviceModel model) {
+    if (TableFileKindOfPage(page)) return std::nullopt;
+    const tables::PageTable* table = tables::FindPageTable(page, model);
+    if (table == nullptr) return std::nullopt;
+    PageLineLayout layout;
+    layout.page = page;
+    if (table->kind == tables::PageKind::Grid) {
+        // A line holds a row as the page shows it: every row a read fills, every column but the
+        // row captions.
+        layout.lines = table->read.last;
+        layout.fields = table->gridColumns - 1;
+    } else {
+        layout.edits = table->writtenEdits;
+    }
+    return layout;
+}
+
+TableFileRead ReadPageLines(const PageLineLayout& layout, std::string_view file, GridCells& grid) {
+    TableFileRead result;
+    if (!layout.IsGrid()) return result;
+    std::vector<std::string_view> fields(static_cast<std::size_t>(layout.fields));
+    LineReader lines(file);
+    for (int row = 1; row <= layout.lines; ++row) {
+        const auto line = lines.Next();
+        if (!line || line->empty()) {
+            result.failure = RecordCountFailure(row - 1, layout.lines);
+            return result;
+        }
+        if (!SplitFields(*line, fields)) {
+            result.failure = FieldCountFailure(*line);
+            return result;
+        }
+        for (int column = 1; column <= layout.fields; ++column) {
+            grid.SetCell(row, column, std::string(fields[static_cast<std::size_t>(column - 1)]));
+        }
+        result.rows = row;
+    }
+    return result;
+}
+
+TableFileRead ReadPageLines(const PageLineLayout& layout, std::string_view file, EditTexts& edits) {
+    TableFileRead result;
+    if (layout.IsGrid()) return result;
+    LineReader lines(file);
+    const auto line = lines.Next();
+    if (!line || line->empty()) {
+        result.failure = EndOfFileFailure();
+        return result;
+    }
+    std::string_view rest = *line;
+    for (const std::string_view edit : layout.edits) {
+        const auto end = rest.find(';');
+        if (end == std::string_view::npos) break;
+        // A field the record always sends empty has no edit to keep it in.
+        if (!edit.empty()) edits.insert_or_assign(std::string(edit), std::string(rest.substr(0, end)));
+        rest.remove_prefix(end + 1);
+        ++result.edits;
+    }
+    return result;
+}
+
+std::string WritePageLines(const PageLineLayout& layout, const GridCells& grid) {
+    std::string out;
+    if (!layout.IsGrid()) return out;
+    for (int row = 1; row <= layout.lines; ++row) {
+        for (int column = 1; column <= layout.fields; ++column) AppendField(out, grid.Cell(row, column));
+        out.append(kLineEnd);
+    }
+    return out;
+}
+
+std::string WritePageLines(const PageLineLayout& layout, const EditTexts& edits) {
+    std::string out;
+    if (layout.IsGrid()) return out;
+    for (const std::string_view edit : layout.edits) {
+        const auto found = edit.empty() ? edits.end() : edits.find(edit);
+        AppendField(out, found == edits.end() ? std::string_view() : std::string_view(found->second));
+    }
+    out.append(kLineEnd);
+    return out;
+}
+
+}  // namespace orvanta::files

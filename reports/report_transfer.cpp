@@ -1,0 +1,110 @@
+#include "reports/report_transfer.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "reports/report_export.h"
+#include "transfer/messages.h"
+
+namespace orvanta::reports {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using ExportFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Writes one line and hands it to the system at once, so that whatever ends the run or the
+// program, the file holds every line read before it.
+bool WriteLine(std::FILE* file, const std::string& line) {
+    return std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fflush(file) == 0;
+}
+
+// Clears the running mark however the run ends.
+class RunningMark {
+public:
+    explicit RunningMark(bool& running) : running_(running) { running_ = true; }
+    ~RunningMark() { running_ = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    bool& running_;
+};
+
+}  // namespace
+
+ReportTransfer::ReportTransfer(transfer::RecordLink& link, transfer::ErrorPrompt& prompt,
+                               transfer::TransferFlags& flags, ReportRunView& view, transfer::EventPump* events)
+    : link_(link), prompt_(prompt), flags_(flags), view_(view), events_(events) {}
+
+ReportRunOutcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber) {
+    ReportRunOutcome outcome;
+    if (running_) {
+        outcome.status = ReportRunStatus::Busy;
+        return outcome;
+    }
+    if (registerNumber <= 0) {
+        view_.ShowMessage(transfer::kNotConnectedText);
+        outcome.status = ReportRunStatus::Refused;
+        return outcome;
+    }
+    const RunningMark mark(running_);
+    const ReportRunPlan plan = PlanReportRun(request);
+
+    std::string answer;
+    std::string line;
+    for (const ReportStep& step : plan.steps) {
+        view_.ReportStarted(step);
+        outcome.stoppedIn = step.kind;
+        ExportFile file(std::fopen(step.path.c_str(), "wb"));
+        if (!file) {
+            view_.ShowFileFailure(files::CreateFailure());
+            outcome.status = ReportRunStatus::FileFailed;
+            return outcome;
+        }
+        const int translate = step.translate ? 1 : 0;
+        int position = 0;
+        for (int record = step.records.first; record <= step.records.last; ++record) {
+            const transfer::RecordExchange exchange = transfer::ExchangeRecord(
+                [&] {
+                    if (events_ != nullptr) events_->ProcessEvents();
+                    return link_.ReadRecord(registerNumber, step.table, record, answer, translate);
+                },
+                {tables::Transfer::Read, kReportsPage, step.table, record, 0}, link_, prompt_, flags_);
+            if (exchange.result < 0) outcome.lastFailure = exchange.result;
+            if (exchange.fate != transfer::RecordFate::Done) {
+                // The file is closed on the way out and keeps the lines written so far.
+                outcome.status = ReportRunStatus::Ended;
+                outcome.stoppedAtRecord = record;
+                outcome.fate = exchange.fate;
+                return outcome;
+            }
+            line.clear();
+            AppendReportLine(line, answer, plan.separator);
+            if (!WriteLine(file.get(), line)) {
+                view_.ShowFileFailure(files::WriteFailure());
+                outcome.status = ReportRunStatus::FileFailed;
+                return outcome;
+            }
+            ++outcome.linesWritten;
+            ++position;
+            view_.RecordWritten(step, position);
+        }
+        if (std::fclose(file.release()) != 0) {
+            view_.ShowFileFailure(files::WriteFailure());
+            outcome.status = ReportRunStatus::FileFailed;
+            return outcome;
+        }
+        ++outcome.reportsWritten;
+    }
+    outcome.stoppedIn.reset();
+    view_.RunCompleted();
+    view_.ShowMessage(kReportsDoneMessage);
+    outcome.status = ReportRunStatus::Completed;
+    return outcome;
+}
+
+}  // namespace orvanta::reports

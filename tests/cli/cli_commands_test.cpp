@@ -1,0 +1,138 @@
+// The table, logo and report commands up to the moment they would open the port: wrong usage, files
+// that cannot be read or written, and data refused before anything is sent. The port named here
+// does not exist, so a command that gets past its checks ends with the link status 2.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/bmp_picture.h"
+#include "cli/cli.h"
+
+namespace orvanta::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNoPort = "/dev/orvanta-no-such-port";
+
+struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // a part of the expected error output
+};
+
+class CliCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "orvanta-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    std::string File(const std::string& name, const std::string& bytes) const {
+        const std::string path = (directory_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string Path(const std::string& name) const { return (directory_ / name).string(); }
+
+    void Check(const std::vector<Case>& cases) const {
+        for (const auto& c : cases) {
+            std::ostringstream out;
+            std::ostringstream err;
+            std::vector<std::string> args = {"--port", kNoPort};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const int status = RunCli(args, out, err);
+            std::string shown;
+            for (const auto& a : c.args) shown += a + " ";
+            EXPECT_EQ(status, c.status) << shown << "\n" << err.str();
+            EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << "\n" << err.str();
+            EXPECT_TRUE(out.str().empty()) << shown;
+        }
+    }
+
+    fs::path directory_;
+};
+
+TEST_F(CliCommands, WrongUsage) {
+    Check({
+        {{"read", "24"}, kExitUsage, "PAGE takes a whole number from 0 to 23"},
+        {{"read", "goods"}, kExitUsage, "PAGE"},
+        {{"read", "22"}, kExitUsage, "page 22 (Отчеты) holds no register table"},
+        {{"write", "8", "--in", "x"}, kExitUsage, "holds no register table"},
+        {{"clear", "5"}, kExitUsage, "cannot be cleared"},
+        {{"--model", "Neon-W", "clear", "12"}, kExitUsage, "cannot be cleared for Neon-W"},
+        {{"read", "3", "--interval", "1", "2", "3"}, kExitUsage, "goods page (0) only"},
+        {{"read", "0", "--interval", "1", "2"}, kExitUsage, "--interval needs three values"},
+        {{"write", "0"}, kExitUsage, "usage: orvanta-cli write PAGE --in FILE"},
+        {{"read", "0", "--in", "x"}, kExitUsage, "read does not take --in"},
+        {{"probe", "--out", "x"}, kExitUsage, "probe does not take --out"},
+        {{"read", "0", "--out", "a", "--out", "b"}, kExitUsage, "--out is given twice"},
+        {{"reports", "--only", "art,sales"}, kExitUsage, "--only takes report names"},
+        {{"reports", "--separator", ";;"}, kExitUsage, "--separator takes one character"},
+        {{"reports", "--separator", "✓"}, kExitUsage, "--separator"},
+        {{"reports", "extra"}, kExitUsage, "usage: orvanta-cli reports"},
+        {{"logo-write", "x.bmp", "--repeats", "many"}, kExitUsage, "--repeats takes a whole number"},
+        {{"goodbase", "--in", "x"}, kExitUsage, "usage: orvanta-cli goodbase --in FILE --out FILE"},
+        {{"sales", "--out", "x"}, kExitUsage, "usage: orvanta-cli sales --dir DIR --out FILE"},
+    });
+}
+
+TEST_F(CliCommands, FilesThatCannotBeUsedStopBeforeTheLink) {
+    Check({
+        {{"write", "0", "--in", Path("missing.art")}, kExitFile, "Ошибка открытия файла"},
+        {{"read", "0", "--out", Path("no-such-directory/goods.art")}, kExitFile, "Ошибка открытия файла"},
+        {{"read", "1", "--out", directory_.string()}, kExitFile, "Ошибка открытия файла"},
+        {{"logo-read", Path("no-such-directory/logo.bmp")}, kExitFile, "Ошибка открытия файла"},
+        {{"logo-write", Path("missing.bmp")}, kExitFile, "Ошибка открытия файла"},
+        {{"write", "6", "--in", File("empty.pac", "")}, kExitFile, "Конец файла!"},
+        {{"goodbase", "--in", Path("missing.art"), "--out", Path("goodbase.art")}, kExitFile, "Ошибка открытия файла"},
+        {{"sales", "--dir", directory_.string(), "--out", Path("sales.txt")}, kExitFile,
+         "Ошибка открытия файла upload.art"},
+    });
+    EXPECT_FALSE(fs::exists(Path("goodbase.art")));
+    EXPECT_FALSE(fs::exists(Path("sales.txt")));
+}
+
+TEST_F(CliCommands, BadDataIsRefusedBeforeTheLink) {
+    const std::string goods = File("goods.art", "1;a;1.00;1;1;1;1;1;0;1;\r\n");
+    Check({
+        {{"write", "0", "--in", goods, "--interval", "5", "3", "1"}, kExitBadData, "Ошибка! Неверные границы данных!"},
+        {{"write", "0", "--in", goods, "--interval", "1", "3", "9999"}, kExitBadData, "Неверные границы"},
+        {{"--model", "1", "read", "0", "--interval", "1", "5000", "2"}, kExitBadData, "Неверные границы"},
+        {{"logo-read", Path("logo.bmp"), "--repeats", "-1"}, kExitBadData,
+         "Количество повторений при ошибке не может быть отрицательным"},
+        {{"clear", "1", "--password", "12ab"}, kExitBadData, "Пароль оператора по умолчанию"},
+        {{"clear", "1", "--password", "123456789"}, kExitBadData, "Пароль оператора по умолчанию"},
+    });
+}
+
+TEST_F(CliCommands, AShortGoodsFileServesOnlyAnIntervalWithinItsRows) {
+    const std::string goods = File("three.art", "1;a;1.00;1;1;1;1;1;0;1;\r\n2;b;2.00;1;1;1;1;1;0;2;\r\n"
+                                                "3;c;3.00;1;1;1;1;1;0;3;\r\n");
+    Check({
+        // Accepted: the run gets as far as the link, which is not there.
+        {{"write", "0", "--in", goods, "--interval", "2", "3", "700"}, kExitLink, "Ошибка подключения"},
+        {{"write", "0", "--in", goods, "--interval", "2", "4", "700"}, kExitFile,
+         "Число записей в файле=3, \nожидаемое число записей=10000"},
+        {{"write", "0", "--in", goods}, kExitFile, "Число записей в файле=3"},
+        {{"write", "0", "--in", File("bad.art", "1;a;1.00\r\n"), "--interval", "1", "1", "1"}, kExitFile,
+         "Ошибка чтения данных в файл 1"},
+    });
+}
+
+TEST_F(CliCommands, LogoWriteReadsOnlyBmpFiles) {
+    if (!CanReadBmp()) {
+        Check({{{"logo-write", File("logo.bmp", "BM")}, kExitFile, "ORVANTA_WINDOW=OFF"}});
+        return;
+    }
+    Check({{{"logo-write", File("logo.bmp", "not a picture")}, kExitFile, "BMP"}});
+}
+
+}  // namespace
+}  // namespace orvanta::cli
