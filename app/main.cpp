@@ -10,26 +10,73 @@
 #include "app/screenshots.h"
 #include "app/scripted_interaction.h"
 
+namespace {
+
+// Options that the application object reads for itself (platform plugin, style, X display and
+// the like). They are known here only so that they are not taken for mistakes; they stay in argv
+// for the application object, which removes them as it starts.
+constexpr const char* kToolkitValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "style", "stylesheet", "display", "geometry", "session",
+};
+constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    orvanta::app::ApplyLook(application);
+    // The command line is read before the application object exists: creating that object needs
+    // a display, and "--help" or a mistyped option must be answered on a machine without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
+    // "-platform offscreen" is one option with a value, as the toolkit spells its own options,
+    // not seven one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Программирование ЭККА"));
-    parser.addHelpOption();
+    // The parser's own help option would also offer the toolkit's options, which it can list only
+    // once the application object exists.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку."));
+    parser.addOption(help);
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Порт, предложенный первым в списке портов (имя или путь)."),
                                   QStringLiteral("PATH"));
     parser.addOption(port);
     // The picture run of scripts/screenshots.sh; not meant for the engineer.
     QCommandLineOption screenshots(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR"));
-    screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption connect(QStringLiteral("connect"), QString());
-    connect.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption model(QStringLiteral("model"), QString(), QStringLiteral("INDEX"));
-    model.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({screenshots, connect, model});
-    parser.process(application);
+    QList<QCommandLineOption> hidden = {screenshots, connect, model};
+    for (const char* name : kToolkitValueOptions) {
+        hidden << QCommandLineOption(name, QString(), QStringLiteral("VALUE"));
+    }
+    for (const char* name : kToolkitFlags) hidden << QCommandLineOption(name, QString());
+    for (QCommandLineOption& option : hidden) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QString mistake;
+    if (!parser.parse(arguments)) {
+        mistake = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        mistake = QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    }
+    if (!mistake.isEmpty()) {
+        std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", qPrintable(mistake));
+        return 1;
+    }
+    if (parser.isSet(help)) {
+        // Without the application object the parser does not know the program's name.
+        QString usage = parser.helpText();
+        usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("orvanta"));
+        std::fputs(qPrintable(usage), stdout);
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    orvanta::app::ApplyLook(application);
 
     orvanta::app::MainWindowServices services;
     services.offeredPort = parser.value(port).toLocal8Bit().toStdString();

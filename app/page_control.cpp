@@ -15,6 +15,9 @@ namespace orvanta::app {
 namespace {
 // The frame around the pages.
 constexpr int kFrame = 2;
+// Room above and below a tab's caption. The pages were laid out for tab rows of about 20 pixels:
+// with the style's own, taller tabs, three rows of them would cut the bottom off the grids.
+constexpr int kTabTextPadding = 8;
 }  // namespace
 
 // One tab: a checkable button drawn as a tab, so keyboard focus and screen readers reach it like
@@ -37,7 +40,8 @@ public:
         const int hSpace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
         const int vSpace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
         const QSize contents(metrics.horizontalAdvance(text()) + hSpace, metrics.height() + vSpace);
-        return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+        const QSize styled = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+        return QSize(styled.width(), std::min(styled.height(), metrics.height() + kTabTextPadding));
     }
 
 protected:

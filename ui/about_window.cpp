@@ -14,35 +14,14 @@ std::string AboutText(const std::string& version, const std::string& releaseDate
 
 ControlList AboutWindowControls(const std::string& version, const std::string& releaseDate) {
     ControlList list;
-    Control form;
-    form.kind = ControlKind::Form;
-    form.name = "TForm2";
-    form.caption = "О программе";
-    form.width = 343;
-    form.height = 163;
-    list.push_back(form);
+    list.push_back(MakeControl(ControlKind::Form, "TForm2", "", "О программе", 0, 0, 343, 163));
 
-    Control text;
-    text.kind = ControlKind::Label;
-    text.name = "Label1";
-    text.owner = "TForm2";
-    text.caption = AboutText(version, releaseDate);
-    text.width = 343;
-    text.height = 117;
+    Control text = MakeControl(ControlKind::Label, "Label1", "TForm2", AboutText(version, releaseDate), 0, 0, 343, 117);
     text.fontHeight = 12;
     text.centered = true;
     list.push_back(text);
 
-    Control close;
-    close.kind = ControlKind::Button;
-    close.name = "Button1";
-    close.owner = "TForm2";
-    close.caption = "Закрыть";
-    close.left = 256;
-    close.top = 128;
-    close.width = 75;
-    close.height = 25;
-    list.push_back(close);
+    list.push_back(MakeControl(ControlKind::Button, "Button1", "TForm2", "Закрыть", 256, 128, 75, 25));
     return list;
 }
 

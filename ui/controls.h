@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta::ui {
@@ -54,5 +55,22 @@ struct Control {
 };
 
 using ControlList = std::vector<Control>;
+
+// A control with its name, owner, caption and place; every other field keeps its default. The
+// descriptions start most of their controls this way and set the rest on the result. A size of
+// 0 leaves the kind's natural size.
+inline Control MakeControl(ControlKind kind, std::string name, std::string owner, std::string caption, int left,
+                           int top, int width = 0, int height = 0) {
+    Control c;
+    c.kind = kind;
+    c.name = std::move(name);
+    c.owner = std::move(owner);
+    c.caption = std::move(caption);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
 
 }  // namespace orvanta::ui

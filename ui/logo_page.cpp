@@ -2,45 +2,27 @@
 
 namespace orvanta::ui {
 
-namespace {
-
-Control Make(ControlKind kind, const char* name, const char* owner, const char* caption, int left,
-             int top, int width, int height) {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.owner = owner;
-    c.caption = caption;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
-}  // namespace
-
 ControlList LogoPageControls() {
     constexpr const char* kPage = "TabSheet9";
     // The picture box is the size of a logo the register prints, 192 x 200; its panel adds a
     // two-pixel frame around it. The buttons stand in a column to the right of the panel.
     ControlList list;
-    list.push_back(Make(ControlKind::Panel, "Panel1", kPage, "", 8, 8, 196, 204));
-    list.push_back(Make(ControlKind::Image, "Image1", "Panel1", "", 2, 2, 192, 200));
-    list.push_back(Make(ControlKind::CheckBox, "CheckBox2", kPage, "растянуть/сжать", 8, 220, 129, 17));
-    list.push_back(Make(ControlKind::Button, "Button7", kPage, "Загрузить логотип из файла", 224, 8, 185, 25));
-    Control save = Make(ControlKind::Button, "Button11", kPage, "Сохранить логотип в файл", 224, 40, 185, 25);
+    list.push_back(MakeControl(ControlKind::Panel, "Panel1", kPage, "", 8, 8, 196, 204));
+    list.push_back(MakeControl(ControlKind::Image, "Image1", "Panel1", "", 2, 2, 192, 200));
+    list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox2", kPage, "растянуть/сжать", 8, 220, 129, 17));
+    list.push_back(MakeControl(ControlKind::Button, "Button7", kPage, "Загрузить логотип из файла", 224, 8, 185, 25));
+    Control save = MakeControl(ControlKind::Button, "Button11", kPage, "Сохранить логотип в файл", 224, 40, 185, 25);
     save.enabled = false;
     list.push_back(save);
-    Control write = Make(ControlKind::Button, "Button13", kPage, "Записать логотип в ЭККА", 224, 72, 185, 25);
+    Control write = MakeControl(ControlKind::Button, "Button13", kPage, "Записать логотип в ЭККА", 224, 72, 185, 25);
     write.enabled = false;
     list.push_back(write);
-    list.push_back(Make(ControlKind::Button, "Button12", kPage, "Прочитать логотип из ЭККА", 224, 104, 185, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button12", kPage, "Прочитать логотип из ЭККА", 224, 104, 185, 25));
     Control repeatsLabel =
-        Make(ControlKind::Label, "Label46", kPage, "Количество повторений при ошибке:", 224, 147, 200, 16);
+        MakeControl(ControlKind::Label, "Label46", kPage, "Количество повторений при ошибке:", 224, 147, 200, 16);
     repeatsLabel.buddy = "Edit46";
     list.push_back(repeatsLabel);
-    list.push_back(Make(ControlKind::Edit, "Edit46", kPage, "10", 432, 144, 57, 21));
+    list.push_back(MakeControl(ControlKind::Edit, "Edit46", kPage, "10", 432, 144, 57, 21));
     return list;
 }
 

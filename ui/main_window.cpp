@@ -42,23 +42,9 @@ constexpr std::array<PageEntry, kPageCount> kPages = {{
     {"TabSheet24", "Параметры штрих-кодов", true},
 }};
 
-Control Make(ControlKind kind, std::string name, std::string owner, std::string caption, int left,
-             int top, int width = 0, int height = 0) {
-    Control c;
-    c.kind = kind;
-    c.name = std::move(name);
-    c.owner = std::move(owner);
-    c.caption = std::move(caption);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 Control LabelFor(std::string name, std::string owner, std::string caption, int left, int top,
                  std::string buddy) {
-    Control c = Make(ControlKind::Label, std::move(name), std::move(owner), std::move(caption), left, top);
+    Control c = MakeControl(ControlKind::Label, std::move(name), std::move(owner), std::move(caption), left, top);
     c.buddy = std::move(buddy);
     return c;
 }
@@ -81,7 +67,7 @@ struct GridEntry {
 };
 
 Control MakeGrid(const GridEntry& g) {
-    Control c = Make(ControlKind::Grid, g.name, g.page, "", g.left, g.top, g.width, g.height);
+    Control c = MakeControl(ControlKind::Grid, g.name, g.page, "", g.left, g.top, g.width, g.height);
     c.rows = g.rows;
     c.columns = g.columns;
     c.rowHeight = g.rowHeight;
@@ -144,68 +130,75 @@ int PageIndexOf(const std::string& pageName) {
 ControlList MainWindowControls() {
     ControlList list;
     const std::string form = "TForm1";
-    list.push_back(Make(ControlKind::Form, form, "", "Orvanta", 0, 0, 866, 585));
+    list.push_back(MakeControl(ControlKind::Form, form, "", "Orvanta", 0, 0, 866, 585));
 
-    list.push_back(Make(ControlKind::PageControl, "PageControl1", form, "", 8, 8, 849, 321));
+    list.push_back(MakeControl(ControlKind::PageControl, "PageControl1", form, "", 8, 8, 849, 321));
     for (const PageEntry& page : kPages) {
-        Control c = Make(ControlKind::Page, page.name, "PageControl1", page.caption, 0, 0);
+        Control c = MakeControl(ControlKind::Page, page.name, "PageControl1", page.caption, 0, 0);
         c.visible = page.shown;
         list.push_back(std::move(c));
     }
-    for (const GridEntry& grid : Grids()) list.push_back(MakeGrid(grid));
+    for (const GridEntry& grid : Grids()) {
+        Control c = MakeGrid(grid);
+        // The barcode grid gets column widths from the resize rules only for Datecs MP-50.43. It
+        // starts with the widths that rule gives at the window's designed size, so that its
+        // headers are not cut for the other models either.
+        if (c.name == "StringGrid9") c.columnWidths = {86, 129, 129};
+        list.push_back(std::move(c));
+    }
 
     // The name of the file last opened, between the pages and the coding interval.
-    list.push_back(Make(ControlKind::Label, "Label5", form, "", 16, 336, 833, 16));
+    list.push_back(MakeControl(ControlKind::Label, "Label5", form, "", 16, 336, 833, 16));
 
     // Coding interval.
     const std::string interval = "GroupBox2";
-    list.push_back(Make(ControlKind::GroupBox, interval, form, "Интервал кодирования", 16, 360, 833, 49));
-    list.push_back(Make(ControlKind::CheckBox, "CheckBox1", interval, "Использовать", 8, 20, 97, 17));
+    list.push_back(MakeControl(ControlKind::GroupBox, interval, form, "Интервал кодирования", 16, 360, 833, 49));
+    list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox1", interval, "Использовать", 8, 20, 97, 17));
     list.push_back(LabelFor("Label6", interval, "Начало", 152, 23, "Edit2"));
-    list.push_back(Make(ControlKind::Edit, "Edit2", interval, "1", 192, 20, 80, 21));
+    list.push_back(MakeControl(ControlKind::Edit, "Edit2", interval, "1", 192, 20, 80, 21));
     list.push_back(LabelFor("Label7", interval, "Конец", 336, 23, "Edit3"));
-    list.push_back(Make(ControlKind::Edit, "Edit3", interval, "10000", 368, 20, 80, 21));
+    list.push_back(MakeControl(ControlKind::Edit, "Edit3", interval, "10000", 368, 20, 80, 21));
     list.push_back(LabelFor("Label8", interval, "Номер первой записи в ЭККА:", 488, 23, "Edit4"));
-    list.push_back(Make(ControlKind::Edit, "Edit4", interval, "", 648, 20, 80, 21));
+    list.push_back(MakeControl(ControlKind::Edit, "Edit4", interval, "", 648, 20, 80, 21));
 
     // Connection group.
     const std::string connection = "GroupBox1";
-    list.push_back(Make(ControlKind::GroupBox, connection, form, "Подключить Datecs MP-550T", 8, 424, 273, 153));
+    list.push_back(MakeControl(ControlKind::GroupBox, connection, form, "Подключить Datecs MP-550T", 8, 424, 273, 153));
     list.push_back(LabelFor("Label1", connection, "Последовательный \r\nпорт:", 8, 22, "ComboBox1"));
-    list.push_back(Make(ControlKind::ComboBox, "ComboBox1", connection, "", 128, 24, 137, 21));
+    list.push_back(MakeControl(ControlKind::ComboBox, "ComboBox1", connection, "", 128, 24, 137, 21));
     list.push_back(LabelFor("Label2", connection, "Скорость:", 8, 56, "ComboBox2"));
-    Control speed = Make(ControlKind::ComboBox, "ComboBox2", connection, "", 128, 48, 137, 21);
+    Control speed = MakeControl(ControlKind::ComboBox, "ComboBox2", connection, "", 128, 48, 137, 21);
     speed.items = {"4800", "9600", "14400", "19200", "28800", "38400", "56000", "115200"};
     list.push_back(std::move(speed));
     list.push_back(LabelFor("Label4", connection, "Номер ЭККА:", 8, 80, "ComboBox3"));
-    Control number = Make(ControlKind::ComboBox, "ComboBox3", connection, "", 128, 72, 137, 21);
+    Control number = MakeControl(ControlKind::ComboBox, "ComboBox3", connection, "", 128, 72, 137, 21);
     number.items = {"1", "2", "3", "4", "5"};
     list.push_back(std::move(number));
     list.push_back(LabelFor("Label23", connection, "Тип ЭККА:", 8, 104, "ComboBox4"));
-    Control model = Make(ControlKind::ComboBox, "ComboBox4", connection, "", 128, 96, 137, 21);
+    Control model = MakeControl(ControlKind::ComboBox, "ComboBox4", connection, "", 128, 96, 137, 21);
     model.fixedList = true;
     model.items = {"Datecs MP-550T", "Datecs MP-50 Junior", "Neon", "Datecs MP-50.43", "Neon-W"};
     list.push_back(std::move(model));
-    list.push_back(Make(ControlKind::Label, "Label3", connection, "Не подключена", 8, 128, 180, 16));
-    list.push_back(Make(ControlKind::Button, "Button5", connection, "Подключить", 192, 120, 75, 25));
+    list.push_back(MakeControl(ControlKind::Label, "Label3", connection, "Не подключена", 8, 128, 180, 16));
+    list.push_back(MakeControl(ControlKind::Button, "Button5", connection, "Подключить", 192, 120, 75, 25));
 
     // Progress and command buttons.
-    list.push_back(Make(ControlKind::ProgressBar, "ProgressBar1", form, "", 288, 424, 465, 16));
-    Control record = Make(ControlKind::Edit, "Edit1", form, "", 760, 421, 89, 21);
+    list.push_back(MakeControl(ControlKind::ProgressBar, "ProgressBar1", form, "", 288, 424, 465, 16));
+    Control record = MakeControl(ControlKind::Edit, "Edit1", form, "", 760, 421, 89, 21);
     record.readOnly = true;
     list.push_back(std::move(record));
-    list.push_back(Make(ControlKind::Button, "Button15", form, "Запись SD карты (Neon)", 288, 456, 137, 25));
-    list.push_back(Disabled(Make(ControlKind::Button, "Button6", form, "Стоп", 432, 456, 75, 25)));
-    list.push_back(Disabled(Make(ControlKind::Button, "Button4", form, "Записать в ЭККА", 512, 456, 137, 25)));
-    list.push_back(Disabled(Make(ControlKind::Button, "Button8", form, "Очистить", 656, 456, 75, 25)));
-    list.push_back(Make(ControlKind::Button, "Button14", form, "Чтение SD карты (Neon)", 288, 496, 137, 25));
-    list.push_back(Make(ControlKind::Button, "Button3", form, "Открыть", 432, 496, 75, 25));
-    list.push_back(Disabled(Make(ControlKind::Button, "Button9", form, "Прочитать из ЭККА", 512, 496, 137, 25)));
-    list.push_back(Make(ControlKind::CheckBox, "CheckBox6", form, "Кодировка DOS", 288, 528, 129, 17));
-    list.push_back(Make(ControlKind::Button, "Button16", form, "Очистить таблицу", 288, 552, 137, 25));
-    list.push_back(Make(ControlKind::Button, "Button2", form, "Сохранить", 432, 552, 75, 25));
-    list.push_back(Make(ControlKind::Button, "Button10", form, "О программе", 688, 552, 83, 25));
-    list.push_back(Make(ControlKind::Button, "Button1", form, "Закрыть", 776, 552, 81, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button15", form, "Запись SD карты (Neon)", 288, 456, 137, 25));
+    list.push_back(Disabled(MakeControl(ControlKind::Button, "Button6", form, "Стоп", 432, 456, 75, 25)));
+    list.push_back(Disabled(MakeControl(ControlKind::Button, "Button4", form, "Записать в ЭККА", 512, 456, 137, 25)));
+    list.push_back(Disabled(MakeControl(ControlKind::Button, "Button8", form, "Очистить", 656, 456, 75, 25)));
+    list.push_back(MakeControl(ControlKind::Button, "Button14", form, "Чтение SD карты (Neon)", 288, 496, 137, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button3", form, "Открыть", 432, 496, 75, 25));
+    list.push_back(Disabled(MakeControl(ControlKind::Button, "Button9", form, "Прочитать из ЭККА", 512, 496, 137, 25)));
+    list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox6", form, "Кодировка DOS", 288, 528, 129, 17));
+    list.push_back(MakeControl(ControlKind::Button, "Button16", form, "Очистить таблицу", 288, 552, 137, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button2", form, "Сохранить", 432, 552, 75, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button10", form, "О программе", 688, 552, 83, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button1", form, "Закрыть", 776, 552, 81, 25));
     return list;
 }
 

@@ -247,27 +247,14 @@ void AddPage(const Page& page, ControlList& list) {
         const int columnLeft = second ? kSecondColumnLeft : 0;
         const int top = kTop + row * kRowPitch;
 
-        Control label;
-        label.kind = ControlKind::Label;
-        label.name = field.label;
-        label.owner = page.sheet;
-        label.caption = field.caption;
-        label.left = columnLeft + kMargin;
-        label.top = top + kLabelDrop;
-        label.width = shape.labelWidth;
-        label.height = kLabelHeight;
+        Control label = MakeControl(ControlKind::Label, field.label, page.sheet, field.caption, columnLeft + kMargin,
+                                    top + kLabelDrop, shape.labelWidth, kLabelHeight);
         label.buddy = field.edit;
         list.push_back(std::move(label));
 
-        Control edit;
-        edit.kind = ControlKind::Edit;
-        edit.name = field.edit;
-        edit.owner = page.sheet;
+        Control edit = MakeControl(ControlKind::Edit, field.edit, page.sheet, "",
+                                   columnLeft + kMargin + shape.labelWidth + kGap, top, shape.editWidth, kEditHeight);
         edit.hint = field.hint;
-        edit.left = columnLeft + kMargin + shape.labelWidth + kGap;
-        edit.top = top;
-        edit.width = shape.editWidth;
-        edit.height = kEditHeight;
         edit.visible = field.visible;
         list.push_back(std::move(edit));
     }

@@ -6,19 +6,7 @@ namespace orvanta::ui {
 
 namespace {
 
-Control Make(ControlKind kind, const char* name, const char* caption, int left, int top, int width,
-             int height) {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.owner = "TabSheet10";
-    c.caption = caption;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
+constexpr const char* kPage = "TabSheet10";
 
 struct Report {
     const char* checkBox;
@@ -46,23 +34,24 @@ ControlList ReportsPageControls() {
     // and progress in a column at the right.
     int top = 8;
     for (const Report& report : kReports) {
-        list.push_back(Make(ControlKind::CheckBox, report.checkBox, report.caption, 8, top + 2, 233, 17));
-        list.push_back(Make(ControlKind::Edit, report.edit, report.fileName, 248, top, 145, 21));
+        list.push_back(
+            MakeControl(ControlKind::CheckBox, report.checkBox, kPage, report.caption, 8, top + 2, 233, 17));
+        list.push_back(MakeControl(ControlKind::Edit, report.edit, kPage, report.fileName, 248, top, 145, 21));
         top += 24;
     }
-    list.push_back(Make(ControlKind::Button, "Button17", "Установить все", 8, top + 8, 113, 25));
-    list.push_back(Make(ControlKind::Button, "Button18", "Очистить все", 128, top + 8, 113, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button17", kPage, "Установить все", 8, top + 8, 113, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button18", kPage, "Очистить все", 128, top + 8, 113, 25));
 
     constexpr int kRight = 416;
     constexpr int kRightWidth = 417;
-    Control separatorLabel = Make(ControlKind::Label, "Label43", "разделитель между полями", kRight, 11, 160, 16);
+    Control separatorLabel = MakeControl(ControlKind::Label, "Label43", kPage, "разделитель между полями", kRight, 11, 160, 16);
     separatorLabel.buddy = "Edit41";
     list.push_back(separatorLabel);
-    list.push_back(Make(ControlKind::Edit, "Edit41", ";", kRight + 168, 8, 25, 21));
-    list.push_back(Make(ControlKind::DirectoryEdit, "DirectoryEdit1", "", kRight, 40, kRightWidth, 21));
-    list.push_back(Make(ControlKind::Label, "Label44", "", kRight, 72, kRightWidth, 16));
-    list.push_back(Make(ControlKind::ProgressBar, "ProgressBar2", "", kRight, 96, kRightWidth, 16));
-    list.push_back(Make(ControlKind::Button, "Button19", "Чтение отчетов", kRight, 128, 137, 25));
+    list.push_back(MakeControl(ControlKind::Edit, "Edit41", kPage, ";", kRight + 168, 8, 25, 21));
+    list.push_back(MakeControl(ControlKind::DirectoryEdit, "DirectoryEdit1", kPage, "", kRight, 40, kRightWidth, 21));
+    list.push_back(MakeControl(ControlKind::Label, "Label44", kPage, "", kRight, 72, kRightWidth, 16));
+    list.push_back(MakeControl(ControlKind::ProgressBar, "ProgressBar2", kPage, "", kRight, 96, kRightWidth, 16));
+    list.push_back(MakeControl(ControlKind::Button, "Button19", kPage, "Чтение отчетов", kRight, 128, 137, 25));
     return list;
 }
 

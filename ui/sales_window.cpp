@@ -12,46 +12,36 @@ constexpr int kDesignWidth = 924;
 constexpr int kClientWidth = kDesignWidth - 2 * 4;
 constexpr int kClientHeight = 706 - 19 - 2 * 4;
 
-Control Make(ControlKind kind, const char* name, const char* caption, int left, int top, int width,
-             int height) {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.owner = kForm;
-    c.caption = caption;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 }  // namespace
 
 ControlList SalesWindowControls() {
     ControlList list;
-    Control form = Make(ControlKind::Form, kForm, "База продаж SD-карты", 0, 0, kClientWidth, kClientHeight);
-    form.owner.clear();
+    Control form =
+        MakeControl(ControlKind::Form, kForm, "", "База продаж SD-карты", 0, 0, kClientWidth, kClientHeight);
     list.push_back(form);
 
     // The grid takes the width the resize rule gives it at the designed window width; the progress
     // bar and the directory row sit below it.
-    Control grid = Make(ControlKind::Grid, "StringGrid1", "", 8, 8, kDesignWidth * 577 / 601, 561);
+    Control grid = MakeControl(ControlKind::Grid, "StringGrid1", kForm, "", 8, 8, kDesignWidth * 577 / 601, 561);
     grid.columns = 17;
     grid.rows = 10001;
+    // No row height is given for this grid, so it keeps the string grid's standard one, 24 pixels,
+    // which the window was drawn with; the toolkit's own default row is taller and shows fewer rows.
+    grid.rowHeight = 24;
     grid.headers = {"Ряд", "Код", "Название", "Цена", "Количество", "Отдел", "Группа", "Налог", "Тип",
                     "КНЛ", "Штрих-код", "Прз", "Клво прод", "Об. прод", "Клво возв", "Об. возв", "Скидки"};
     grid.columnWidths = {40, 40, 75, 51, 64, 40, 40, 40, 40, 11, 57, 40, 40, 40, 40, 40, 40};
     list.push_back(grid);
 
-    list.push_back(Make(ControlKind::ProgressBar, "ProgressBar1", "", 8, 580, grid.width, 16));
-    Control directoryLabel = Make(ControlKind::Label, "Label1", "Выбрать местонахождение файлов:", 8, 608, 300, 16);
+    list.push_back(MakeControl(ControlKind::ProgressBar, "ProgressBar1", kForm, "", 8, 580, grid.width, 16));
+    Control directoryLabel =
+        MakeControl(ControlKind::Label, "Label1", kForm, "Выбрать местонахождение файлов:", 8, 608, 300, 16);
     directoryLabel.buddy = "DirectoryEdit1";
     list.push_back(directoryLabel);
-    list.push_back(Make(ControlKind::DirectoryEdit, "DirectoryEdit1", "", 8, 628, 433, 21));
-    list.push_back(Make(ControlKind::Button, "Button1", "Загрузить продажи с SD карты", 456, 626, 185, 25));
-    list.push_back(Make(ControlKind::Button, "Button3", "Сохранить продажи в файл", 648, 626, 161, 25));
-    list.push_back(Make(ControlKind::Button, "Button2", "Закрыть", 816, 626, 75, 25));
+    list.push_back(MakeControl(ControlKind::DirectoryEdit, "DirectoryEdit1", kForm, "", 8, 628, 433, 21));
+    list.push_back(MakeControl(ControlKind::Button, "Button1", kForm, "Загрузить продажи с SD карты", 456, 626, 185, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button3", kForm, "Сохранить продажи в файл", 648, 626, 161, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button2", kForm, "Закрыть", 816, 626, 75, 25));
     return list;
 }
 

@@ -11,37 +11,24 @@ constexpr const char* kForm = "TForm3";
 constexpr int kClientWidth = 398 - 2 * 4;
 constexpr int kClientHeight = 110 - 19 - 2 * 4;
 
-Control Make(ControlKind kind, const char* name, const char* caption, int left, int top, int width,
-             int height) {
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.owner = kForm;
-    c.caption = caption;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 }  // namespace
 
 ControlList TransferPromptControls() {
     ControlList list;
-    Control form = Make(ControlKind::Form, kForm, "Ошибка чтения/записи", 233, 231, kClientWidth, kClientHeight);
-    form.owner.clear();
+    Control form =
+        MakeControl(ControlKind::Form, kForm, "", "Ошибка чтения/записи", 233, 231, kClientWidth, kClientHeight);
     form.fontHeight = 11;
     list.push_back(form);
 
     // The message is the same whatever failed; it is set in italics by the window.
     Control message =
-        Make(ControlKind::Label, "Label1", "Ошибка записи/чтения таблицы ЭККА - запись пропущена", 1, 16, 386, 16);
+        MakeControl(ControlKind::Label, "Label1", kForm, "Ошибка записи/чтения таблицы ЭККА - запись пропущена", 1, 16,
+                    386, 16);
     message.fontHeight = 15;
     list.push_back(message);
-    list.push_back(Make(ControlKind::Button, "Button1", "Пропустить", 80, 48, 75, 25));
-    list.push_back(Make(ControlKind::Button, "Button3", "Повторить", 160, 48, 75, 25));
-    list.push_back(Make(ControlKind::Button, "Button2", "Завершить операцию", 248, 48, 139, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button1", kForm, "Пропустить", 80, 48, 75, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button3", kForm, "Повторить", 160, 48, 75, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button2", kForm, "Завершить операцию", 248, 48, 139, 25));
     return list;
 }
 

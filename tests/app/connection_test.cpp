@@ -1,10 +1,13 @@
-// Connecting and disconnecting through the connection group, over a scripted serial port.
+// Connecting and disconnecting through the connection group: over a scripted serial port, and
+// over a real one to the simulated register.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
+#include <filesystem>
+#include <string_view>
 
+#include "app/settings_file.h"
 #include "link/frame.h"
+#include "support/processes.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -18,80 +21,6 @@ std::string PageStates(const WindowHarness& h) {
     }
     return states;
 }
-
-struct ConnectCase {
-    int model;
-    const char* pagesAfterConnect;
-    const char* pagesAfterDisconnect;
-    int goodsColumns;
-    int operatorColumns;
-    int operatorRows;
-    int departmentRows;
-    bool sdCardButtons;
-    bool dosShown;
-};
-
-std::ostream& operator<<(std::ostream& out, const ConnectCase& c) { return out << "model " << c.model; }
-
-class ConnectModel : public ::testing::TestWithParam<ConnectCase> {};
-
-TEST_P(ConnectModel, ShowsTheModelsPagesAndGridShapes) {
-    const ConnectCase& c = GetParam();
-    WindowHarness h;
-    h.ConnectAs(c.model, QStringLiteral("3"));
-    MainWindow& w = *h.window;
-    ASSERT_EQ(w.state.Connected, 1) << h.interaction->MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(w.state.ActiveRegisterNumber, 3);
-    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Отключить"));
-    EXPECT_EQ(h.Label("Label3")->text(), h.Box("ComboBox4")->currentText() + QStringLiteral(" подключена"));
-    EXPECT_EQ(h.Label("Label3")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_FALSE(h.Enabled(box)) << box;
-    EXPECT_TRUE(h.Enabled("Button4"));
-    EXPECT_TRUE(h.Enabled("Button9"));
-    EXPECT_TRUE(h.Enabled("Button8")) << "the goods page is active";
-    EXPECT_EQ(h.Enabled("Button14"), c.sdCardButtons);
-    EXPECT_EQ(h.Enabled("Button15"), c.sdCardButtons);
-    EXPECT_EQ(!h.Hidden("CheckBox6"), c.dosShown);
-    EXPECT_EQ(PageStates(h), c.pagesAfterConnect);
-    EXPECT_EQ(h.Grid("StringGrid1").ColumnCount(), c.goodsColumns);
-    EXPECT_EQ(h.Grid("StringGrid2").ColumnCount(), c.operatorColumns);
-    EXPECT_EQ(h.Grid("StringGrid2").RowCount(), c.operatorRows);
-    EXPECT_EQ(h.Grid("StringGrid4").RowCount(), c.departmentRows);
-    if (c.operatorRows == 31) {
-        EXPECT_EQ(h.Grid("StringGrid2").CellText(30, 0), QStringLiteral("30"));
-    }
-    if (c.departmentRows == 100) {
-        EXPECT_EQ(h.Grid("StringGrid4").CellText(99, 0), QStringLiteral("99"));
-    }
-    const std::string ini = h.SettingsText();
-    EXPECT_NE(ini.find("ECR=" + h.Box("ComboBox4")->currentText().toStdString()), std::string::npos) << ini;
-    EXPECT_NE(ini.find("NumECR=3"), std::string::npos) << ini;
-
-    w.Button5Click();
-    EXPECT_EQ(w.state.Connected, 0);
-    EXPECT_EQ(w.state.ActiveRegisterNumber, -1);
-    EXPECT_TRUE(h.script->closed);
-    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Подключить"));
-    EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Не подключена"));
-    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_TRUE(h.Enabled(box)) << box;
-    for (const char* button : {"Button4", "Button8", "Button9"}) EXPECT_FALSE(h.Enabled(button)) << button;
-    EXPECT_EQ(PageStates(h), c.pagesAfterDisconnect);
-    EXPECT_EQ(h.Grid("StringGrid1").ColumnCount(), 11);
-    EXPECT_EQ(h.Grid("StringGrid2").ColumnCount(), 4);
-    EXPECT_EQ(h.Grid("StringGrid2").CellText(0, 1), QStringLiteral("Пароль"));
-    EXPECT_EQ(h.Grid("StringGrid2").CellText(0, 3), QStringLiteral("Разрешение"));
-}
-
-//                     TabSheet 1........10 11..15 16.....23 24
-INSTANTIATE_TEST_SUITE_P(
-    EveryModel, ConnectModel,
-    ::testing::Values(
-        ConnectCase{0, "++++++++++" "-----" "--------" "+", "++++++++++" "-----" "--------" "+", 11, 4, 21, 21, false, false},
-        ConnectCase{1, "++++++++++" "-----" "--------" "+", "++++++++++" "-----" "--------" "+", 11, 4, 21, 21, false, false},
-        ConnectCase{2, "++++++++++" "-----" "--------" "+", "++++++++++" "-----" "--------" "+", 11, 4, 21, 21, true, false},
-        ConnectCase{3, "++--------" "-++++" "--------" "+", "++++++++++" "-----" "--------" "+", 12, 3, 31, 21, false, true},
-        ConnectCase{4, "+++++" "+--++" "-----" "++++++++" "-", "++++++++++" "-----" "++++++++" "-", 11, 4, 31, 100, false,
-                    false}));
 
 TEST(ConnectModel3, GoodsGridGetsTheSecondBarcodeAndOperatorsTheirOrder) {
     WindowHarness h;
@@ -143,11 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailedConnect,
     ::testing::Values(
         FailedConnectCase{"number is no whole number", "4800", "abc", true, "Предупреждение", "Касса не обнаружена", true},
-        FailedConnectCase{"silent register", "4800", "1", false, "Предупреждение", "Касса не обнаружена", true},
-        FailedConnectCase{"number 0", "4800", "0", true, "Предупреждение", "Касса не обнаружена", true},
-        FailedConnectCase{"number 100", "4800", "100", true, "Предупреждение", "Касса не обнаружена", true},
-        FailedConnectCase{"speed the link does not take", "57600", "1", true, "Ошибка подключения",
-                          "Скорость 57600 не поддерживается", false},
         FailedConnectCase{"speed is no number", "fast", "1", true, "", "«fast» не является целым числом", false}));
 
 TEST(FailedConnectEdges, NumberThatIsNoNumberSendsNoIdentifyCall) {
@@ -176,13 +100,6 @@ TEST(FailedConnectEdges, PortThatCannotBeOpenedIsNamedWithTheSystemsReason) {
     EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Не подключена"));
 }
 
-TEST(ConnectSettings, NumberOutsideOneToFiveConnectsAndIsNotStored) {
-    WindowHarness h;
-    h.ConnectAs(0, QStringLiteral("7"));
-    EXPECT_EQ(h.window->state.ActiveRegisterNumber, 7);
-    EXPECT_NE(h.SettingsText().find("NumECR=1"), std::string::npos);
-}
-
 TEST(ConnectSettings, TypedSpeedOutsideTheListOpensAtItAndStoresTheFirstItem) {
     WindowHarness h;
     h.Box("ComboBox2")->setEditText(QStringLiteral("57700"));
@@ -208,34 +125,232 @@ TEST(ConnectSettings, ConnectingAwayFromTheGridPagesLeavesClearDisabled) {
     EXPECT_FALSE(h.Enabled("Button8"));
 }
 
-// The whole road: the window, the link, the POSIX port and a simulated register on a
-// pseudo-terminal, as the demo runs them.
-TEST(ConnectSimulator, ConnectsToTheSimulatedRegisterAndDisconnects) {
-    if (!QFile::exists(QStringLiteral(ORVANTA_SIM_PATH))) GTEST_SKIP() << "orvanta-sim is not built";
-    TestApplication();
-    QProcess simulator;
-    simulator.start(QStringLiteral(ORVANTA_SIM_PATH), {"--model", "2", "--number", "2"});
-    ASSERT_TRUE(simulator.waitForStarted(5000));
-    ASSERT_TRUE(simulator.waitForReadyRead(5000));
-    const std::string device = simulator.readLine().trimmed().toStdString();
-    ASSERT_FALSE(device.empty());
+// ---- Against the simulated register ----------------------------------------------------------
+//
+// The whole road: the window, the link, the POSIX port and orvanta-sim on a pseudo-terminal, as
+// the demo runs them. The window starts in a temporary current directory that holds a settings
+// file whose every connection value differs from what a connect writes, so each key a connect
+// stores shows, and so does each key it leaves alone.
 
+constexpr const char* kSeededSettings =
+    "[Communication]\r\nSpeed=2400\r\nSerialPort=COM9\r\nNumECR=9\r\n[TypeECR]\r\nECR=none\r\n";
+
+bool SimulatorBuilt() { return std::filesystem::exists(ORVANTA_SIM_PATH); }
+
+HarnessOptions SimulatorOptions(const std::string& device) {
     HarnessOptions options;
     options.realLink = true;
+    options.inWorkingDirectory = true;
     options.offeredPort = device;
-    WindowHarness h(options);
-    h.Box("ComboBox4")->setCurrentIndex(2);
-    h.Box("ComboBox3")->setEditText(QStringLiteral("2"));
+    options.settings = kSeededSettings;
+    return options;
+}
+
+// A value of the settings file, or "<none>" when the key is missing.
+std::string Setting(const WindowHarness& h, std::string_view section, std::string_view key) {
+    return SettingsFile(h.SettingsPath()).Read(section, key, "<none>");
+}
+
+void Choose(WindowHarness& h, int model, const char* number, const char* speed) {
+    h.Box("ComboBox4")->setCurrentIndex(model);
+    h.Box("ComboBox3")->setEditText(QString::fromUtf8(number));
+    h.Box("ComboBox2")->setEditText(QString::fromUtf8(speed));
+}
+
+std::size_t Count(const std::string& haystack, const std::string& needle) {
+    std::size_t count = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++count;
+    return count;
+}
+
+struct SimulatorCase {
+    int model;
+    const char* name;
+    const char* number;
+    const char* speed;
+    const char* pagesAfterConnect;
+    const char* pagesAfterDisconnect;
+    int goodsRows;
+    int goodsColumns;
+    int paymentRows;
+    int operatorRows;
+    int operatorColumns;
+    int departmentRows;
+    const char* headerGrid;
+    int headerRows;
+    int headerColumns;
+    bool sdCardButtons;
+    bool dosShown;
+};
+
+std::ostream& operator<<(std::ostream& out, const SimulatorCase& c) { return out << c.name; }
+
+class SimulatedRegister : public ::testing::TestWithParam<SimulatorCase> {};
+
+TEST_P(SimulatedRegister, ConnectsAsTheModelAndDisconnects) {
+    if (!SimulatorBuilt()) GTEST_SKIP() << "orvanta-sim is not built";
+    const SimulatorCase& c = GetParam();
+    orvanta::testing::SimProcess simulator({"--model", std::to_string(c.model), "--number", c.number});
+    WindowHarness h(SimulatorOptions(simulator.Device()));
+    MainWindow& w = *h.window;
+    Choose(h, c.model, c.number, c.speed);
+    w.Button5Click();
+
+    ASSERT_EQ(w.state.Connected, 1) << h.interaction->MessageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(h.interaction->asked.empty());
+    EXPECT_EQ(w.state.ActiveRegisterNumber, std::stoi(c.number));
+    EXPECT_EQ(h.openedNames, std::vector<std::string>{simulator.Device()});
+    EXPECT_EQ(h.openedSpeeds, std::vector<int>{std::stoi(c.speed)});
+    const QString name = QString::fromUtf8(c.name);
+    EXPECT_EQ(h.Box("ComboBox4")->currentText(), name);
+    EXPECT_EQ(h.Label("Label3")->text(), name + QStringLiteral(" подключена"));
+    EXPECT_EQ(h.Label("Label3")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Программирование ") + name);
+    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Отключить"));
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_FALSE(h.Enabled(box)) << box;
+    for (const char* button : {"Button4", "Button9", "Button8"}) EXPECT_TRUE(h.Enabled(button)) << button;
+    EXPECT_EQ(h.Enabled("Button14"), c.sdCardButtons);
+    EXPECT_EQ(h.Enabled("Button15"), c.sdCardButtons);
+    EXPECT_EQ(!h.Hidden("CheckBox6"), c.dosShown);
+
+    EXPECT_EQ(PageStates(h), c.pagesAfterConnect);
+    EXPECT_EQ(h.Grid("StringGrid1").RowCount(), c.goodsRows);
+    EXPECT_EQ(h.Edit("Edit3")->text(), QString::number(c.goodsRows - 1));
+    EXPECT_EQ(h.Grid("StringGrid1").ColumnCount(), c.goodsColumns);
+    EXPECT_EQ(h.Grid("StringGrid3").RowCount(), c.paymentRows);
+    EXPECT_EQ(h.Grid("StringGrid2").RowCount(), c.operatorRows);
+    EXPECT_EQ(h.Grid("StringGrid2").ColumnCount(), c.operatorColumns);
+    EXPECT_EQ(h.Grid("StringGrid2").CellText(c.operatorRows - 1, 0), QString::number(c.operatorRows - 1));
+    EXPECT_EQ(h.Grid("StringGrid4").RowCount(), c.departmentRows);
+    EXPECT_EQ(h.Grid("StringGrid4").CellText(c.departmentRows - 1, 0), QString::number(c.departmentRows - 1));
+    EXPECT_EQ(h.Grid(c.headerGrid).RowCount(), c.headerRows);
+    EXPECT_EQ(h.Grid(c.headerGrid).ColumnCount(), c.headerColumns);
+
+    // The settings file is the one in the current directory, and every connection key is written.
+    EXPECT_TRUE(std::filesystem::equivalent("Orvanta.ini", h.SettingsPath()));
+    EXPECT_EQ(Setting(h, "Communication", "Speed"), c.speed);
+    EXPECT_EQ(Setting(h, "Communication", "SerialPort"), simulator.Device());
+    EXPECT_EQ(Setting(h, "Communication", "NumECR"), c.number);
+    EXPECT_EQ(Setting(h, "TypeECR", "ECR"), c.name);
+
+    w.Button5Click();
+    EXPECT_EQ(w.state.Connected, 0);
+    EXPECT_EQ(w.state.ActiveRegisterNumber, -1);
+    EXPECT_FALSE(w.Link().IsOpen());
+    EXPECT_TRUE(h.wire->ends_with(link::StandardRelease())) << "the release ends the conversation";
+    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Подключить"));
+    EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Не подключена"));
+    EXPECT_EQ(h.Label("Label3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_TRUE(h.Enabled(box)) << box;
+    for (const char* button : {"Button4", "Button8", "Button9"}) EXPECT_FALSE(h.Enabled(button)) << button;
+    EXPECT_EQ(PageStates(h), c.pagesAfterDisconnect);
+    EXPECT_EQ(h.Grid("StringGrid1").ColumnCount(), 11);
+    EXPECT_EQ(h.Grid("StringGrid2").ColumnCount(), 4);
+    EXPECT_EQ(h.Grid("StringGrid2").CellText(0, 1), QStringLiteral("Пароль"));
+    EXPECT_EQ(h.Grid("StringGrid2").CellText(0, 2), QStringLiteral("Имя"));
+    EXPECT_EQ(h.Grid("StringGrid2").CellText(0, 3), QStringLiteral("Разрешение"));
+    EXPECT_TRUE(h.interaction->asked.empty()) << h.interaction->MessageTexts().join(" | ").toStdString();
+}
+
+// Each model with another register number and speed, so that every stored value is the case's own.
+//                     TabSheet 1........10 11..15 16.....23 24
+INSTANTIATE_TEST_SUITE_P(
+    EveryModel, SimulatedRegister,
+    ::testing::Values(
+        SimulatorCase{0, "Datecs MP-550T", "1", "4800", "++++++++++" "-----" "--------" "+",
+                      "++++++++++" "-----" "--------" "+", 10001, 11, 6, 21, 4, 21, "StringGrid5", 8, 2, false, false},
+        SimulatorCase{1, "Datecs MP-50 Junior", "2", "9600", "++++++++++" "-----" "--------" "+",
+                      "++++++++++" "-----" "--------" "+", 5001, 11, 6, 21, 4, 21, "StringGrid5", 13, 2, false, false},
+        SimulatorCase{2, "Neon", "3", "19200", "++++++++++" "-----" "--------" "+",
+                      "++++++++++" "-----" "--------" "+", 10001, 11, 5, 21, 4, 21, "StringGrid5", 13, 2, true, false},
+        SimulatorCase{3, "Datecs MP-50.43", "4", "38400", "++--------" "-++++" "--------" "+",
+                      "++++++++++" "-----" "--------" "+", 5841, 12, 5, 31, 3, 21, "StringGrid6", 15, 2, false, true},
+        SimulatorCase{4, "Neon-W", "5", "115200", "+++++" "+--++" "-----" "++++++++" "-",
+                      "++++++++++" "-----" "++++++++" "-", 10001, 11, 6, 31, 4, 100, "StringGrid5", 21, 3, false,
+                      false}));
+
+TEST(SimulatedRegisterNumber, SevenConnectsAndLeavesTheStoredNumberAlone) {
+    if (!SimulatorBuilt()) GTEST_SKIP() << "orvanta-sim is not built";
+    orvanta::testing::SimProcess simulator({"--model", "0", "--number", "7"});
+    WindowHarness h(SimulatorOptions(simulator.Device()));
+    Choose(h, 0, "7", "4800");
     h.window->Button5Click();
-    EXPECT_EQ(h.window->state.Connected, 1) << h.interaction->MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Neon подключена"));
+    ASSERT_EQ(h.window->state.Connected, 1) << h.interaction->MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(h.window->state.ActiveRegisterNumber, 7);
+    EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Datecs MP-550T подключена"));
+    EXPECT_EQ(Setting(h, "Communication", "NumECR"), "9");
+    EXPECT_EQ(Setting(h, "Communication", "Speed"), "4800");
+    EXPECT_EQ(Setting(h, "TypeECR", "ECR"), "Datecs MP-550T");
     h.window->Button5Click();
     EXPECT_EQ(h.window->state.Connected, 0);
-    EXPECT_NE(h.SettingsText().find("SerialPort=" + device), std::string::npos);
-
-    simulator.terminate();
-    simulator.waitForFinished(5000);
 }
+
+// Connects that do not reach the simulated register: the message, the state left behind, what
+// went over the line, and a settings file that nothing was written to.
+struct SimulatorFailureCase {
+    const char* what;
+    std::vector<std::string> simulator;
+    const char* number;
+    const char* speed;
+    const char* caption;
+    const char* text;             // the message, or its start
+    int activeRegisterNumber;
+    bool portOpened;
+    std::size_t identifyCalls;    // calls of register 01 sent before giving up
+};
+
+std::ostream& operator<<(std::ostream& out, const SimulatorFailureCase& c) { return out << c.what; }
+
+class SimulatedRegisterFailure : public ::testing::TestWithParam<SimulatorFailureCase> {};
+
+TEST_P(SimulatedRegisterFailure, TellsWhyAndStaysDisconnected) {
+    if (!SimulatorBuilt()) GTEST_SKIP() << "orvanta-sim is not built";
+    const SimulatorFailureCase& c = GetParam();
+    orvanta::testing::SimProcess simulator(c.simulator);
+    WindowHarness h(SimulatorOptions(simulator.Device()));
+    Choose(h, 2, c.number, c.speed);
+    h.window->Button5Click();
+
+    MainWindow& w = *h.window;
+    EXPECT_EQ(w.state.Connected, 0);
+    EXPECT_EQ(w.state.ActiveRegisterNumber, c.activeRegisterNumber);
+    EXPECT_FALSE(w.Link().IsOpen());
+    EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Не подключена"));
+    EXPECT_EQ(h.Label("Label3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Подключить"));
+    EXPECT_TRUE(h.Enabled("Button5"));
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_TRUE(h.Enabled(box)) << box;
+    for (const char* button : {"Button4", "Button8", "Button9"}) EXPECT_FALSE(h.Enabled(button)) << button;
+    EXPECT_EQ(PageStates(h), "++++++++++" "-----" "++++++++" "+") << "the pages as the window started";
+    EXPECT_EQ(h.SettingsText(), kSeededSettings);
+
+    EXPECT_EQ(!h.openedNames.empty(), c.portOpened);
+    EXPECT_EQ(Count(*h.wire, link::IdentifyCall("01")), c.identifyCalls) << link::HexBytes(*h.wire);
+    if (c.portOpened && c.identifyCalls == 0) {
+        // Nothing but the release of the closing port.
+        EXPECT_EQ(*h.wire, link::StandardRelease()) << link::HexBytes(*h.wire);
+    }
+    if (!c.portOpened) {
+        EXPECT_TRUE(h.wire->empty()) << link::HexBytes(*h.wire);
+    }
+
+    ASSERT_EQ(h.interaction->asked.size(), 1u) << h.interaction->MessageTexts().join(" | ").toStdString();
+    const MessageRequest& message = h.interaction->asked.front().message;
+    EXPECT_EQ(message.caption, QString::fromUtf8(c.caption));
+    EXPECT_TRUE(message.text.startsWith(QString::fromUtf8(c.text))) << message.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimulatedRegisterFailure,
+    ::testing::Values(
+        SimulatorFailureCase{"silent register", {"--model", "2", "--number", "1", "--silent"}, "1", "4800",
+                             "Предупреждение", "Касса не обнаружена", -1, true, link::kIdentifyTries},
+        SimulatorFailureCase{"number 0", {"--model", "2", "--number", "1"}, "0", "4800", "Предупреждение",
+                             "Касса не обнаружена", -1, true, 0},
+        SimulatorFailureCase{"number 100", {"--model", "2", "--number", "1"}, "100", "4800", "Предупреждение",
+                             "Касса не обнаружена", -1, true, 0},
+        SimulatorFailureCase{"speed the link does not take", {"--model", "2", "--number", "1"}, "1", "57600",
+                             "Ошибка подключения", "Скорость 57600 не поддерживается", 0, false, 0}));
 
 }  // namespace
 }  // namespace orvanta::app::test

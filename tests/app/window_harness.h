@@ -10,11 +10,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/byte_grid_model.h"
@@ -23,6 +26,7 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/scripted_interaction.h"
+#include "link/posix_port.h"
 #include "support/scripted_port.h"
 #include "ui/main_window.h"
 
@@ -43,6 +47,25 @@ inline QApplication& TestApplication() {
     return *application;
 }
 
+// A real serial port that also keeps every byte the window sends, so that a test against the
+// simulated register can tell what went over the line.
+class RecordingPort : public link::SerialPort {
+public:
+    RecordingPort(std::unique_ptr<link::SerialPort> inner, std::shared_ptr<std::string> sent)
+        : inner_(std::move(inner)), sent_(std::move(sent)) {}
+    bool ReadByte(std::uint8_t& byte) override { return inner_->ReadByte(byte); }
+    void Write(std::string_view bytes) override {
+        sent_->append(bytes);
+        inner_->Write(bytes);
+    }
+    void Drain() override { inner_->Drain(); }
+    bool Close() override { return inner_->Close(); }
+
+private:
+    std::unique_ptr<link::SerialPort> inner_;
+    std::shared_ptr<std::string> sent_;
+};
+
 struct HarnessOptions {
     std::vector<std::string> ports = {"ttyS0", "ttyUSB0"};
     std::string offeredPort;
@@ -51,12 +74,20 @@ struct HarnessOptions {
     bool activate = true;
     // Talk through the real serial port layer and the system platform instead of the script.
     bool realLink = false;
+    // Run in the temporary folder as the current directory and let the window find its settings
+    // file there, as it does when the engineer starts it; the previous directory comes back at
+    // the end.
+    bool inWorkingDirectory = false;
 };
 
 class WindowHarness {
 public:
     explicit WindowHarness(HarnessOptions options = {}) {
         TestApplication();
+        if (options.inWorkingDirectory) {
+            previousDirectory = std::filesystem::current_path();
+            std::filesystem::current_path(directory.path().toStdString());
+        }
         if (!options.settings.empty()) {
             std::ofstream(SettingsPath(), std::ios::binary) << options.settings;
         }
@@ -72,16 +103,29 @@ public:
             }
             return testing::ScriptedOpener(script)(name, speed);
         };
+        if (options.realLink) services.opener = [this](const std::string& name, int speed) {
+            openedNames.push_back(name);
+            openedSpeeds.push_back(speed);
+            link::OpenedPort opened = link::OpenPosixPort(name, speed);
+            if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
+            return opened;
+        };
         if (!options.realLink) services.platform = &platform;
         services.listPorts = [ports = options.ports] { return ports; };
         auto scripted = std::make_unique<ScriptedInteraction>();
         interaction = scripted.get();
         services.interaction = std::move(scripted);
         services.offeredPort = options.offeredPort;
-        services.settingsDir = directory.path().toStdString();
+        if (!options.inWorkingDirectory) services.settingsDir = directory.path().toStdString();
         window = std::make_unique<MainWindow>(std::move(services));
         if (options.activate) window->FormActivate();
     }
+    ~WindowHarness() {
+        window.reset();
+        if (!previousDirectory.empty()) std::filesystem::current_path(previousDirectory);
+    }
+    WindowHarness(const WindowHarness&) = delete;
+    WindowHarness& operator=(const WindowHarness&) = delete;
 
     std::string SettingsPath() const { return directory.filePath(QStringLiteral("Orvanta.ini")).toStdString(); }
     std::string SettingsText() const {
@@ -123,6 +167,9 @@ public:
     testing::FakePlatform platform;
     std::vector<std::string> openedNames;
     std::vector<int> openedSpeeds;
+    // With realLink: every byte sent over the real port.
+    std::shared_ptr<std::string> wire = std::make_shared<std::string>();
+    std::filesystem::path previousDirectory;
     bool failOpen = false;
     std::string failMessage;
     ScriptedInteraction* interaction = nullptr;
