@@ -9,7 +9,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
 state_dir=$(mktemp -d)
-trap 'kill "$sim_pid" 2>/dev/null || true; rm -rf "$state_dir"' EXIT
+stop_simulator() {
+  if [ -n "${sim_pid:-}" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+  rm -rf "$state_dir"
+}
+trap stop_simulator EXIT
 "$build/sim/orvanta-sim" --model Neon --number 1 --state "$state_dir/register.state" >"$state_dir/sim.out" &
 sim_pid=$!
 for _ in $(seq 50); do
