@@ -16,10 +16,14 @@
 
 #include "app/byte_grid_view.h"
 #include "app/directory_edit.h"
+#include "app/files_controller.h"
+#include "app/logo_controller.h"
 #include "app/model_layout.h"
 #include "app/page_control.h"
 #include "app/qt_interaction.h"
+#include "app/reports_controller.h"
 #include "app/text_codec.h"
+#include "app/transfer_controller.h"
 #include "app/version.h"
 #include "link/platform.h"
 #include "link/port_list.h"
@@ -81,6 +85,7 @@ MainWindow::MainWindow(MainWindowServices services)
     if (!listPorts_) listPorts_ = link::ListSerialPorts;
     link::LinkPlatform& platform = services.platform != nullptr ? *services.platform : link::SystemPlatform();
     link_ = std::make_unique<link::RegisterLink>(opener_, platform);
+    platform_ = &platform;
 
     // A window with a title bar and no system menu, so no close box: "Закрыть" closes it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -111,6 +116,12 @@ MainWindow::MainWindow(MainWindowServices services)
     connect(Box("ComboBox4"), &QComboBox::activated, this, [this] { ComboBox4Change(); });
 
     CreateOtherWindows();
+    transfers_ = std::make_unique<TransferController>(*this);
+    // Open, Save and Clear of the table pages and the SD-card commands; a child of this window.
+    new FilesController(*this);
+    // The logo page and the reports page; children of this window as well.
+    new LogoController(*this);
+    new ReportsController(*this);
 }
 
 MainWindow::~MainWindow() = default;

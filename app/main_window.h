@@ -25,6 +25,7 @@ namespace orvanta::app {
 class ByteGridModel;
 class ByteGridView;
 class PageControl;
+class TransferController;
 
 // What the window uses from outside, so that tests can give it a scripted port and interaction.
 struct MainWindowServices {
@@ -82,6 +83,9 @@ public:
     void Button5Click();   // "Подключить" / "Отключить"
     void Button6Click();   // "Стоп"
     void Button10Click();  // "О программе"
+    void Button4Click();   // "Записать в ЭККА"
+    void Button8Click();   // "Очистить"
+    void Button9Click();   // "Прочитать из ЭККА"
     void ComboBox4Change();
 
     // Shows the transfer error prompt and records the choice in the flags: "Пропустить" sets
@@ -113,6 +117,10 @@ public:
 
     Interaction& interaction() { return *interaction_; }
     link::RegisterLink& Link() { return *link_; }
+    // The link's priority and sleep services: the pause of a clear between two attempts sleeps here.
+    link::LinkPlatform& Platform() { return *platform_; }
+    // The table transfers behind Button4, Button8 and Button9.
+    TransferController& Transfers() { return *transfers_; }
 
     QDialog* AboutWindow() const { return about_; }
     QDialog* TransferPromptWindow() const { return prompt_; }
@@ -148,6 +156,8 @@ private:
     std::string offeredPort_;
     std::string settingsDirOverride_;
     std::unique_ptr<link::RegisterLink> link_;
+    link::LinkPlatform* platform_ = nullptr;
+    std::unique_ptr<TransferController> transfers_;
     std::unique_ptr<SettingsFile> settings_;
 
     FormBuilder builder_;

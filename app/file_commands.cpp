@@ -1,0 +1,57 @@
+#include "app/file_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/text_codec.h"
+#include "ui/cp1251.h"
+
+namespace orvanta::app {
+
+void ShowFileFailure(Interaction& interaction, const files::FileFailure& failure) {
+    MessageRequest request;
+    request.caption = FromUtf8(failure.title);
+    request.text = FromUtf8(failure.text) + FromWin1251(failure.quotedBytes);
+    request.icon = MessageIcon::Error;
+    request.buttons = failure.buttons == files::MessageButtons::OkCancel ? MessageButtons::OkCancel : MessageButtons::Ok;
+    // The answer of the OK and Cancel boxes is not used: the command has stopped either way.
+    interaction.Message(request);
+}
+
+std::filesystem::path LocalPath(const QString& name) {
+    const QByteArray encoded = QFile::encodeName(name);
+    return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+}
+
+QString CurrentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()); }
+
+std::optional<std::string> EditBytes(const QLineEdit& edit, const QWidget& window, const QString& outcome,
+                                     QString* refusal) {
+    const QString text = edit.text();
+    if (auto bytes = ToWin1251(text)) return bytes;
+    if (refusal == nullptr) return std::nullopt;
+
+    // The field is named as the engineer sees it, by the label that stands for it.
+    QString field = edit.objectName();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == &edit && !label->text().isEmpty()) {
+            field = QStringLiteral("«%1» (%2)").arg(label->text(), edit.objectName());
+            break;
+        }
+    }
+    QString character;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (!ui::UnicodeToCp1251(codePoint)) {
+            const QString hex = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            character = QStringLiteral("«%1» (U+%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
+            break;
+        }
+    }
+    *refusal = QStringLiteral("Поле %1 содержит символ %2, которого нет в кодировке Windows-1251. %3")
+                   .arg(field, character, outcome);
+    return std::nullopt;
+}
+
+}  // namespace orvanta::app

@@ -1,0 +1,204 @@
+#include "app/files_controller.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/byte_grid_view.h"
+#include "app/file_commands.h"
+#include "app/file_filter.h"
+#include "app/grid_model_cells.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/sales_window_controller.h"
+#include "app/text_codec.h"
+#include "files/file_io.h"
+#include "sdcard/goods_base.h"
+
+namespace orvanta::app {
+
+namespace {
+
+// The grids that Clear scrolls back to their first row, whichever page is active.
+constexpr const char* kClearedGrids[] = {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5"};
+
+FileRequest DialogFor(const files::TableFileKind& kind, bool saving) {
+    FileRequest request;
+    request.title = FromUtf8(saving ? kind.saveTitle : kind.openTitle);
+    request.filter = QtFileFilter(kind.filter);
+    request.directory = CurrentDirectory();
+    if (saving) request.defaultSuffix = FromUtf8(kind.extension);
+    return request;
+}
+
+}  // namespace
+
+FilesController::FilesController(MainWindow& window)
+    : QObject(&window), window_(window), sales_(nullptr) {
+    setObjectName(QStringLiteral("FilesController"));
+    sales_ = new SalesWindowController(*window.SalesWindow(), window.interaction());
+
+    const std::pair<const char*, void (FilesController::*)()> handlers[] = {
+        {"Button3", &FilesController::Button3Click},   {"Button2", &FilesController::Button2Click},
+        {"Button16", &FilesController::Button16Click}, {"Button15", &FilesController::Button15Click},
+        {"Button14", &FilesController::Button14Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (auto* button = window.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, this, handler);
+    }
+}
+
+files::DeviceModel FilesController::Model() const {
+    // The model box always has a model chosen once the window is active; before that the first
+    // model's shapes apply, as they do to the grids.
+    return static_cast<files::DeviceModel>(std::clamp(window_.DeviceModel(), 0, tables::kModelCount - 1));
+}
+
+void FilesController::SetProgress(int value) {
+    if (auto* bar = window_.Find<QProgressBar>("ProgressBar1")) bar->setValue(value);
+}
+
+std::optional<files::TableFileKind> FilesController::ActiveKind(bool saving) {
+    const int page = window_.ActivePageIndex();
+    if (auto kind = files::TableFileKindOfPage(page)) return kind;
+    // Open and Save stay enabled on most pages without a file, so pressing them there must not
+    // look as if something had been read or written.
+    const QString caption = window_.Pages()->PageCaption(page);
+    const QString text = saving ? QStringLiteral("Страница «%1» не сохраняется в файл: у неё нет файла таблицы.")
+                                : QStringLiteral("Страница «%1» не открывается из файла: у неё нет файла таблицы.");
+    window_.interaction().Message({QStringLiteral("Orvanta"), text.arg(caption), MessageIcon::Information});
+    return std::nullopt;
+}
+
+std::optional<files::EditTexts> FilesController::WrittenEdits(const files::TableFileKind& kind) {
+    files::EditTexts edits;
+    for (const std::string_view name : files::EditLayoutOf(kind, Model()).written) {
+        if (name.empty()) continue;
+        const auto* edit = window_.Find<QLineEdit>(std::string(name));
+        if (edit == nullptr) continue;
+        QString refusal;
+        auto bytes = EditBytes(*edit, window_, QStringLiteral("Файл не сохранён."), &refusal);
+        if (!bytes) {
+            window_.interaction().Message({QStringLiteral("Ошибка работы с файлом"), refusal, MessageIcon::Error});
+            return std::nullopt;
+        }
+        edits.emplace(std::string(name), std::move(*bytes));
+    }
+    return edits;
+}
+
+void FilesController::ApplyEdits(const files::EditTexts& edits) {
+    for (const auto& [name, bytes] : edits) {
+        if (auto* edit = window_.Find<QLineEdit>(name)) edit->setText(FromWin1251(bytes));
+    }
+}
+
+bool FilesController::Replace(const QString& path, const std::string& bytes) {
+    if (const auto failure = files::ReplaceFile(LocalPath(path), bytes)) {
+        ShowFileFailure(window_.interaction(), *failure);
+        return false;
+    }
+    return true;
+}
+
+void FilesController::Button3Click() {
+    const auto kind = ActiveKind(false);
+    if (!kind) return;
+    const QString path = window_.interaction().ChooseOpenFile(DialogFor(*kind, false));
+    if (path.isEmpty()) return;
+    window_.repaint();
+
+    const auto bytes = files::ReadFileBytes(LocalPath(path));
+    if (!bytes) {
+        ShowFileFailure(window_.interaction(), files::OpenFailure());
+        return;
+    }
+    SetProgress(0);
+    files::TableFileRead read;
+    if (kind->IsGrid()) {
+        GridModelCells cells(*window_.Grid(std::string(kind->grid)));
+        read = files::ReadTableFile(*kind, Model(), *bytes, cells);
+    } else {
+        files::EditTexts edits;
+        read = files::ReadTableFile(*kind, Model(), *bytes, edits);
+        ApplyEdits(edits);
+    }
+    SetProgress(0);
+    if (read.failure) {
+        ShowFileFailure(window_.interaction(), *read.failure);
+        return;
+    }
+    if (auto* label = window_.Find<QLabel>("Label5")) label->setText(QDir::toNativeSeparators(path));
+}
+
+void FilesController::Button2Click() {
+    const auto kind = ActiveKind(true);
+    if (!kind) return;
+    // A field the code page cannot hold is refused before a file is chosen, so that no file is
+    // ever written with a text other than the one on the page. Grid cells hold bytes already.
+    std::optional<files::EditTexts> edits;
+    if (!kind->IsGrid()) {
+        edits = WrittenEdits(*kind);
+        if (!edits) return;
+    }
+
+    FileRequest request = DialogFor(*kind, true);
+    request.fileName = saveDialogFileName_;
+    const QString path = window_.interaction().ChooseSaveFile(request);
+    if (path.isEmpty()) return;
+    saveDialogFileName_ = path;
+    window_.repaint();
+
+    SetProgress(0);
+    const std::string bytes = kind->IsGrid()
+                                  ? files::WriteTableFile(*kind, Model(), GridModelCells(*window_.Grid(std::string(kind->grid))))
+                                  : files::WriteTableFile(*kind, Model(), *edits);
+    if (!Replace(path, bytes)) return;
+    SetProgress(0);
+    saveDialogFileName_.clear();
+}
+
+void FilesController::Button16Click() {
+    for (const char* name : kClearedGrids) {
+        if (ByteGridView* view = window_.GridView(name)) view->scrollToTop();
+    }
+    const int page = window_.ActivePageIndex();
+    if (page >= 0 && page <= 4) {
+        const auto kind = files::TableFileKindOfPage(page);
+        GridModelCells cells(*window_.Grid(std::string(kind->grid)));
+        files::ClearTableGrid(page, Model(), cells);
+    }
+    window_.repaint();
+}
+
+void FilesController::Button15Click() {
+    FileRequest request;
+    request.title = FromUtf8(sdcard::kGoodsBaseSaveTitle);
+    request.filter = QtFileFilter(sdcard::kGoodsBaseFilter);
+    request.directory = CurrentDirectory();
+    request.defaultSuffix = FromUtf8(sdcard::kGoodsBaseExtension);
+    request.fileName = FromUtf8(sdcard::kGoodsBaseDefaultName);
+    const QString path = window_.interaction().ChooseSaveFile(request);
+    if (path.isEmpty()) return;
+    saveDialogFileName_ = path;
+    window_.repaint();
+
+    SetProgress(0);
+    // The names go to the file with their spaces as 0x96; the goods page keeps its spaces.
+    const std::string bytes = sdcard::WriteGoodsBase(GridModelCells(*window_.Grid("StringGrid1")));
+    if (!Replace(path, bytes)) return;
+    SetProgress(0);
+    saveDialogFileName_.clear();
+}
+
+void FilesController::Button14Click() {
+    sales_->FormActivate();
+    window_.interaction().ShowModal(sales_->Window());
+}
+
+}  // namespace orvanta::app

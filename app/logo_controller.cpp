@@ -1,0 +1,180 @@
+#include "app/logo_controller.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/file_commands.h"
+#include "app/file_filter.h"
+#include "app/main_window.h"
+#include "app/text_codec.h"
+#include "files/file_io.h"
+#include "logo/qt/picture_image.h"
+#include "tables/models.h"
+
+namespace orvanta::app {
+
+namespace {
+
+constexpr std::string_view kBmpFilter = "BMP files (*.BMP)|*.BMP|All files (*.*)|*.*";
+constexpr std::string_view kLoadTitle = "Загрузка логотипа из BMP-файла";
+constexpr std::string_view kSaveTitle = "Сохранение логотипа в BMP-файл";
+const QString kBmpExtension = QStringLiteral(".BMP");
+
+FileRequest BmpDialog(std::string_view title) {
+    FileRequest request;
+    request.title = FromUtf8(title);
+    request.filter = QtFileFilter(kBmpFilter);
+    request.directory = CurrentDirectory();
+    return request;
+}
+
+}  // namespace
+
+QString LogoFileName(const QString& chosen) {
+    const qsizetype nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = chosen.lastIndexOf(QLatin1Char('.'));
+    if (dot < nameStart) return chosen + kBmpExtension;
+    return chosen.left(dot) + kBmpExtension;
+}
+
+LogoController::LogoController(MainWindow& window)
+    : QObject(&window), window_(window), calls_(window), transfer_(calls_, *this) {
+    setObjectName(QStringLiteral("LogoController"));
+    const std::pair<const char*, void (LogoController::*)()> buttons[] = {
+        {"Button7", &LogoController::Button7Click},
+        {"Button11", &LogoController::Button11Click},
+        {"Button13", &LogoController::Button13Click},
+        {"Button12", &LogoController::Button12Click},
+    };
+    for (const auto& [name, handler] : buttons) {
+        if (auto* button = window_.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, this, handler);
+    }
+    // The box follows the check mark however it changes, by a click or from the program.
+    if (auto* scale = window_.Find<QCheckBox>("CheckBox2")) {
+        connect(scale, &QCheckBox::toggled, this, &LogoController::CheckBox2Click);
+    }
+}
+
+// ---- The picture and its files ---------------------------------------------------------------
+
+void LogoController::Button7Click() {
+    const QString path = window_.interaction().ChooseOpenFile(BmpDialog(kLoadTitle));
+    if (path.isEmpty()) return;
+    const auto bytes = files::ReadFileBytes(LocalPath(path));
+    if (!bytes) {
+        ShowFileFailure(window_.interaction(), files::OpenFailure());
+        return;
+    }
+    auto picture = logo::ReadBmp(*bytes);
+    if (!picture) {
+        // The picture, LogoLoaded and the buttons stay as they were.
+        window_.interaction().Message(
+            {QString(), FromUtf8(logo::kUnreadableBmpMessage) + QStringLiteral(": ") + path, MessageIcon::Error});
+        return;
+    }
+    picture_ = std::move(*picture);
+    ShowPicture();
+    MarkLoaded();
+}
+
+void LogoController::CheckBox2Click() {
+    auto* box = window_.Find<QLabel>("Image1");
+    const auto* scale = window_.Find<QCheckBox>("CheckBox2");
+    if (box != nullptr && scale != nullptr) box->setScaledContents(scale->isChecked());
+}
+
+void LogoController::Button11Click() {
+    QString path = window_.interaction().ChooseSaveFile(BmpDialog(kSaveTitle));
+    if (path.isEmpty()) return;
+    path = LogoFileName(path);
+    const std::string bytes = logo::WriteBmp(picture_);
+    // The button is enabled only once a picture is present, so there is always something to save.
+    if (bytes.empty()) return;
+    if (const auto failure = files::ReplaceFile(LocalPath(path), bytes)) {
+        ShowFileFailure(window_.interaction(), *failure);
+    }
+}
+
+void LogoController::ShowPicture() {
+    auto* box = window_.Find<QLabel>("Image1");
+    if (box == nullptr) return;
+    if (picture_.Empty()) {
+        box->clear();
+        return;
+    }
+    box->setPixmap(QPixmap::fromImage(logo::ImageFromPicture(picture_)));
+}
+
+void LogoController::MarkLoaded() {
+    window_.state.LogoLoaded = 1;
+    for (const char* name : {"Button13", "Button11"}) {
+        if (QWidget* button = window_.Find(name)) button->setEnabled(true);
+    }
+}
+
+// ---- Register runs -------------------------------------------------------------------------
+
+std::optional<int> LogoController::Repeats() {
+    const auto* edit = window_.Find<QLineEdit>("Edit46");
+    const QString text = edit == nullptr ? QString() : edit->text();
+    bool isNumber = false;
+    const int repeats = text.toInt(&isNumber);
+    if (!isNumber) {
+        window_.ShowConversionError(text);
+        return std::nullopt;
+    }
+    return repeats;
+}
+
+void LogoController::Button13Click() {
+    const auto repeats = Repeats();
+    if (!repeats) return;
+    const auto model = static_cast<tables::DeviceModel>(std::max(window_.DeviceModel(), 0));
+    // The connected register is the one the number box showed at the connect: the box is locked
+    // while connected, so the two cannot differ.
+    outcome_ = transfer_.Write(picture_, model, window_.state.ActiveRegisterNumber, *repeats);
+}
+
+void LogoController::Button12Click() {
+    const auto repeats = Repeats();
+    if (!repeats) return;
+    reading_ = true;
+    outcome_ = transfer_.Read(picture_, window_.state.ActiveRegisterNumber, *repeats);
+    reading_ = false;
+    if (outcome_.status != logo::LogoRunStatus::Completed) return;
+    // Rows whose record failed keep what they showed; the picture counts as present either way.
+    ShowPicture();
+    MarkLoaded();
+}
+
+// ---- What a run shows ------------------------------------------------------------------------
+
+void LogoController::ProgressRange(int maximum) {
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
+        // An empty range would turn the bar into a busy indicator.
+        progress->setRange(0, std::max(maximum, 1));
+        progress->setValue(0);
+    }
+}
+
+void LogoController::ProgressPosition(int position) {
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
+        progress->setValue(std::clamp(position, 0, progress->maximum()));
+    }
+}
+
+void LogoController::Repaint() {
+    // A read shows its rows as they arrive, ten at a time; a write leaves the picture as it is.
+    if (reading_) ShowPicture();
+    window_.repaint();
+}
+
+void LogoController::ShowMessage(std::string_view text) { window_.interaction().Message({QString(), FromUtf8(text)}); }
+
+}  // namespace orvanta::app

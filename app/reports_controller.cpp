@@ -1,0 +1,200 @@
+#include "app/reports_controller.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/directory_edit.h"
+#include "app/file_commands.h"
+#include "app/form_builder.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/text_codec.h"
+#include "reports/report_catalog.h"
+
+namespace orvanta::app {
+
+namespace {
+
+// Locked while a run is on: "Чтение отчетов" itself, "Подключить"/"Отключить", "Записать в ЭККА",
+// "Очистить", "Прочитать из ЭККА", "Прочитать логотип из ЭККА" and "Записать логотип в ЭККА".
+constexpr const char* kLockedForRun[] = {"Button19", "Button5",  "Button4", "Button8",
+                                         "Button9",  "Button12", "Button13"};
+
+// File and folder names go to the file system in its own encoding; they are not register text.
+std::string LocalName(const QString& name) {
+    const QByteArray encoded = QFile::encodeName(name);
+    return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+transfer::PromptChoice ToEngine(PromptChoice choice) {
+    switch (choice) {
+        case PromptChoice::Skip: return transfer::PromptChoice::Skip;
+        case PromptChoice::Retry: return transfer::PromptChoice::Retry;
+        case PromptChoice::Finish: return transfer::PromptChoice::Finish;
+        case PromptChoice::Closed: break;
+    }
+    return transfer::PromptChoice::Closed;
+}
+
+}  // namespace
+
+ReportsController::ReportsController(MainWindow& window)
+    : QObject(&window), window_(window), calls_(window), engine_(calls_, *this, flags_, *this, this) {
+    setObjectName(QStringLiteral("ReportsController"));
+    const std::pair<const char*, void (ReportsController::*)()> buttons[] = {
+        {"Button17", &ReportsController::Button17Click},
+        {"Button18", &ReportsController::Button18Click},
+        {"Button19", &ReportsController::Button19Click},
+    };
+    for (const auto& [name, handler] : buttons) {
+        if (auto* button = window_.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, this, handler);
+    }
+    // The separator is one character.
+    if (auto* separator = window_.Find<QLineEdit>("Edit41")) separator->setMaxLength(1);
+    // The window's page rules run first and may enable locked buttons for the page chosen; while a
+    // run is on they are locked again right after.
+    connect(window_.Pages(), &PageControl::pageSelected, this, [this] {
+        if (Running()) LockForRun();
+    });
+}
+
+void ReportsController::TickAll(bool ticked) {
+    for (const reports::ReportInfo& report : reports::kReports) {
+        if (auto* box = window_.Find<QCheckBox>(std::string(report.checkBox))) box->setChecked(ticked);
+    }
+}
+
+void ReportsController::Button17Click() { TickAll(true); }
+
+void ReportsController::Button18Click() { TickAll(false); }
+
+void ReportsController::Button19Click() {
+    if (Running()) return;
+    reports::ReportRunRequest request;
+    for (std::size_t i = 0; i < reports::kReports.size(); ++i) {
+        const reports::ReportInfo& report = reports::kReports[i];
+        const auto* box = window_.Find<QCheckBox>(std::string(report.checkBox));
+        request.ticked[i] = box != nullptr && box->isChecked();
+        if (const auto* edit = window_.Find<QLineEdit>(std::string(report.fileNameEdit))) {
+            request.fileNames[i] = LocalName(edit->text());
+        }
+    }
+    if (const auto* directory = window_.Find<DirectoryEdit>("DirectoryEdit1")) {
+        request.directory = LocalName(directory->Text());
+    }
+    // The separator goes into the files among the register's Windows-1251 bytes; a character that
+    // has no such byte stops the run before any file is touched.
+    if (const auto* separator = window_.Find<QLineEdit>("Edit41")) {
+        QString refusal;
+        const auto bytes = EditBytes(*separator, window_, QStringLiteral("Отчеты не прочитаны."), &refusal);
+        if (!bytes) {
+            window_.interaction().Message({QString(), refusal, MessageIcon::Warning});
+            return;
+        }
+        request.separatorText = *bytes;
+    }
+    request.model = static_cast<tables::DeviceModel>(std::max(window_.DeviceModel(), 0));
+    const auto* dos = window_.Find<QCheckBox>("CheckBox6");
+    request.dosEncoding = dos != nullptr && dos->isChecked();
+
+    PullFlags();
+    LockForRun();
+    outcome_ = engine_.Run(request, window_.state.ActiveRegisterNumber);
+    Unlock();
+    PushFlags();
+}
+
+// ---- Buttons during a run --------------------------------------------------------------------
+
+void ReportsController::LockForRun() {
+    if (lockedButtons_.empty()) {
+        runPage_ = window_.ActivePageIndex();
+        for (const char* name : kLockedForRun) {
+            if (QWidget* widget = window_.Find(name)) {
+                lockedButtons_[name] = !widget->testAttribute(Qt::WA_ForceDisabled);
+            }
+        }
+    }
+    for (const char* name : kLockedForRun) {
+        if (QWidget* widget = window_.Find(name)) widget->setEnabled(false);
+    }
+}
+
+void ReportsController::Unlock() {
+    for (const auto& [name, enabled] : lockedButtons_) {
+        if (QWidget* widget = window_.Find(name)) widget->setEnabled(enabled);
+    }
+    lockedButtons_.clear();
+    // The states given back are those of the page the run started on; an engineer who has moved to
+    // another page meanwhile gets the buttons of the page shown.
+    if (window_.ActivePageIndex() != runPage_) window_.PageControl1Change();
+    runPage_ = -1;
+}
+
+// ---- Flags -----------------------------------------------------------------------------------
+
+void ReportsController::PullFlags() {
+    const MainWindowState& state = window_.state;
+    flags_.StopRequested = state.StopRequested != 0;
+    flags_.SkipRequested = state.SkipRequested != 0;
+    flags_.RetryRequested = state.RetryRequested != 0;
+}
+
+void ReportsController::PushFlags() {
+    MainWindowState& state = window_.state;
+    state.StopRequested = flags_.StopRequested ? 1 : 0;
+    state.SkipRequested = flags_.SkipRequested ? 1 : 0;
+    state.RetryRequested = flags_.RetryRequested ? 1 : 0;
+}
+
+// ---- What a run shows ------------------------------------------------------------------------
+
+void ReportsController::ReportStarted(const reports::ReportStep& step) {
+    SetLabelText(window_.Find<QLabel>("Label44"), QFile::decodeName(QByteArray::fromStdString(step.fileName)));
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar2")) {
+        // An empty range would turn the bar into a busy indicator.
+        progress->setRange(0, std::max(step.records.Count(), 1));
+        progress->setValue(0);
+    }
+}
+
+void ReportsController::RecordWritten(const reports::ReportStep&, int position) {
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar2")) {
+        progress->setValue(std::min(position, progress->maximum()));
+    }
+}
+
+void ReportsController::RunCompleted() {
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar2")) progress->setValue(0);
+    SetLabelText(window_.Find<QLabel>("Label44"), QString());
+}
+
+void ReportsController::ShowMessage(std::string_view text) {
+    window_.interaction().Message({QString(), FromUtf8(text)});
+}
+
+void ReportsController::ShowFileFailure(const files::FileFailure& failure) {
+    app::ShowFileFailure(window_.interaction(), failure);
+}
+
+transfer::PromptChoice ReportsController::Ask(const transfer::FailedRecord&) {
+    PushFlags();
+    // The prompt records the choice in the window's flags; the engine records the same choice in
+    // its own from the answer, and the next pull finds them equal.
+    return ToEngine(window_.ShowTransferPrompt());
+}
+
+void ReportsController::ProcessEvents() {
+    PushFlags();
+    QCoreApplication::processEvents();
+    PullFlags();
+}
+
+}  // namespace orvanta::app

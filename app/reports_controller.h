@@ -1,0 +1,83 @@
+// The window side of the reports page (TabSheet10, "Отчеты"): "Установить все" (Button17),
+// "Очистить все" (Button18) and "Чтение отчетов" (Button19), with the run's file name in Label44
+// and its records in ProgressBar2.
+//
+// A run gathers what the page shows (the ticked reports, their file names, the directory, the
+// separator), the model and "Кодировка DOS", and hands them to reports::ReportTransfer, which
+// reads the register through the window's link and asks TForm3 through
+// MainWindow::ShowTransferPrompt() when a record cannot be read. The window handles its pending
+// events before every attempt at a record, as the table transfers do.
+//
+// While a run is on, "Чтение отчетов" is disabled, so that a second run cannot start and write the
+// same files, and so are the buttons that would start another conversation with the register in
+// the middle of the run's ("Подключить"/"Отключить", the table and logo transfers). They get their
+// own states back when the run ends. "Стоп" stays disabled: the run can be ended only through the
+// prompt.
+//
+// The engine keeps the prompt's flags in its own TransferFlags; they are brought together with the
+// window's around every pass of the event pump, around the prompt and when the run ends, so that a
+// "Завершить операцию" given during the run stays set in the window afterwards.
+//
+// The controller is a child of the main window and connects the page's buttons itself.
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/window_record_link.h"
+#include "reports/report_transfer.h"
+
+namespace orvanta::app {
+
+class MainWindow;
+
+class ReportsController final : public QObject,
+                                private reports::ReportRunView,
+                                private transfer::ErrorPrompt,
+                                private transfer::EventPump {
+    Q_OBJECT
+
+public:
+    explicit ReportsController(MainWindow& window);
+
+    void Button17Click();  // "Установить все"
+    void Button18Click();  // "Очистить все"
+    void Button19Click();  // "Чтение отчетов"
+
+    bool Running() const { return engine_.Running(); }
+    // How the last run ended.
+    const reports::ReportRunOutcome& LastOutcome() const { return outcome_; }
+
+private:
+    void TickAll(bool ticked);
+    void LockForRun();
+    void Unlock();
+    void PullFlags();
+    void PushFlags();
+
+    // ReportRunView: Label44, ProgressBar2 and the message boxes.
+    void ReportStarted(const reports::ReportStep& step) override;
+    void RecordWritten(const reports::ReportStep& step, int position) override;
+    void RunCompleted() override;
+    void ShowMessage(std::string_view text) override;
+    void ShowFileFailure(const files::FileFailure& failure) override;
+    // ErrorPrompt: TForm3.
+    transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
+    // EventPump: the window's pending events.
+    void ProcessEvents() override;
+
+    MainWindow& window_;
+    WindowRecordLink calls_;
+    transfer::TransferFlags flags_;
+    reports::ReportTransfer engine_;
+    reports::ReportRunOutcome outcome_;
+    // The page active when the run started, and the own enabled state of every button locked for
+    // the run, given back at its end.
+    int runPage_ = -1;
+    std::map<std::string, bool> lockedButtons_;
+};
+
+}  // namespace orvanta::app

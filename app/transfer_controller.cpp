@@ -1,0 +1,332 @@
+#include "app/transfer_controller.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "app/byte_grid_view.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/settings_file.h"
+#include "app/text_codec.h"
+#include "app/transfer_cells.h"
+#include "tables/page_tables.h"
+
+namespace orvanta::app {
+
+namespace {
+
+using tables::Transfer;
+
+constexpr int kGoodsPage = 0;
+// "Очистить" stays available after a write or read only on the first five pages.
+constexpr int kClearablePagesEnd = 5;
+
+struct GridPage {
+    int page;
+    const char* grid;
+};
+constexpr GridPage kPageGrids[] = {
+    {0, "StringGrid1"}, {1, "StringGrid2"},  {2, "StringGrid3"},  {3, "StringGrid4"},  {4, "StringGrid5"},
+    {12, "StringGrid6"}, {15, "StringGrid7"}, {17, "StringGrid8"}, {23, "StringGrid9"},
+};
+
+// The grids a write or read brings back to their first data row before it starts.
+constexpr const char* kGridsScrolledAtStart[] = {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4",
+                                                 "StringGrid5", "StringGrid6", "StringGrid8", "StringGrid9"};
+
+// Disabled while a grid run is on: "Сохранить", "Открыть", "Записать в ЭККА", "Очистить",
+// "Прочитать из ЭККА".
+constexpr const char* kRunButtons[] = {"Button2", "Button3", "Button4", "Button8", "Button9"};
+// Also disabled while a grid run is on, and given back as they were: "Подключить"/"Отключить",
+// "Прочитать логотип из ЭККА", "Записать логотип в ЭККА" and "Чтение отчетов". Each would start a
+// second conversation with the register in the middle of the run's.
+constexpr const char* kLinkButtons[] = {"Button5", "Button12", "Button13", "Button19"};
+
+std::string Bytes(const QString& text) {
+    // A character without a Windows-1251 byte cannot be part of a number, so its UTF-8 form
+    // is refused by the interval check just the same.
+    return ToWin1251(text).value_or(text.toStdString());
+}
+
+transfer::PromptChoice ToEngine(PromptChoice choice) {
+    switch (choice) {
+        case PromptChoice::Skip: return transfer::PromptChoice::Skip;
+        case PromptChoice::Retry: return transfer::PromptChoice::Retry;
+        case PromptChoice::Finish: return transfer::PromptChoice::Finish;
+        case PromptChoice::Closed: break;
+    }
+    return transfer::PromptChoice::Closed;
+}
+
+MessageIcon IconOf(transfer::NoticeKind kind) {
+    switch (kind) {
+        case transfer::NoticeKind::BadData: return MessageIcon::Error;
+        case transfer::NoticeKind::BadPassword: return MessageIcon::Warning;
+        default: return MessageIcon::None;
+    }
+}
+
+}  // namespace
+
+TransferController::TransferController(MainWindow& window)
+    : window_(window), link_(window), engine_(link_, *this, *this, flags_, this, this) {
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"Button4", &MainWindow::Button4Click},
+        {"Button8", &MainWindow::Button8Click},
+        {"Button9", &MainWindow::Button9Click},
+    };
+    for (const auto& [name, handler] : commands) {
+        if (auto* button = window_.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, &window_, handler);
+    }
+    // The window's own page rules run first and may enable the run's buttons for the page chosen;
+    // while a run is on they are locked again right after.
+    connect(window_.Pages(), &PageControl::pageSelected, this, [this] {
+        if (gridRun_) LockForRun();
+    });
+}
+
+TransferController::~TransferController() = default;
+
+std::string_view TransferController::GridOfPage(int page) {
+    for (const GridPage& entry : kPageGrids) {
+        if (entry.page == page) return entry.grid;
+    }
+    return {};
+}
+
+ByteGridView* TransferController::PageGrid(int page) const {
+    const std::string_view name = GridOfPage(page);
+    return name.empty() ? nullptr : window_.GridView(std::string(name));
+}
+
+transfer::PageRun TransferController::TakeRun(bool withInterval) const {
+    transfer::PageRun run;
+    run.page = window_.ActivePageIndex();
+    run.model = static_cast<tables::DeviceModel>(window_.DeviceModel());
+    run.registerNumber = window_.state.ActiveRegisterNumber;
+    const auto* dos = window_.Find<QCheckBox>("CheckBox6");
+    run.dosEncoding = dos != nullptr && dos->isChecked();
+    if (run.page >= 0) run.pageCaption = window_.Pages()->PageCaption(run.page).toStdString();
+    const auto* useInterval = window_.Find<QCheckBox>("CheckBox1");
+    if (withInterval && useInterval != nullptr && useInterval->isChecked()) {
+        const auto text = [this](const char* edit) {
+            const auto* field = window_.Find<QLineEdit>(edit);
+            return field == nullptr ? std::string() : Bytes(field->text());
+        };
+        run.interval = transfer::IntervalTexts{text("Edit2"), text("Edit3"), text("Edit4")};
+    }
+    return run;
+}
+
+void TransferController::ScrollGridsToTop() {
+    for (const char* name : kGridsScrolledAtStart) {
+        if (ByteGridView* grid = window_.GridView(name)) grid->scrollToTop();
+    }
+}
+
+// ---- The commands ----------------------------------------------------------------------------
+
+void TransferController::Write() {
+    if (running_) return;
+    ScrollGridsToTop();
+    const transfer::PageRun run = TakeRun(true);
+    LineEditFields edits([this](std::string_view name) { return window_.Find<QLineEdit>(std::string(name)); });
+    ByteGridView* grid = PageGrid(run.page);
+    std::optional<ByteGridCells> cells;
+    if (grid != nullptr) cells.emplace(grid->Model());
+
+    // The edits are the window's text; the record is made of their Windows-1251 bytes, so a
+    // character that has none stops the write here, before the engine builds or sends anything.
+    const tables::PageTable* table = tables::FindPageTable(run.page, run.model);
+    if (run.registerNumber > 0 && table != nullptr && table->kind == tables::PageKind::Parameters) {
+        if (const auto unwritable = edits.FirstUnwritable(table->writtenEdits)) {
+            window_.interaction().Message({QString(), unwritable->message, MessageIcon::Warning});
+            outcome_ = {};
+            outcome_.refusal = transfer::NoticeKind::BadData;
+            return;
+        }
+    }
+    Begin();
+    outcome_ = engine_.Write(run, {cells ? &*cells : nullptr, &edits});
+    End();
+}
+
+void TransferController::Read() {
+    if (running_) return;
+    ScrollGridsToTop();
+    const transfer::PageRun run = TakeRun(true);
+    LineEditFields edits([this](std::string_view name) { return window_.Find<QLineEdit>(std::string(name)); });
+    ByteGridView* grid = PageGrid(run.page);
+    std::optional<ByteGridCells> cells;
+    if (grid != nullptr) cells.emplace(grid->Model());
+    readCells_ = cells ? &*cells : nullptr;
+    Begin();
+    outcome_ = engine_.Read(run, {readCells_, &edits});
+    End();
+    readCells_ = nullptr;
+    // A parameter page read that went through leaves the window as after any read: nothing to
+    // stop, writing and reading open, no clear on a parameter page. One that gave its record up
+    // leaves every control as it was.
+    const tables::PageTable* table = tables::FindPageTable(run.page, run.model);
+    if (table != nullptr && table->kind == tables::PageKind::Parameters &&
+        outcome_.status == transfer::RunStatus::Completed) {
+        SetEnabled("Button6", false);
+        SetEnabled("Button8", false);
+        for (const char* name : {"Button1", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
+        if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) progress->setValue(0);
+    }
+}
+
+void TransferController::Clear() {
+    if (running_) return;
+    const transfer::PageRun run = TakeRun(false);
+    // The password is read when the clear is asked for, so that a changed settings file counts at
+    // once. A stored value that is no password gives an empty one, which the engine refuses with
+    // its message before the clear starts (it asks for it only on the operators page).
+    const SettingsFile settings(SettingsFilePath(window_.state.SettingsDir));
+    const std::string password = settings.OperatorPassword().value_or(std::string());
+    Begin();
+    outcome_ = engine_.Clear(run, password);
+    End();
+}
+
+void TransferController::Begin() {
+    running_ = true;
+    outcome_ = {};
+    PullFlags();
+}
+
+void TransferController::End() {
+    PushFlags();
+    window_.state.RecordCursor = engine_.RecordCursor();
+    running_ = false;
+}
+
+// The engine's flags take the window's values, which "Стоп" and the prompt may have changed.
+void TransferController::PullFlags() {
+    const MainWindowState& state = window_.state;
+    flags_.StopRequested = state.StopRequested != 0;
+    flags_.SkipRequested = state.SkipRequested != 0;
+    flags_.RetryRequested = state.RetryRequested != 0;
+}
+
+// The window's flags take the engine's values, which the run clears and sets as it goes.
+void TransferController::PushFlags() {
+    MainWindowState& state = window_.state;
+    state.StopRequested = flags_.StopRequested ? 1 : 0;
+    state.SkipRequested = flags_.SkipRequested ? 1 : 0;
+    state.RetryRequested = flags_.RetryRequested ? 1 : 0;
+}
+
+// ---- Prompt and messages ---------------------------------------------------------------------
+
+transfer::PromptChoice TransferController::Ask(const transfer::FailedRecord&) {
+    PushFlags();
+    // The prompt records the choice in the window's flags; the engine records the same choice in
+    // its own from the answer, and the next pull finds them equal.
+    const PromptChoice choice = window_.ShowTransferPrompt();
+    return ToEngine(choice);
+}
+
+bool TransferController::Confirm(std::string_view question) {
+    const MessageRequest request{QStringLiteral("Orvanta"), FromUtf8(question), MessageIcon::Warning,
+                                 MessageButtons::YesNo};
+    return window_.interaction().Message(request) == MessageAnswer::Yes;
+}
+
+void TransferController::Show(const transfer::Notice& notice) {
+    MessageRequest request;
+    request.caption = FromUtf8(notice.caption);
+    request.text = FromUtf8(notice.text);
+    request.icon = IconOf(notice.kind);
+    window_.interaction().Message(request);
+}
+
+std::string TransferController::ShownText(std::string_view bytes) { return FromWin1251(bytes).toStdString(); }
+
+// ---- Progress and buttons --------------------------------------------------------------------
+
+void TransferController::SetEnabled(const char* name, bool enabled) {
+    if (QWidget* widget = window_.Find(name)) widget->setEnabled(enabled);
+}
+
+void TransferController::LockForRun() {
+    SetEnabled("Button6", true);
+    for (const char* name : kRunButtons) SetEnabled(name, false);
+    for (const char* name : kLinkButtons) SetEnabled(name, false);
+}
+
+void TransferController::RunStarted(const transfer::RunStart& start) {
+    gridRun_ = true;
+    runPage_ = start.page;
+    if (ByteGridView* grid = PageGrid(start.page)) grid->SetEditable(false);
+    // The goods grid takes the model's shape for a read: a twelfth column, the second barcode,
+    // for the Datecs MP-50.43 alone.
+    if (start.transfer == Transfer::Read && start.page == kGoodsPage && start.table != nullptr) {
+        if (ByteGridModel* goods = window_.Grid(std::string(GridOfPage(kGoodsPage)))) {
+            goods->SetColumnCount(start.table->gridColumns);
+            if (start.table->gridColumns == 12) goods->SetCellText(0, 11, QStringLiteral("Штрих-код2"));
+        }
+    }
+    lockedButtons_.clear();
+    for (const char* name : kLinkButtons) {
+        if (QWidget* widget = window_.Find(name)) lockedButtons_[name] = !widget->testAttribute(Qt::WA_ForceDisabled);
+    }
+    LockForRun();
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
+        // A bar whose range is empty turns into a busy indicator; a run of one record gets a range
+        // of one instead.
+        progress->setRange(0, std::max(start.progressMaximum, 1));
+        progress->setValue(std::clamp(start.progressPosition, 0, progress->maximum()));
+    }
+}
+
+void TransferController::RecordFinished(const transfer::RunStep& step) {
+    if (readCells_ != nullptr) readCells_->Flush();
+    window_.state.RecordCursor = step.record;
+    PushFlags();
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
+        progress->setValue(std::min(step.progressPosition, progress->maximum()));
+    }
+    if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->setText(QString::fromStdString(step.cursorText));
+    if (step.topRow > 0) {
+        if (ByteGridView* grid = PageGrid(runPage_)) {
+            grid->scrollTo(grid->model()->index(step.topRow - 1, 0), QAbstractItemView::PositionAtTop);
+        }
+    }
+}
+
+void TransferController::RunEnded(const transfer::RunEnd& end) {
+    if (readCells_ != nullptr) readCells_->Flush();
+    if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->clear();
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) progress->setValue(0);
+    if (ByteGridView* grid = PageGrid(end.page)) {
+        grid->SetEditable(true);
+        grid->scrollToTop();
+    }
+    SetEnabled("Button6", false);
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
+    SetEnabled("Button8", end.transfer == Transfer::Clear || end.page < kClearablePagesEnd);
+    for (const auto& [name, enabled] : lockedButtons_) SetEnabled(name.c_str(), enabled);
+    lockedButtons_.clear();
+    gridRun_ = false;
+    runPage_ = -1;
+    // The states above are those of the page the run worked on; an engineer who has moved to
+    // another page meanwhile gets the buttons of the page shown.
+    if (window_.ActivePageIndex() != end.page) window_.PageControl1Change();
+}
+
+void TransferController::ProcessEvents() {
+    PushFlags();
+    QCoreApplication::processEvents();
+    PullFlags();
+}
+
+}  // namespace orvanta::app

@@ -1,0 +1,102 @@
+// The window side of the table transfers: "Записать в ЭККА" (Button4), "Очистить" (Button8) and
+// "Прочитать из ЭККА" (Button9).
+//
+// Each command gathers what the run starts from (the active page, the model, the connected
+// register, "Кодировка DOS", the coding interval) and the page's grid or edits, hands them to the
+// transfer engine and lets the engine drive the window through the small interfaces it asks for:
+// the link calls go to the window's link, the error prompt is TForm3 through
+// MainWindow::ShowTransferPrompt(), messages go through the window's interaction, and the run's
+// progress moves ProgressBar1, Edit1, the grid and the buttons.
+//
+// The engine keeps the prompt's and the Stop button's flags in its own TransferFlags while the
+// window keeps them in MainWindowState. The two are brought together wherever either side may
+// have changed them: when a command starts, around every pass of the event pump (which is where
+// "Стоп" sets StopRequested), around the prompt, after every record and when the command ends.
+//
+// While a grid run is on, the connection button and the buttons that would start another
+// conversation with the register (the logo and report buttons) are locked as well as the run's
+// own buttons, so that nothing can talk to the register in the middle of a run. The engineer may
+// still look at other pages; the run keeps working on the page where it started.
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/window_record_link.h"
+#include "transfer/table_transfer.h"
+
+namespace orvanta::app {
+
+class ByteGridCells;
+class ByteGridView;
+class MainWindow;
+
+class TransferController final : public QObject,
+                                 private transfer::ErrorPrompt,
+                                 private transfer::MessageSink,
+                                 private transfer::RunView,
+                                 private transfer::EventPump {
+    Q_OBJECT
+
+public:
+    // Wires the three command buttons to the window's handlers. The window must outlive this.
+    explicit TransferController(MainWindow& window);
+    ~TransferController() override;
+
+    // The commands. A command given while a run is on is ignored.
+    void Write();
+    void Clear();
+    void Read();
+
+    // Whether a command is running (between its start and its closing message).
+    bool Running() const { return running_; }
+    // How the last command ended, for the window's callers and the tests.
+    const transfer::RunOutcome& LastOutcome() const { return outcome_; }
+
+    // The grid of a grid page by page index ("StringGrid1" for page 0); empty for other pages.
+    static std::string_view GridOfPage(int page);
+
+private:
+    transfer::PageRun TakeRun(bool withInterval) const;
+    ByteGridView* PageGrid(int page) const;
+    void ScrollGridsToTop();
+    void Begin();
+    void End();
+    void PullFlags();
+    void PushFlags();
+    void LockForRun();
+    void SetEnabled(const char* name, bool enabled);
+
+    // ErrorPrompt: TForm3.
+    transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
+    // MessageSink: the window's interaction.
+    bool Confirm(std::string_view question) override;
+    void Show(const transfer::Notice& notice) override;
+    std::string ShownText(std::string_view bytes) override;
+    // RunView: ProgressBar1, Edit1, the grid and the buttons.
+    void RunStarted(const transfer::RunStart& start) override;
+    void RecordFinished(const transfer::RunStep& step) override;
+    void RunEnded(const transfer::RunEnd& end) override;
+    // EventPump: the window's pending events, "Стоп" among them.
+    void ProcessEvents() override;
+
+    MainWindow& window_;
+    // The window's link, reopened with the port and speed the connection boxes show.
+    WindowRecordLink link_;
+    transfer::TransferFlags flags_;
+    transfer::TableTransfer engine_;
+    transfer::RunOutcome outcome_;
+    bool running_ = false;
+    // A grid run is between RunStarted and RunEnded.
+    bool gridRun_ = false;
+    int runPage_ = -1;
+    // The cells of the grid a read fills, announced once a record.
+    ByteGridCells* readCells_ = nullptr;
+    // The own enabled state of the locked buttons outside the run's set, given back at its end.
+    std::map<std::string, bool> lockedButtons_;
+};
+
+}  // namespace orvanta::app
