@@ -661,11 +661,10 @@ int Session::GoodsBase() {
         return kExitFile;
     }
     PageTexts goods = EmptyPageTexts(0, options_.model);
+    // A goods file that ends early fills the rows it has, as it does in the window, and the goods
+    // base is made of those rows; the message still tells the engineer how many there were.
     const files::TableFileRead read = ReadPageFile(0, options_.model, *bytes, goods);
-    if (read.failure) {
-        PrintFileFailure(err_, *read.failure, in);
-        return kExitFile;
-    }
+    if (read.failure) PrintFileFailure(err_, *read.failure, in);
     return Deliver(out, sdcard::WriteGoodsBase(goods.grid));
 }
 

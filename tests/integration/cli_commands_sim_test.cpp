@@ -245,6 +245,15 @@ TEST_F(CliCommandsAgainstSim, GoodsBaseOfAGoodsFile) {
     ASSERT_EQ(lines.size(), 10000u);
     EXPECT_EQ(lines[0], "11;\xD5\xEB\xE5\xE1\x96\xE1\xE5\xEB\xFB\xE9;12.50;1.000;1;2;1;0;0;4820000000011;");
     EXPECT_EQ(lines[9999], ";;;;;;;;;;");
+
+    // A goods file that ends early gives the base of the rows it has, with the window's message.
+    const RunResult shortFile = RunCliProgram(
+        {"goodbase", "--in", File("short.art", kGoodsRows), "--out", Path("short-base.art").string()});
+    ASSERT_EQ(shortFile.status, 0) << shortFile.err;
+    EXPECT_NE(shortFile.err.find("Число записей в файле=3"), std::string::npos) << shortFile.err;
+    const auto shortLines = CrLfLines(ReadWhole(Path("short-base.art")));
+    ASSERT_EQ(shortLines.size(), 10000u);
+    EXPECT_EQ(shortLines[0], lines[0]);
 }
 
 TEST_F(CliCommandsAgainstSim, SalesExportOfACardsFiles) {
