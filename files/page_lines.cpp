@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "files/table_file_kinds.h"
+#include "files/table_files.h"
 #include "files/text_lines.h"
 #include "tables/page_tables.h"
 
@@ -26,26 +27,8 @@ std::optional<PageLineLayout> PageLineLayoutOf(int page, DeviceModel model) {
 }
 
 TableFileRead ReadPageLines(const PageLineLayout& layout, std::string_view file, GridCells& grid) {
-    TableFileRead result;
-    if (!layout.IsGrid()) return result;
-    std::vector<std::string_view> fields(static_cast<std::size_t>(layout.fields));
-    LineReader lines(file);
-    for (int row = 1; row <= layout.lines; ++row) {
-        const auto line = lines.Next();
-        if (!line || line->empty()) {
-            result.failure = RecordCountFailure(row - 1, layout.lines);
-            return result;
-        }
-        if (!SplitFields(*line, fields)) {
-            result.failure = FieldCountFailure(*line);
-            return result;
-        }
-        for (int column = 1; column <= layout.fields; ++column) {
-            grid.SetCell(row, column, std::string(fields[static_cast<std::size_t>(column - 1)]));
-        }
-        result.rows = row;
-    }
-    return result;
+    if (!layout.IsGrid()) return {};
+    return ReadGridLines(file, layout.lines, layout.fields, grid);
 }
 
 TableFileRead ReadPageLines(const PageLineLayout& layout, std::string_view file, EditTexts& edits) {

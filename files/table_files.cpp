@@ -7,28 +7,32 @@
 
 namespace orvanta::files {
 
-TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::string_view file, GridCells& grid) {
+TableFileRead ReadGridLines(std::string_view file, int lineCount, int fieldCount, GridCells& grid) {
     TableFileRead result;
-    if (!kind.IsGrid()) return result;
-    const auto shape = GridShapeOf(kind, model);
-    std::vector<std::string_view> fields(static_cast<std::size_t>(shape.fields));
+    std::vector<std::string_view> fields(static_cast<std::size_t>(fieldCount));
     LineReader lines(file);
-    for (int row = 1; row <= shape.lines; ++row) {
+    for (int row = 1; row <= lineCount; ++row) {
         const auto line = lines.Next();
         if (!line || line->empty()) {
-            result.failure = RecordCountFailure(row - 1, shape.lines);
+            result.failure = RecordCountFailure(row - 1, lineCount);
             return result;
         }
         if (!SplitFields(*line, fields)) {
             result.failure = FieldCountFailure(*line);
             return result;
         }
-        for (int column = 1; column <= shape.fields; ++column) {
+        for (int column = 1; column <= fieldCount; ++column) {
             grid.SetCell(row, column, std::string(fields[static_cast<std::size_t>(column - 1)]));
         }
         result.rows = row;
     }
     return result;
+}
+
+TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::string_view file, GridCells& grid) {
+    if (!kind.IsGrid()) return {};
+    const auto shape = GridShapeOf(kind, model);
+    return ReadGridLines(file, shape.lines, shape.fields, grid);
 }
 
 TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::string_view file, EditTexts& edits) {

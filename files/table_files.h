@@ -34,6 +34,10 @@ struct TableFileRead {
 // ignored. Given a kind of one line, reads nothing.
 TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::string_view file, GridCells& grid);
 
+// Reads lineCount lines of fieldCount fields each into rows 1..lineCount of the grid: the line
+// format every grid file shares, whether or not its page has a file kind.
+TableFileRead ReadGridLines(std::string_view file, int lineCount, int fieldCount, GridCells& grid);
+
 // Reads a one-line kind's file: sets the edits of the reading order, from the first, for as long as
 // the line has a field followed by ";". Edits after the last field taken are not touched. Given a
 // grid kind, reads nothing.
