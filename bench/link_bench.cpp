@@ -10,6 +10,7 @@
 #include "link/link.h"
 #include "link/posix_port.h"
 #include "sim/register.h"
+#include "support/counting_port.h"
 #include "support/processes.h"
 
 namespace {
@@ -39,26 +40,7 @@ private:
     std::deque<char> pending_;
 };
 
-// Counts the bytes that cross the port in both directions.
-class CountingPort : public link::SerialPort {
-public:
-    CountingPort(std::unique_ptr<link::SerialPort> inner, long& bytes) : inner_(std::move(inner)), bytes_(bytes) {}
-    bool ReadByte(std::uint8_t& byte) override {
-        const bool got = inner_->ReadByte(byte);
-        if (got) ++bytes_;
-        return got;
-    }
-    void Write(std::string_view bytes) override {
-        bytes_ += static_cast<long>(bytes.size());
-        inner_->Write(bytes);
-    }
-    void Drain() override { inner_->Drain(); }
-    bool Close() override { return inner_->Close(); }
-
-private:
-    std::unique_ptr<link::SerialPort> inner_;
-    long& bytes_;
-};
+using testing::CountingPort;
 
 class NoSleepPlatform : public link::LinkPlatform {
 public:

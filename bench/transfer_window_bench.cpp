@@ -30,6 +30,7 @@
 #include "link/link.h"
 #include "link/platform.h"
 #include "link/posix_port.h"
+#include "support/counting_port.h"
 #include "support/processes.h"
 #include "transfer/table_transfer.h"
 
@@ -40,26 +41,7 @@ using namespace orvanta;
 constexpr int kSpeed = 115200;
 constexpr int kGoods = 10000;
 
-// Counts the bytes that cross the port in both directions.
-class CountingPort : public link::SerialPort {
-public:
-    CountingPort(std::unique_ptr<link::SerialPort> inner, long& bytes) : inner_(std::move(inner)), bytes_(bytes) {}
-    bool ReadByte(std::uint8_t& byte) override {
-        const bool got = inner_->ReadByte(byte);
-        if (got) ++bytes_;
-        return got;
-    }
-    void Write(std::string_view bytes) override {
-        bytes_ += static_cast<long>(bytes.size());
-        inner_->Write(bytes);
-    }
-    void Drain() override { inner_->Drain(); }
-    bool Close() override { return inner_->Close(); }
-
-private:
-    std::unique_ptr<link::SerialPort> inner_;
-    long& bytes_;
-};
+using testing::CountingPort;
 
 QApplication& Application() {
     static int argc = 1;

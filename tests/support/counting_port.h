@@ -1,0 +1,32 @@
+// A port that counts the bytes crossing it in both directions, for comparing a run with the wire
+// time of what it exchanged.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "link/port.h"
+
+namespace orvanta::testing {
+
+class CountingPort : public link::SerialPort {
+public:
+    CountingPort(std::unique_ptr<link::SerialPort> inner, long& bytes) : inner_(std::move(inner)), bytes_(bytes) {}
+    bool ReadByte(std::uint8_t& byte) override {
+        const bool got = inner_->ReadByte(byte);
+        if (got) ++bytes_;
+        return got;
+    }
+    void Write(std::string_view bytes) override {
+        bytes_ += static_cast<long>(bytes.size());
+        inner_->Write(bytes);
+    }
+    void Drain() override { inner_->Drain(); }
+    bool Close() override { return inner_->Close(); }
+
+private:
+    std::unique_ptr<link::SerialPort> inner_;
+    long& bytes_;
+};
+
+}  // namespace orvanta::testing
