@@ -2,12 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
 
-#include "app/byte_grid_model.h"
 #include "app/text_codec.h"
 
 namespace orvanta::app {
@@ -38,55 +36,6 @@ std::pair<QString, char32_t> FirstForeignCharacter(const QString& text) {
 }
 
 }  // namespace
-
-// ---- ByteGridCells ---------------------------------------------------------------------------
-
-ByteGridCells::ByteGridCells(ByteGridModel& model) : model_(model) {}
-
-ByteGridCells::~ByteGridCells() { Flush(); }
-
-int ByteGridCells::RowCount() const { return model_.RowCount(); }
-
-int ByteGridCells::ColumnCount() const { return model_.ColumnCount(); }
-
-const std::string& ByteGridCells::Cell(int row, int column) const { return model_.Cell(row, column); }
-
-void ByteGridCells::SetCell(int row, int column, std::string bytes) {
-    if (row <= 0 || column <= 0) {
-        model_.SetCell(row, column, std::move(bytes));
-        return;
-    }
-    {
-        const QSignalBlocker quiet(model_);
-        model_.SetCell(row, column, std::move(bytes));
-    }
-    if (lastRow_ < firstRow_) {
-        firstRow_ = lastRow_ = row;
-        firstColumn_ = lastColumn_ = column;
-        return;
-    }
-    firstRow_ = std::min(firstRow_, row);
-    lastRow_ = std::max(lastRow_, row);
-    firstColumn_ = std::min(firstColumn_, column);
-    lastColumn_ = std::max(lastColumn_, column);
-}
-
-void ByteGridCells::Flush() {
-    if (lastRow_ < firstRow_) return;
-    // Cells beyond the grid's shape are kept but not shown, so no view needs to hear of them.
-    const int lastRow = std::min(lastRow_, model_.RowCount() - 1);
-    const int lastColumn = std::min(lastColumn_, model_.ColumnCount() - 1);
-    if (firstRow_ <= lastRow && firstColumn_ <= lastColumn) {
-        // Model rows and columns start at the first data cell, grid rows and columns at the header.
-        const QModelIndex topLeft = model_.index(firstRow_ - 1, firstColumn_ - 1);
-        const QModelIndex bottomRight = model_.index(lastRow - 1, lastColumn - 1);
-        emit model_.dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole});
-    }
-    firstRow_ = 0;
-    lastRow_ = -1;
-    firstColumn_ = 0;
-    lastColumn_ = -1;
-}
 
 // ---- LineEditFields --------------------------------------------------------------------------
 

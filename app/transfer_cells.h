@@ -1,5 +1,5 @@
-// The window's grids and edits as the transfer engine reads and fills them: a byte grid behind the
-// engine's GridCells, and the line edits of a parameter page behind its EditFields.
+// The window's edits as the transfer engine reads and fills them: the line edits of a parameter
+// page behind its EditFields. (The grids are app/grid_model_cells.h.)
 #pragma once
 
 #include <QString>
@@ -10,43 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "files/grid.h"
 #include "transfer/edit_fields.h"
 
 class QLineEdit;
 
 namespace orvanta::app {
-
-class ByteGridModel;
-
-// A byte grid as the engine's cells. A read sets up to eleven cells a record; announcing each of
-// them on its own would make a 10000-record read repaint the grid 110000 times. The data cells
-// set here are therefore stored quietly and announced together by Flush(), which the window calls
-// once a record. Header cells (row 0 and column 0) are announced at once, as the model does.
-class ByteGridCells final : public files::GridCells {
-public:
-    explicit ByteGridCells(ByteGridModel& model);
-    // Announces whatever is still pending.
-    ~ByteGridCells() override;
-    ByteGridCells(const ByteGridCells&) = delete;
-    ByteGridCells& operator=(const ByteGridCells&) = delete;
-
-    int RowCount() const override;
-    int ColumnCount() const override;
-    const std::string& Cell(int row, int column) const override;
-    void SetCell(int row, int column, std::string bytes) override;
-
-    // Tells the grid's views which cells changed since the last call, as one block.
-    void Flush();
-
-private:
-    ByteGridModel& model_;
-    // The block of data cells set since the last Flush(); empty while lastRow_ < firstRow_.
-    int firstRow_ = 0;
-    int lastRow_ = -1;
-    int firstColumn_ = 0;
-    int lastColumn_ = -1;
-};
 
 // An edit whose text cannot be sent as it stands: a character has no Windows-1251 byte.
 struct UnwritableEdit {

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/byte_grid_view.h"
+#include "app/grid_model_cells.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/settings_file.h"
@@ -139,7 +141,7 @@ void TransferController::Write() {
     const transfer::PageRun run = TakeRun(true);
     LineEditFields edits([this](std::string_view name) { return window_.Find<QLineEdit>(std::string(name)); });
     ByteGridView* grid = PageGrid(run.page);
-    std::optional<ByteGridCells> cells;
+    std::optional<GridModelCells> cells;
     if (grid != nullptr) cells.emplace(grid->Model());
 
     // The edits are the window's text; the record is made of their Windows-1251 bytes, so a
@@ -164,7 +166,7 @@ void TransferController::Read() {
     const transfer::PageRun run = TakeRun(true);
     LineEditFields edits([this](std::string_view name) { return window_.Find<QLineEdit>(std::string(name)); });
     ByteGridView* grid = PageGrid(run.page);
-    std::optional<ByteGridCells> cells;
+    std::optional<GridModelCells> cells;
     if (grid != nullptr) cells.emplace(grid->Model());
     readCells_ = cells ? &*cells : nullptr;
     Begin();
@@ -228,6 +230,7 @@ void TransferController::PushFlags() {
 // ---- Prompt and messages ---------------------------------------------------------------------
 
 transfer::PromptChoice TransferController::Ask(const transfer::FailedRecord&) {
+    ShowGrid();
     PushFlags();
     // The prompt records the choice in the window's flags; the engine records the same choice in
     // its own from the answer, and the next pull finds them equal.
@@ -242,6 +245,8 @@ bool TransferController::Confirm(std::string_view question) {
 }
 
 void TransferController::Show(const transfer::Notice& notice) {
+    // The closing message of a run finds the grid at the last record.
+    if (gridRun_) ShowGrid();
     MessageRequest request;
     request.caption = FromUtf8(notice.caption);
     request.text = FromUtf8(notice.text);
@@ -266,6 +271,8 @@ void TransferController::LockForRun() {
 void TransferController::RunStarted(const transfer::RunStart& start) {
     gridRun_ = true;
     runPage_ = start.page;
+    pendingTopRow_ = 0;
+    gridShown_.invalidate();
     if (ByteGridView* grid = PageGrid(start.page)) grid->SetEditable(false);
     // The goods grid takes the model's shape for a read: a twelfth column, the second barcode,
     // for the Datecs MP-50.43 alone.
@@ -289,22 +296,30 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
 }
 
 void TransferController::RecordFinished(const transfer::RunStep& step) {
-    if (readCells_ != nullptr) readCells_->Flush();
     window_.state.RecordCursor = step.record;
     PushFlags();
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
         progress->setValue(std::min(step.progressPosition, progress->maximum()));
     }
     if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->setText(QString::fromStdString(step.cursorText));
-    if (step.topRow > 0) {
-        if (ByteGridView* grid = PageGrid(runPage_)) {
-            grid->scrollTo(grid->model()->index(step.topRow - 1, 0), QAbstractItemView::PositionAtTop);
-        }
+    if (step.topRow > 0) pendingTopRow_ = step.topRow;
+    if (!gridShown_.isValid() || gridShown_.hasExpired(kGridIntervalMs)) ShowGrid();
+}
+
+void TransferController::ShowGrid() {
+    gridShown_.start();
+    if (readCells_ != nullptr) readCells_->Flush();
+    if (pendingTopRow_ <= 0) return;
+    if (ByteGridView* grid = PageGrid(runPage_)) {
+        grid->scrollTo(grid->model()->index(pendingTopRow_ - 1, 0), QAbstractItemView::PositionAtTop);
     }
+    pendingTopRow_ = 0;
 }
 
 void TransferController::RunEnded(const transfer::RunEnd& end) {
     if (readCells_ != nullptr) readCells_->Flush();
+    pendingTopRow_ = 0;
+    gridShown_.invalidate();
     if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->clear();
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) progress->setValue(0);
     if (ByteGridView* grid = PageGrid(end.page)) {

@@ -19,6 +19,7 @@
 // still look at other pages; the run keeps working on the page where it started.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <map>
@@ -30,7 +31,7 @@
 
 namespace orvanta::app {
 
-class ByteGridCells;
+class GridModelCells;
 class ByteGridView;
 class MainWindow;
 
@@ -82,6 +83,8 @@ private:
     void RunEnded(const transfer::RunEnd& end) override;
     // EventPump: the window's pending events, "Стоп" among them.
     void ProcessEvents() override;
+    // Shows the rows a read filled and scrolls the grid to the last finished record.
+    void ShowGrid();
 
     MainWindow& window_;
     // The window's link, reopened with the port and speed the connection boxes show.
@@ -94,9 +97,16 @@ private:
     bool gridRun_ = false;
     int runPage_ = -1;
     // The cells of the grid a read fills, announced once a record.
-    ByteGridCells* readCells_ = nullptr;
+    GridModelCells* readCells_ = nullptr;
     // The own enabled state of the locked buttons outside the run's set, given back at its end.
     std::map<std::string, bool> lockedButtons_;
+    // ProgressBar1 and Edit1 follow every record. The grid, whose repaint costs far more, is
+    // scrolled and told of the rows a read filled at most every kGridIntervalMs, and before the
+    // prompt and the closing message: a record takes a few milliseconds on a fast line, quicker
+    // than anyone can follow the grid.
+    static constexpr int kGridIntervalMs = 40;
+    QElapsedTimer gridShown_;
+    int pendingTopRow_ = 0;
 };
 
 }  // namespace orvanta::app

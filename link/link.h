@@ -37,8 +37,11 @@ inline constexpr int kAttentionTries = 5;
 inline constexpr int kIdentifyTries = 16;
 inline constexpr int kRecordAttempts = 10;
 inline constexpr int kStopWaitMs = 1000;
-// A read answer holds at most 99 text bytes; the other answers at most 243.
-inline constexpr std::size_t kReadAnswerLimit = 99;
+// A read answer holds at most 499 text bytes, the size of the record buffer every caller passes;
+// the other answers at most 243. The read's limit is the caller's buffer rather than a smaller one
+// of the link's own: a logo row of 24 values of 255 alone is 96 bytes before its two leading
+// fields, and such a row must be readable.
+inline constexpr std::size_t kReadAnswerLimit = 499;
 inline constexpr std::size_t kReceiveLimit = 243;
 // The longest request text: its frame must fit 200 bytes.
 inline constexpr std::size_t kRequestTextLimit = 196;

@@ -39,9 +39,12 @@ public:
         const int policy = savedPolicy_ & ~SCHED_RESET_ON_FORK;
         const int current = policy == SCHED_FIFO || policy == SCHED_RR ? savedParam_.sched_priority : 0;
         // The chosen priority first; without privilege, RLIMIT_RTPRIO may still allow a lower one.
+        // The fallback is only worked out when the chosen one is refused: a run raises and
+        // restores around every record, so the usual path keeps to the fewest system calls.
         const int chosen = ClampedRealTimePriority();
-        for (const int priority : {chosen, std::min(chosen - 1, RealTimeLimit())}) {
-            if (priority < sched_get_priority_min(SCHED_FIFO)) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const int priority = attempt == 0 ? chosen : std::min(chosen - 1, RealTimeLimit());
+            if (priority < FifoMinimum()) {
                 continue;
             }
             if (priority <= current) {
@@ -108,13 +111,22 @@ private:
         return !(savedNice_ == -1 && errno != 0);
     }
 
+    // The system's bounds of SCHED_FIFO never change while the program runs.
+    static int FifoMinimum() {
+        static const int low = sched_get_priority_min(SCHED_FIFO);
+        return low;
+    }
+
     static int ClampedRealTimePriority() {
-        const int low = sched_get_priority_min(SCHED_FIFO);
-        const int high = sched_get_priority_max(SCHED_FIFO);
-        if (low < 0 || high < 0) {
-            return kRealTimePriority;
-        }
-        return kRealTimePriority < low ? low : kRealTimePriority > high ? high : kRealTimePriority;
+        static const int clamped = [] {
+            const int low = FifoMinimum();
+            const int high = sched_get_priority_max(SCHED_FIFO);
+            if (low < 0 || high < 0) {
+                return kRealTimePriority;
+            }
+            return kRealTimePriority < low ? low : kRealTimePriority > high ? high : kRealTimePriority;
+        }();
+        return clamped;
     }
 
     // The reset-on-fork flag is kept as it was: without privilege it could not be cleared again,

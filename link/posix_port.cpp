@@ -56,41 +56,19 @@ public:
     PosixPort(const PosixPort&) = delete;
     PosixPort& operator=(const PosixPort&) = delete;
 
+    // Every byte already waiting is taken in one read() and handed out from pending_; only when
+    // it runs empty does the port wait, at most kByteTimeoutMs, for the next byte. The link sees
+    // the same bytes in the same order and the same per-byte limit, with far fewer system calls
+    // when an adapter delivers its bytes in bursts.
     bool ReadByte(std::uint8_t& byte) override {
         if (fd_ < 0) {
             return false;
         }
-        const auto deadline = Clock::now() + std::chrono::milliseconds(kByteTimeoutMs);
-        for (;;) {
-            pollfd p{fd_, POLLIN, 0};
-            const int ready = poll(&p, 1, MillisecondsLeft(deadline));
-            if (ready < 0) {
-                if (errno == EINTR && MillisecondsLeft(deadline) > 0) {
-                    continue;
-                }
-                return false;
-            }
-            if (ready == 0) {
-                return false;
-            }
-            // Data still waiting is taken even when the other side has hung up meanwhile.
-            if (p.revents & POLLIN) {
-                unsigned char b = 0;
-                const ssize_t n = read(fd_, &b, 1);
-                if (n == 1) {
-                    byte = b;
-                    return true;
-                }
-                // A wake-up without data (another reader, a flush) is waited out within the limit;
-                // end of file and EIO (adapter pulled, peer closed) mean no byte will come.
-                if (n < 0 && (errno == EINTR || errno == EAGAIN) && MillisecondsLeft(deadline) > 0) {
-                    continue;
-                }
-                return false;
-            }
-            // POLLHUP, POLLERR or POLLNVAL without data: the device is gone or broken.
+        if (next_ == filled_ && !FillPending()) {
             return false;
         }
+        byte = pending_[next_++];
+        return true;
     }
 
     void Write(std::string_view bytes) override {
@@ -144,14 +122,54 @@ public:
             return true;
         }
         const int fd = std::exchange(fd_, -1);
+        next_ = filled_ = 0;
         ioctl(fd, TIOCNXCL);
         flock(fd, LOCK_UN);
         return close(fd) == 0;
     }
 
 private:
+    // Waits for input and reads whatever is there, up to the size of pending_. False when nothing
+    // came within the limit or the device failed.
+    bool FillPending() {
+        next_ = filled_ = 0;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kByteTimeoutMs);
+        for (;;) {
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = poll(&p, 1, MillisecondsLeft(deadline));
+            if (ready < 0) {
+                if (errno == EINTR && MillisecondsLeft(deadline) > 0) {
+                    continue;
+                }
+                return false;
+            }
+            if (ready == 0) {
+                return false;
+            }
+            // Data still waiting is taken even when the other side has hung up meanwhile.
+            if (p.revents & POLLIN) {
+                const ssize_t n = read(fd_, pending_, sizeof pending_);
+                if (n > 0) {
+                    filled_ = static_cast<std::size_t>(n);
+                    return true;
+                }
+                // A wake-up without data (another reader, a flush) is waited out within the limit;
+                // end of file and EIO (adapter pulled, peer closed) mean no byte will come.
+                if (n < 0 && (errno == EINTR || errno == EAGAIN) && MillisecondsLeft(deadline) > 0) {
+                    continue;
+                }
+                return false;
+            }
+            // POLLHUP, POLLERR or POLLNVAL without data: the device is gone or broken.
+            return false;
+        }
+    }
+
     int fd_;
     int writeStallMs_;
+    unsigned char pending_[256];
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
 };
 
 // A bare name must be a plain device name: no directory part, not "." or "..", no NUL.

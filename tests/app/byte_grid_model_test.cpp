@@ -2,7 +2,11 @@
 // Windows-1251 byte is refused, and reshaping keeps what the cells hold.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "app/byte_grid_model.h"
+#include "app/grid_model_cells.h"
 #include "app/text_codec.h"
 #include "window_harness.h"
 
@@ -90,6 +94,42 @@ TEST(ByteGridModel, ReadOnlyGridTakesNoEdit) {
     EXPECT_FALSE(grid.setData(grid.index(0, 0), QStringLiteral("x"), Qt::EditRole));
     grid.SetEditable(true);
     EXPECT_TRUE(grid.setData(grid.index(0, 0), QStringLiteral("x"), Qt::EditRole));
+}
+
+// Cells set through the table functions' view of a grid are announced as one block when flushed:
+// the headers among them, and the data cells (less those beyond the grid's shape, less those that
+// did not change) as one rectangle.
+TEST(GridModelCells, AnnouncesWhatChangedAsOneBlock) {
+    TestApplication();
+    ByteGridModel grid(6, 4);
+    grid.SetCell(2, 2, "same");
+    std::vector<std::pair<QModelIndex, QModelIndex>> data;
+    std::vector<Qt::Orientation> headers;
+    QObject::connect(&grid, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) { data.emplace_back(topLeft, bottomRight); });
+    QObject::connect(&grid, &QAbstractItemModel::headerDataChanged,
+                     [&](Qt::Orientation orientation, int, int) { headers.push_back(orientation); });
+    {
+        GridModelCells cells(grid);
+        cells.SetCell(2, 2, "same");
+        EXPECT_EQ(data.size() + headers.size(), 0u) << "nothing changed";
+        cells.SetCell(3, 1, "a");
+        cells.SetCell(4, 2, "b");
+        cells.SetCell(9, 9, "beyond");
+        EXPECT_TRUE(data.empty()) << "announced only when flushed";
+        cells.Flush();
+        ASSERT_EQ(data.size(), 1u);
+        const auto [topLeft, bottomRight] = data.front();
+        EXPECT_EQ(std::make_pair(topLeft.row(), topLeft.column()), std::make_pair(2, 0));
+        EXPECT_EQ(std::make_pair(bottomRight.row(), bottomRight.column()), std::make_pair(4, 2));
+        EXPECT_TRUE(headers.empty());
+
+        cells.SetCell(0, 2, "Header");
+        cells.SetCell(5, 0, "5");
+    }
+    EXPECT_EQ(grid.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Header"));
+    EXPECT_EQ(headers, (std::vector<Qt::Orientation>{Qt::Horizontal, Qt::Vertical}))
+        << "the headers are announced when the cells go";
 }
 
 TEST(TextCodec, RoundTripsEveryByteAndRefusesTheRest) {

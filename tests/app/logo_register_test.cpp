@@ -38,7 +38,7 @@ logo::Picture ReadableWithin(int width, int height, logo::Rgb outside) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (x < logo::kLogoRowPixels && y < logo::kLogoReadRows) {
-                picture.SetPixel(x, y, ReadableDot(x, y) ? logo::kBlack : logo::kWhite);
+                picture.SetPixel(x, y, PatternDot(x, y) ? logo::kBlack : logo::kWhite);
             }
         }
     }
@@ -52,7 +52,7 @@ TEST_P(LogoRoundTrip, WrittenThenReadBackGivesTheSameDots) {
     SimWindow w(model);
     ASSERT_TRUE(w.Connected());
     QTemporaryDir folder;
-    const logo::Picture pattern = ReadablePicture(logo::kLogoRowPixels, logo::kLogoReadRows);
+    const logo::Picture pattern = PatternPicture(logo::kLogoRowPixels, logo::kLogoReadRows);
     Load(*w.window, *w.interaction, folder.path(), pattern, 8);
 
     w.Button("Button13")->click();
@@ -79,7 +79,7 @@ TEST(LogoRegister, ReadWithoutAPictureMakesOneOfTheBoxSizeThatSavesExactly) {
     SimWindow w(0);
     ASSERT_TRUE(w.Connected());
     // The register holds rows 1 to 3 and 200; the others were never written and give no fields.
-    const logo::Picture pattern = ReadablePicture(192, 200);
+    const logo::Picture pattern = PatternPicture(192, 200);
     for (const int row : {0, 1, 2, 199}) {
         const auto values = logo::LogoRowBytes(pattern, row, logo::kLogoRecordBytes);
         ASSERT_GE(w.window->Link().WriteRecord(1, kLogoTable, row + 1, logo::LogoRecordText(values), 0, 0), 0);
@@ -96,7 +96,7 @@ TEST(LogoRegister, ReadWithoutAPictureMakesOneOfTheBoxSizeThatSavesExactly) {
     for (int y = 0; y < 200; ++y) {
         const bool written = y <= 2 || y == 199;
         for (int x = 0; x < 192; ++x) {
-            ASSERT_EQ(read.IsDot(x, y), written && ReadableDot(x, y)) << x << "," << y;
+            ASSERT_EQ(read.IsDot(x, y), written && PatternDot(x, y)) << x << "," << y;
         }
     }
 
@@ -114,7 +114,7 @@ TEST(LogoRegister, ReadIntoALargerColouredPictureKeepsItsSizeAndItsOuterPixels) 
     SimWindow w(2);
     ASSERT_TRUE(w.Connected());
     QTemporaryDir folder;
-    Load(*w.window, *w.interaction, folder.path(), ReadablePicture(192, 200), 1);
+    Load(*w.window, *w.interaction, folder.path(), PatternPicture(192, 200), 1);
     w.Button("Button13")->click();
     ASSERT_EQ(w.LastMessage(), QStringLiteral("Успешно!"));
 
@@ -143,7 +143,7 @@ TEST(LogoRegister, NeonWWritesTheRowsAsOneStreamOfBytes) {
     ASSERT_TRUE(w.Connected());
     QTemporaryDir folder;
     // 25 bytes a row, 75 in all: three full records and a fourth of 3 values and 21 empty fields.
-    const logo::Picture picture = ReadablePicture(200, 3);
+    const logo::Picture picture = PatternPicture(200, 3);
     Load(*w.window, *w.interaction, folder.path(), picture, 4);
     w.Button("Button13")->click();
 
@@ -219,7 +219,7 @@ TEST_P(LogoRepeats, OnAWrite) {
     const RepeatCase& c = GetParam();
     RefusedLogoRecord setup;
     ASSERT_EQ(setup.window->state.Connected, 1);
-    Load(*setup.window, *setup.interaction, setup.folder.path(), ReadablePicture(192, 8), 1);
+    Load(*setup.window, *setup.interaction, setup.folder.path(), PatternPicture(192, 8), 1);
     setup.interaction->asked.clear();
     setup.window->Find<QLineEdit>("Edit46")->setText(QString::fromUtf8(c.repeats));
     setup.window->Find<QPushButton>("Button13")->click();

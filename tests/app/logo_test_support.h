@@ -33,19 +33,6 @@ inline logo::Picture PatternPicture(int width, int height) {
     return picture;
 }
 
-// The pattern without dots on the first three pixels of every byte, so that no byte is above 31.
-// The link takes a read answer of at most 99 bytes; a row of 24 values of up to two digits keeps
-// the answer to a logo read within that, where a row of three-digit values would not be read.
-inline bool ReadableDot(int x, int y) { return x % 8 >= 3 && PatternDot(x, y); }
-
-inline logo::Picture ReadablePicture(int width, int height) {
-    logo::Picture picture(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.SetPixel(x, y, ReadableDot(x, y) ? logo::kBlack : logo::kWhite);
-    }
-    return picture;
-}
-
 // An image of a black-and-white picture in the format that makes Qt write a BMP of `depth` bits a
 // pixel: 1-bit mono, an indexed image of 16 colours (4 bits) or of 256 (8 bits), or opaque RGB
 // (24 bits). Black is the last palette colour and white the one in the

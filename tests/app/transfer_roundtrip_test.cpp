@@ -180,8 +180,9 @@ TEST(GoodsInterval, RowsTenToTwelveBecomeRecordsFiveHundredOnward) {
     // Read back into other rows: records 500 to 502 land in rows 1 to 3, the rest stays.
     for (int row = 1; row <= 3; ++row) goods.SetCellText(row, 2, U("прежний"));
     w.SetInterval("1", "3", "500");
-    // The grid's views hear of each record's row as it arrives, once a record. (A change of the
-    // grid's editing is announced without roles, for the whole grid.)
+    // The grid's views hear of the rows as they arrive: the first at once, the others in blocks
+    // that follow each other, each row once. (A change of the grid's editing is announced without
+    // roles, for the whole grid.)
     std::vector<std::pair<int, int>> announced;  // first and last grid row of each announcement
     QObject::connect(&goods, &QAbstractItemModel::dataChanged,
                      [&announced](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
@@ -189,7 +190,13 @@ TEST(GoodsInterval, RowsTenToTwelveBecomeRecordsFiveHundredOnward) {
                          announced.emplace_back(topLeft.row() + 1, bottomRight.row() + 1);
                      });
     w.window->Button9Click();
-    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}}));
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.front(), std::make_pair(1, 1));
+    std::vector<int> rowsAnnounced;
+    for (const auto& [first, last] : announced) {
+        for (int row = first; row <= last; ++row) rowsAnnounced.push_back(row);
+    }
+    EXPECT_EQ(rowsAnnounced, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(goods.CellText(row, 2), U("Товар %1").arg(row + 9));
     EXPECT_EQ(goods.CellText(9, 2), U("Товар 9"));

@@ -15,29 +15,12 @@
 #include <vector>
 
 #include "support/processes.h"
+#include "support/sim_files.h"
 
 namespace orvanta::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The lines of a file written with CR LF line ends.
-std::vector<std::string> CrLfLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2) {
-        lines.push_back(text.substr(begin, end - begin));
-    }
-    EXPECT_EQ(begin, text.size()) << "the file ends with a whole line";
-    return lines;
-}
 
 std::string Hex(const std::string& bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -47,28 +30,6 @@ std::string Hex(const std::string& bytes) {
         hex.push_back(kDigits[static_cast<unsigned char>(c) & 0x0F]);
     }
     return hex;
-}
-
-std::string Unhex(const std::string& hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
-
-// The records in a simulator's state file ("table;record;HEX" lines, a later line winning).
-std::map<std::pair<int, int>, std::string> StateRecords(const fs::path& state) {
-    std::map<std::pair<int, int>, std::string> records;
-    std::istringstream lines(ReadWhole(state));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.front() == '#') continue;
-        const std::size_t first = line.find(';');
-        const std::size_t second = line.find(';', first + 1);
-        records[{std::stoi(line.substr(0, first)), std::stoi(line.substr(first + 1, second - first - 1))}] =
-            Unhex(line.substr(second + 1));
-    }
-    return records;
 }
 
 // A logo record's text: 24 values, each followed by ";".
@@ -202,11 +163,13 @@ TEST_F(CliCommandsAgainstSim, SkippingAReportRecordEndsTheRunWithTheLinesReadSoF
 }
 
 TEST_F(CliCommandsAgainstSim, LogoReadIntoABmpAndWrittenBackGivesTheSameRecords) {
-    // The first register holds three logo rows; what logo-read saves, logo-write sends to a second.
+    // The first register holds four logo rows; what logo-read saves, logo-write sends to a second.
     const std::vector<std::string> rows = {LogoText({255, 8}), LogoText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
                                                                          15, 16, 17, 18, 19, 20, 21, 22, 23, 24}),
                                            LogoText({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                     0, 0, 128})};
+                                                     0, 0, 128}),
+                                           // A whole black row: its read answer is over 100 bytes long.
+                                           LogoText(std::vector<int>(24, 255))};
     std::string seeds;
     for (std::size_t r = 0; r < rows.size(); ++r) seeds += "136;" + std::to_string(r + 1) + ";" + Hex(rows[r]) + "\n";
     File("seeded.txt", seeds);
@@ -231,7 +194,8 @@ TEST_F(CliCommandsAgainstSim, LogoReadIntoABmpAndWrittenBackGivesTheSameRecords)
     for (int record = 1; record <= 200; ++record) {
         const auto found = written.find({136, record});
         ASSERT_NE(found, written.end()) << record;
-        EXPECT_EQ(found->second, record <= 3 ? rows[static_cast<std::size_t>(record - 1)] : LogoText({})) << record;
+        const auto index = static_cast<std::size_t>(record - 1);
+        EXPECT_EQ(found->second, index < rows.size() ? rows[index] : LogoText({})) << record;
     }
 }
 

@@ -124,14 +124,14 @@ TEST_F(LinkTest, DamagedReadAnswerIsNeitherAcknowledgedNorReleased) {
 }
 
 TEST_F(LinkTest, OverlongAnswersFailWithTheirOwnCode) {
-    script_->Answer("S").Reply(std::string(99, 'A'));
+    script_->Answer("S").Reply(std::string(499, 'A'));
     std::string out;
-    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), 99);
+    EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), 499);
 
     script_->sent.clear();
-    script_->Answer("S").Reply(std::string(100, 'A'));
+    script_->Answer("S").Reply(std::string(500, 'A'));
     EXPECT_EQ(link_.ReadRecord(1, 1, 1, out, 0, 0), kAnswerTooLong);
-    EXPECT_EQ(out, std::string(99, 'A'));
+    EXPECT_EQ(out, std::string(499, 'A'));
     EXPECT_TRUE(script_->incoming.empty()) << "the rest of the answer must be taken off the line";
 
     script_->Answer("S").Reply(std::string(300, 'A'));

@@ -55,7 +55,7 @@ class SimProcess {
 public:
     explicit SimProcess(std::vector<std::string> options) {
         int pipeFds[2];
-        if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
         std::vector<std::string> argv = {ORVANTA_SIM_PATH};
         argv.insert(argv.end(), options.begin(), options.end());
         pid_ = detail::Spawn(argv, pipeFds[1], -1);
@@ -98,7 +98,9 @@ struct RunResult {
 inline RunResult RunProgram(const std::string& path, const std::vector<std::string>& args, int limitMs = 120000) {
     int outPipe[2];
     int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
+    // The pipes close on exec: a child that another thread starts meanwhile must not keep them open,
+    // or this read would wait for that child's end as well.
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> argv = {path};
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t pid = detail::Spawn(argv, outPipe[1], errPipe[1]);
