@@ -113,7 +113,8 @@ void FilesController::Button3Click() {
     if (path.isEmpty()) return;
     window_.repaint();
 
-    const auto bytes = files::ReadFileBytes(LocalPath(path));
+    // Only the lines the page can take are read, so a huge file is never held whole.
+    const auto bytes = files::ReadFileLines(LocalPath(path), files::LinesReadOf(*kind, Model()), files::kLongestTableLine);
     if (!bytes) {
         ShowFileFailure(window_.interaction(), files::OpenFailure());
         return;

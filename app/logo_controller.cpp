@@ -66,16 +66,17 @@ LogoController::LogoController(MainWindow& window)
 void LogoController::Button7Click() {
     const QString path = window_.interaction().ChooseOpenFile(BmpDialog(kLoadTitle));
     if (path.isEmpty()) return;
-    const auto bytes = files::ReadFileBytes(LocalPath(path));
+    // A file larger than any BMP of an acceptable picture is read only as far as one can reach.
+    const auto bytes = files::ReadFileStart(LocalPath(path), logo::kLargestBmpFile);
     if (!bytes) {
         ShowFileFailure(window_.interaction(), files::OpenFailure());
         return;
     }
-    auto picture = logo::ReadBmp(*bytes);
+    std::string refusal;
+    auto picture = logo::ReadBmp(*bytes, &refusal);
     if (!picture) {
         // The picture, LogoLoaded and the buttons stay as they were.
-        window_.interaction().Message(
-            {QString(), FromUtf8(logo::kUnreadableBmpMessage) + QStringLiteral(": ") + path, MessageIcon::Error});
+        window_.interaction().Message({QString(), FromUtf8(refusal) + QStringLiteral(": ") + path, MessageIcon::Error});
         return;
     }
     picture_ = std::move(*picture);

@@ -276,7 +276,10 @@ void MainWindow::LoadSettings() {
     const std::string base = settingsDirOverride_.empty() ? currentDir : settingsDirOverride_;
     state.SettingsDir = base.empty() || base.back() == '/' ? base : base + "/";
     settings_ = std::make_unique<SettingsFile>(SettingsFilePath(state.SettingsDir));
-    const LoadedSettings loaded = settings_->Load(currentDir);
+    // The file holds Windows-1251 text and the report folder is shown from it as such, while the
+    // system names the current folder in its own encoding; a name the code page lacks stays as it is.
+    const std::string currentDirText = ToWin1251(QFile::decodeName(currentDir.c_str())).value_or(currentDir);
+    const LoadedSettings loaded = settings_->Load(currentDirText);
     state.connection = loaded.connection;
 
     const ReportSettings& reports = loaded.reports;

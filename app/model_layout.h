@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/main_window.h"
+#include "ui/model_pages.h"
 
 namespace orvanta::app {
 
@@ -37,12 +38,9 @@ struct ModelLayout {
 // The layout of a model 0..4.
 const ModelLayout& LayoutOf(int model);
 
-// What a connection or a disconnection does to a page.
-enum class PageState { Shown, Hidden, Kept };
-
-// Per page index (ui::PageName), the pages a connection to a model shows and hides.
-std::array<PageState, ui::kPageCount> ConnectedPages(int model);
-// The pages a disconnection shows and hides.
-std::array<PageState, ui::kPageCount> DisconnectedPages();
+// The pages each model shows (ui/model_pages.h), as the window uses them.
+using ui::ConnectedPages;
+using ui::DisconnectedPages;
+using ui::PageState;
 
 }  // namespace orvanta::app

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace keys = settings_keys;
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Lower-case forms of the Windows-1251 letters. Besides ASCII and the 32 Russian letters of
 // 0xC0..0xFF, the code page has the Ukrainian, Belarusian, Serbian and Macedonian letters in
@@ -103,6 +104,9 @@ struct ParsedLine {
 
 ParsedLine ParseLine(std::string_view text) {
     ParsedLine parsed;
+    // A file saved by an editor as UTF-8 can start with the byte order mark; it belongs to no name,
+    // and left in place it would hide the file's first section.
+    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     const std::string_view trimmed = Trim(text);
     if (trimmed.empty()) {
         parsed.kind = LineKind::Blank;

@@ -71,6 +71,7 @@ MessageIcon IconOf(transfer::NoticeKind kind) {
     switch (kind) {
         case transfer::NoticeKind::BadData: return MessageIcon::Error;
         case transfer::NoticeKind::BadPassword: return MessageIcon::Warning;
+        case transfer::NoticeKind::Incomplete: return MessageIcon::Warning;
         default: return MessageIcon::None;
     }
 }

@@ -12,6 +12,10 @@
 //
 // Only the simulator's replies are paced; what the host sends reaches it at once. A write, whose
 // replies are short, therefore ends well within the wire time of its bytes.
+//
+// Each is run twice: /0 with the simulator's bytes arriving one at a time (a UART without a receive
+// FIFO: the host wakes up for every byte), /1 with them handed over once a millisecond, as a USB
+// serial adapter passes on what it received at each of its 1 ms frames.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -21,6 +25,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/byte_grid_model.h"
 #include "app/look.h"
@@ -91,10 +97,18 @@ void Report(benchmark::State& state, const char* what, const RunCost& cost) {
     state.counters[prefix + "_cpu_pct_of_wire"] = cost.wire > 0 ? 100.0 * cost.cpu / cost.wire : 0;
 }
 
+std::vector<std::string> SimulatorOptions(const benchmark::State& state) {
+    std::vector<std::string> options = {"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)};
+    if (state.range(0) > 0) {
+        options.insert(options.end(), {"--usb-frames", std::to_string(state.range(0))});
+    }
+    return options;
+}
+
 void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
     Application();
     for (auto _ : state) {
-        testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
+        testing::SimProcess simulator(SimulatorOptions(state));
         long bytes = 0;
         app::MainWindowServices services;
         services.opener = [&bytes](const std::string& name, int speed) {
@@ -134,7 +148,11 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
         const bool read_back = interaction.MessageTexts().back() == QStringLiteral("Операция завершена успешно") &&
                                goods.CellText(kGoods, 2) == QStringLiteral("Хлеб белый нарезной %1").arg(kGoods);
         if (!written || !read_back) {
-            state.SkipWithError("the goods table did not go through");
+            const std::string last = interaction.MessageTexts().isEmpty() ? std::string("no message")
+                                                                          : interaction.MessageTexts().back().toStdString();
+            state.SkipWithError(("the goods table did not go through: " + std::string(written ? "read" : "write") +
+                                 " ended with \"" + last + "\"")
+                                    .c_str());
             return;
         }
         Report(state, "write", write);
@@ -142,7 +160,7 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
         state.counters["records"] = kGoods;
     }
 }
-BENCHMARK(BM_WindowGoodsTableThroughSimulator)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_WindowGoodsTableThroughSimulator)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // Says Yes to the overwrite question and keeps the last message.
 class QuietSink final : public transfer::MessageSink {
@@ -155,7 +173,7 @@ public:
 
 void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
     for (auto _ : state) {
-        testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
+        testing::SimProcess simulator(SimulatorOptions(state));
         long bytes = 0;
         link::RegisterLink registerLink(
             [&bytes](const std::string& name, int speed) {
@@ -196,7 +214,7 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
         state.counters["records"] = kGoods;
     }
 }
-BENCHMARK(BM_EngineGoodsTableThroughSimulator)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_EngineGoodsTableThroughSimulator)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // needs no library (logo/monochrome_bmp.h) and works in every build.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@ namespace orvanta::cli {
 bool CanReadBmp();
 
 // The picture held by the bytes of a BMP file; nothing, with a message in `error`, when they are
-// not a readable BMP or this build cannot read one.
+// not a readable BMP, the picture is too large for a logo, or this build cannot read one.
 std::optional<logo::Picture> ReadBmpPicture(std::string_view bytes, std::string& error);
+
+// How many bytes of a BMP file ReadBmpPicture can use at most; the rest need not be read.
+std::size_t LargestBmpFile();
 
 }  // namespace orvanta::cli

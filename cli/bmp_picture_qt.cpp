@@ -7,9 +7,9 @@ namespace orvanta::cli {
 bool CanReadBmp() { return true; }
 
 std::optional<logo::Picture> ReadBmpPicture(std::string_view bytes, std::string& error) {
-    auto picture = logo::ReadBmp(bytes);
-    if (!picture) error = logo::kUnreadableBmpMessage;
-    return picture;
+    return logo::ReadBmp(bytes, &error);
 }
+
+std::size_t LargestBmpFile() { return logo::kLargestBmpFile; }
 
 }  // namespace orvanta::cli

@@ -35,6 +35,7 @@
 #include "transfer/interval.h"
 #include "transfer/table_transfer.h"
 #include "ui/cp1251.h"
+#include "ui/model_pages.h"
 #include "ui/main_window.h"
 
 namespace orvanta::cli {
@@ -224,7 +225,7 @@ public:
     ConsoleTableTransfer(link::RegisterLink& registerLink, transfer::LinkTarget target,
                          transfer::PromptChoice onError, std::ostream& err)
         : calls_(registerLink, link::SystemPlatform(), std::move(target)),
-          prompt_(onError, err),
+          prompt_(onError, err, registerLink),
           sink_(err),
           view_(err, flags_, calls_),
           engine_(calls_, prompt_, sink_, flags_, &view_, &view_) {}
@@ -428,6 +429,11 @@ int Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
         throw UsageError{named + " cannot be cleared for " + std::string(tables::ModelName(options_.model)) +
                          "; clear takes the pages 0 to 4 and 12"};
     }
+    // A page the model's window never shows is not the model's: its table number belongs to
+    // another of the model's tables (page 5 of the Datecs MP-50.43 would write its operators).
+    if (ui::ConnectedPages(static_cast<int>(options_.model))[static_cast<std::size_t>(page)] == ui::PageState::Hidden) {
+        throw UsageError{named + " is not a page of " + std::string(tables::ModelName(options_.model))};
+    }
     return page;
 }
 
@@ -528,7 +534,7 @@ int Session::WritePage() {
         }
         interval = check.interval;
     }
-    const auto bytes = files::ReadFileBytes(in);
+    const auto bytes = files::ReadFileLines(in, PageFileLines(page, options_.model), files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
@@ -568,7 +574,7 @@ int Session::LogoWrite() {
     ExpectArguments(1, "logo-write BMP [--repeats N]");
     const std::string path = Argument(0);
     const int repeats = RepeatsOption();
-    const auto bytes = files::ReadFileBytes(path);
+    const auto bytes = files::ReadFileStart(path, LargestBmpFile());
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), path);
         return kExitFile;
@@ -644,7 +650,7 @@ int Session::Reports() {
 
     transfer::TransferFlags flags;
     transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_);
+    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
     ConsoleReportView view(err_);
     reports::ReportTransfer run(calls, prompt, flags, view);
     return ExitOf(run.Run(request, options_.number));
@@ -655,16 +661,18 @@ int Session::GoodsBase() {
     ExpectArguments(0, kUsageText);
     const std::string in = RequiredOption("--in", kUsageText);
     const std::string out = RequiredOption("--out", kUsageText);
-    const auto bytes = files::ReadFileBytes(in);
+    const auto bytes = files::ReadFileLines(in, PageFileLines(0, options_.model), files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
     }
     PageTexts goods = EmptyPageTexts(0, options_.model);
     // A goods file that ends early fills the rows it has, as it does in the window, and the goods
-    // base is made of those rows; the message still tells the engineer how many there were.
+    // base is made of those rows; the message still tells the engineer how many there were. A file
+    // that is no goods file at all (a bad line, a binary file, another code page) gives no base.
     const files::TableFileRead read = ReadPageFile(0, options_.model, *bytes, goods);
     if (read.failure) PrintFileFailure(err_, *read.failure, in);
+    if (read.failure && !EndedEarly(*read.failure)) return kExitFile;
     return Deliver(out, sdcard::WriteGoodsBase(goods.grid));
 }
 

@@ -54,7 +54,10 @@ void ConsoleSink::Show(const transfer::Notice& notice) { err_ << notice.text << 
 std::string ConsoleSink::ShownText(std::string_view bytes) { return ui::Cp1251ToUtf8(bytes); }
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
-    const transfer::PromptChoice choice = InterruptAsStop::Requested() ? transfer::PromptChoice::Finish : choice_;
+    const bool portLost = !link_.IsOpen();
+    if (portLost) err_ << "Ошибка подключения: " << link_.LastOpenMessage() << "\n";
+    const transfer::PromptChoice choice =
+        InterruptAsStop::Requested() || portLost ? transfer::PromptChoice::Finish : choice_;
     err_ << PromptCaption("Label1") << ". Таблица " << record.table << ", запись " << record.record << ": "
          << link::DescribeRecordFailure(record.code) << ". Ответ: " << PromptCaption(ChoiceButton(choice)) << "\n";
     return choice;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/failure.h"
+#include "link/link.h"
 #include "logo/logo_transfer.h"
 #include "reports/report_transfer.h"
 #include "transfer/link_calls.h"
@@ -40,15 +41,20 @@ private:
 // The transfer error prompt, answered by --on-error. Each time it is asked it prints the prompt's
 // label, the record, the link's reason and the answer given, as the engineer would have seen and
 // chosen them. Once the run has been interrupted it answers "Завершить операцию" instead, so that a
-// record retried without end can still be left.
+// record retried without end can still be left. It does the same, after saying why, when `link` is
+// no longer open: an earlier "Пропустить" or "Повторить" closed it and the port could not be opened
+// again (an adapter pulled, a simulator gone), so every further attempt fails at once: retrying
+// would go round without end, and skipping would give up every record left, one prompt each.
 class ConsolePrompt final : public transfer::ErrorPrompt {
 public:
-    ConsolePrompt(transfer::PromptChoice choice, std::ostream& err) : choice_(choice), err_(err) {}
+    ConsolePrompt(transfer::PromptChoice choice, std::ostream& err, const link::RegisterLink& link)
+        : choice_(choice), err_(err), link_(link) {}
     transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
 
 private:
     transfer::PromptChoice choice_;
     std::ostream& err_;
+    const link::RegisterLink& link_;
 };
 
 // Progress of a grid write, read or clear, and the pump between two records where an interrupt

@@ -26,6 +26,13 @@ files::TableFileRead ReadPageFile(int page, tables::DeviceModel model, std::stri
                             : files::ReadPageLines(*layout, bytes, texts.edits);
 }
 
+int PageFileLines(int page, tables::DeviceModel model) {
+    if (const auto kind = files::TableFileKindOfPage(page)) return files::LinesReadOf(*kind, model);
+    const auto layout = files::PageLineLayoutOf(page, model);
+    if (!layout) return 0;
+    return layout->IsGrid() ? layout->lines : 1;
+}
+
 std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts) {
     if (const auto kind = files::TableFileKindOfPage(page)) {
         return kind->IsGrid() ? files::WriteTableFile(*kind, model, texts.grid)
@@ -36,10 +43,6 @@ std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& 
     return layout->IsGrid() ? files::WritePageLines(*layout, texts.grid) : files::WritePageLines(*layout, texts.edits);
 }
 
-bool EndedEarly(const files::FileFailure& failure) {
-    // A grid file stops in two ways: at its end or an empty line, which quotes nothing, and at a
-    // line with too few fields, which quotes that line's first character.
-    return failure.quotedBytes.empty();
-}
+bool EndedEarly(const files::FileFailure& failure) { return files::IsEarlyEnd(failure); }
 
 }  // namespace orvanta::cli

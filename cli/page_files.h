@@ -25,6 +25,9 @@ PageTexts EmptyPageTexts(int page, tables::DeviceModel model);
 // window's message for it. A page without a register table reads nothing.
 files::TableFileRead ReadPageFile(int page, tables::DeviceModel model, std::string_view bytes, PageTexts& texts);
 
+// How many lines of its file the page reads for the model (0 for a page without a register table).
+int PageFileLines(int page, tables::DeviceModel model);
+
 // The bytes of the page's file.
 std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts);
 

@@ -1,6 +1,7 @@
 // A failed file command, as the window reports it: one modal message box.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,16 @@ FileFailure RecordCountFailure(int linesRead, int expected);
 FileFailure EndOfFileFailure();
 // A grid file line with fewer fields than the kind expects; `line` is that line.
 FileFailure FieldCountFailure(std::string_view line);
+// A table file line, number `line` from 1, longer than `longest` bytes before its line end.
+FileFailure LongLineFailure(int line, std::size_t longest);
+// A table file that is not text in Windows-1251: one with a NUL byte in line `line` (a binary
+// file), one that starts with the byte order mark of UTF-16, and one written in UTF-8.
+FileFailure BinaryFileFailure(int line);
+FileFailure Utf16FileFailure();
+FileFailure Utf8FileFailure();
+
+// Whether a failure is the early end of a file (no line, or an empty one, where one was expected),
+// after which the lines read before it are whole, rather than a line that could not be read.
+bool IsEarlyEnd(const FileFailure& failure);
 
 }  // namespace orvanta::files

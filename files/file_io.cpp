@@ -65,17 +65,18 @@ std::optional<FileFailure> WriteInPlace(const std::filesystem::path& target, std
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+// Reads a file block by block until `enough` (told the bytes so far) says they suffice, or the
+// file ends. A directory cannot be read. With `reserve`, a regular file's size is reserved at once.
+template <class Enough>
+std::optional<std::string> ReadUntil(const std::filesystem::path& path, bool reserve, Enough enough) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid()) return std::nullopt;
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
     std::string bytes;
-    if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (reserve && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
-    for (;;) {
+    while (!enough(bytes)) {
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -85,6 +86,36 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    return ReadUntil(path, true, [](const std::string&) { return false; });
+}
+
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
+    auto bytes = ReadUntil(path, false, [limit](const std::string& read) { return read.size() >= limit; });
+    if (bytes && bytes->size() > limit) bytes->resize(limit);
+    return bytes;
+}
+
+std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine) {
+    int found = 0;
+    std::size_t lineStart = 0;  // where the line being read begins
+    std::size_t scanned = 0;    // bytes already looked at for line ends
+    return ReadUntil(path, false, [&](std::string& bytes) {
+        if (found >= lines) return true;
+        for (auto end = bytes.find('\n', scanned); end != std::string::npos; end = bytes.find('\n', end + 1)) {
+            lineStart = end + 1;
+            if (++found == lines) {
+                bytes.resize(lineStart);
+                return true;
+            }
+        }
+        scanned = bytes.size();
+        return bytes.size() - lineStart > longestLine + 1;
+    });
 }
 
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

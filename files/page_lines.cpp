@@ -34,12 +34,8 @@ TableFileRead ReadPageLines(const PageLineLayout& layout, std::string_view file,
 TableFileRead ReadPageLines(const PageLineLayout& layout, std::string_view file, EditTexts& edits) {
     TableFileRead result;
     if (layout.IsGrid()) return result;
-    LineReader lines(file);
-    const auto line = lines.Next();
-    if (!line || line->empty()) {
-        result.failure = EndOfFileFailure();
-        return result;
-    }
+    const auto line = ReadOneLine(file, result);
+    if (!line) return result;
     std::string_view rest = *line;
     for (const std::string_view edit : layout.edits) {
         const auto end = rest.find(';');

@@ -4,17 +4,77 @@
 #include <vector>
 
 #include "files/text_lines.h"
+#include "ui/cp1251.h"
 
 namespace orvanta::files {
 
+namespace {
+
+// Whether every byte above 0x7F belongs to a well-formed UTF-8 sequence of a character that
+// Windows-1251 has (or of the byte order mark), there being at least one. A table file saved as
+// UTF-8 holds no other characters. Windows-1251 text can form well-formed sequences too, a capital
+// followed by a Ukrainian letter ("Гі" is C3 B3), but of characters no table text has ("ó").
+bool IsUtf8(std::string_view text) {
+    bool sequences = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || text.size() - i < length) return false;
+        char32_t code = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code != 0xFEFF && (code < 0x80 || !ui::UnicodeToCp1251(code))) return false;
+        sequences = true;
+        i += length;
+    }
+    return sequences;
+}
+
+}  // namespace
+
+int LinesReadOf(const TableFileKind& kind, DeviceModel model) {
+    return kind.IsGrid() ? GridShapeOf(kind, model).lines : 1;
+}
+
+std::optional<FileFailure> CheckTableText(std::string_view file, int lineCount) {
+    if (file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF")) return Utf16FileFailure();
+    LineReader lines(file);
+    std::size_t taken = 0;
+    while (lines.LineNumber() < lineCount) {
+        const auto line = lines.Next();
+        if (!line) break;
+        if (line->find('\0') != std::string_view::npos) return BinaryFileFailure(lines.LineNumber());
+        taken = static_cast<std::size_t>(line->data() + line->size() - file.data());
+    }
+    if (IsUtf8(file.substr(0, taken))) return Utf8FileFailure();
+    return std::nullopt;
+}
+
 TableFileRead ReadGridLines(std::string_view file, int lineCount, int fieldCount, GridCells& grid) {
     TableFileRead result;
+    result.failure = CheckTableText(file, lineCount);
+    if (result.failure) return result;
     std::vector<std::string_view> fields(static_cast<std::size_t>(fieldCount));
     LineReader lines(file);
     for (int row = 1; row <= lineCount; ++row) {
         const auto line = lines.Next();
         if (!line || line->empty()) {
             result.failure = RecordCountFailure(row - 1, lineCount);
+            return result;
+        }
+        if (line->size() > kLongestTableLine) {
+            result.failure = LongLineFailure(row, kLongestTableLine);
             return result;
         }
         if (!SplitFields(*line, fields)) {
@@ -29,6 +89,28 @@ TableFileRead ReadGridLines(std::string_view file, int lineCount, int fieldCount
     return result;
 }
 
+std::optional<std::string_view> ReadOneLine(std::string_view file, TableFileRead& read) {
+    read.failure = CheckTableText(file, 1);
+    if (read.failure) return std::nullopt;
+    LineReader lines(file);
+    const auto line = lines.Next();
+    if (!line || line->empty()) {
+        read.failure = EndOfFileFailure();
+        return std::nullopt;
+    }
+    if (line->size() > kLongestTableLine) {
+        read.failure = LongLineFailure(1, kLongestTableLine);
+        return std::nullopt;
+    }
+    // A line without a single field is no file of this kind (a document or picture picked by
+    // mistake), rather than a file that sets no edit and would pass for one that was opened.
+    if (line->find(';') == std::string_view::npos) {
+        read.failure = FieldCountFailure(*line);
+        return std::nullopt;
+    }
+    return line;
+}
+
 TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::string_view file, GridCells& grid) {
     if (!kind.IsGrid()) return {};
     const auto shape = GridShapeOf(kind, model);
@@ -38,12 +120,8 @@ TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::s
 TableFileRead ReadTableFile(const TableFileKind& kind, DeviceModel model, std::string_view file, EditTexts& edits) {
     TableFileRead result;
     if (kind.IsGrid()) return result;
-    LineReader lines(file);
-    const auto line = lines.Next();
-    if (!line || line->empty()) {
-        result.failure = EndOfFileFailure();
-        return result;
-    }
+    const auto line = ReadOneLine(file, result);
+    if (!line) return result;
     std::string_view rest = *line;
     for (const auto edit : EditLayoutOf(kind, model).reading) {
         const auto end = rest.find(';');

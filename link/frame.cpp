@@ -65,12 +65,28 @@ std::string StandardRelease() { return Between(8, kReleaseBytes, 8); }
 std::string ReadRelease() { return Between(5, kReleaseBytes, 5); }
 std::string WriteRelease() { return Between(10, kReleaseBytes, 15); }
 
-std::string ReadRequestText(int table, int record) {
-    return "R" + std::to_string(table) + ";" + std::to_string(record) + ";";
+namespace {
+
+// The command letter, the table and the record, each number closed by ";". Built by appending
+// (rather than with "R" + std::string) so that g++ 12's -Wrestrict, which misfires on the
+// concatenation at -O3, has nothing to say.
+std::string RequestHead(char command, int table, int record) {
+    std::string text(1, command);
+    text += std::to_string(table);
+    text += ';';
+    text += std::to_string(record);
+    text += ';';
+    return text;
 }
 
+}  // namespace
+
+std::string ReadRequestText(int table, int record) { return RequestHead('R', table, record); }
+
 std::string WriteRequestText(int table, int record, std::string_view recordText) {
-    return "W" + std::to_string(table) + ";" + std::to_string(record) + ";" + std::string(recordText);
+    std::string text = RequestHead('W', table, record);
+    text += recordText;
+    return text;
 }
 
 std::string HexBytes(std::string_view bytes) {

@@ -111,6 +111,10 @@ int RegisterLink::StopLink() {
     return kDone;
 }
 
+void RegisterLink::DiscardLateInput() {
+    if (port_) port_->DiscardInput();
+}
+
 RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t limit, bool keepFill, bool feedCheck) {
     text.clear();
     bool tooLong = false;
@@ -163,6 +167,7 @@ int RegisterLink::CheckPresence(int registerNumber) {
     if (!ValidNumber(registerNumber)) return kBadNumber;
     RaisedPriority priority(platform_);
     if (StopLink() == kNotOpen) return kNotOpen;
+    DiscardLateInput();
     SetAddress(registerNumber);
     const int identified = Identify();
     StopLink();
@@ -177,6 +182,7 @@ int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::str
     const std::string frame = Preamble() + BuildFrame(ReadRequestText(table, record));
 
     RaisedPriority priority(platform_);
+    DiscardLateInput();
     Send(Preamble());
     std::string answer;
     for (int attempt = 1;; ++attempt) {
@@ -218,6 +224,7 @@ int RegisterLink::WriteRecord(int registerNumber, int table, int record, std::st
     const std::string frame = Preamble() + built;
 
     RaisedPriority priority(platform_);
+    DiscardLateInput();
     Send(Preamble());
     bool requestRefused = false;
     for (int attempt = 1; attempt <= kRecordAttempts; ++attempt) {

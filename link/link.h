@@ -92,6 +92,9 @@ private:
     // Takes the whole answer to an attention or identify call and acknowledges it.
     bool TakeStatusAnswer();
     void SetAddress(int registerNumber);
+    // Drops what came in since the last operation: only a late answer to a request that timed out
+    // can be waiting then, and it must not pass for the answer to this operation's request.
+    void DiscardLateInput();
 
     PortOpener opener_;
     LinkPlatform& platform_;

@@ -22,6 +22,9 @@ public:
     virtual void Write(std::string_view bytes) = 0;
     // Waits until everything written has left the port.
     virtual void Drain() = 0;
+    // Drops every byte that has come in and not been read yet: the late answer to an earlier
+    // request that timed out must not be taken for the answer to the next one.
+    virtual void DiscardInput() {}
     // Closes the port; false when the system reported a failure. Safe to call twice.
     virtual bool Close() = 0;
 };

@@ -108,6 +108,14 @@ public:
         }
     }
 
+    void DiscardInput() override {
+        if (fd_ < 0) {
+            return;
+        }
+        next_ = filled_ = 0;
+        ioctl(fd_, TCFLSH, TCIFLUSH);
+    }
+
     void Drain() override {
         if (fd_ < 0) {
             return;

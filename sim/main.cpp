@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     std::string error;
-    const auto terminal = PseudoTerminal::Open(error);
+    auto terminal = PseudoTerminal::Open(error);
     if (!terminal) {
         return Fail(error);
     }
@@ -83,11 +83,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", std::string(ModelName(options.config.model)).c_str(),
                  options.config.number, terminal->DevicePath().c_str());
 
-    const ServeOptions serve{options.speed, options.delayMs, options.byteDelayMs};
+    const ServeOptions serve{options.speed, options.delayMs, options.byteDelayMs, options.frameMs};
     const bool served = Serve(*terminal, simulated, serve, stopRequested, waitMask, error);
+    // Both sides of the terminal close first, so that a line closed by --close-after goes away
+    // under the host at once, as it does when the simulator is killed.
+    const std::string devicePath = terminal->DevicePath();
+    terminal.reset();
 
     if (!options.linkPath.empty()) {
-        RemoveDeviceLink(options.linkPath, terminal->DevicePath());
+        RemoveDeviceLink(options.linkPath, devicePath);
     }
     int status = 0;
     if (!served) {

@@ -82,7 +82,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--speed", {whole(options.speed, 1, 4000000), "bits per second, 1 to 4000000"}},
         {"--delay", {whole(options.delayMs, 0, 600000), "milliseconds, 0 to 600000"}},
         {"--byte-delay", {whole(options.byteDelayMs, 0, 600000), "milliseconds, 0 to 600000"}},
+        {"--usb-frames", {whole(options.frameMs, 1, 1000), "milliseconds, 1 to 1000"}},
         {"--silent-after", {whole(faults.silentAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
+        {"--close-after", {whole(faults.closeAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--corrupt-every", {whole(faults.corruptEvery, 1, std::numeric_limits<int>::max()), "a count, 1 or more"}},
         {"--error-record", {[&](const std::string& value) {
                                 const auto pair = ParseTableRecord(value);
@@ -148,7 +150,7 @@ std::string HelpText() {
 
 A simulated cash register on a pseudo-terminal. It prints the path of the terminal's device side
 as the first line of its output, then answers the register link like a register of MODEL at
-register number N until it gets SIGINT or SIGTERM.
+register number N until it gets SIGINT or SIGTERM (or --close-after closes the terminal).
 
   --model MODEL        0 to 4, or the model name, in any case: "Datecs MP-550T",
                        "Datecs MP-50 Junior", "Neon", "Datecs MP-50.43", "Neon-W"
@@ -159,12 +161,18 @@ register number N until it gets SIGINT or SIGTERM.
   --state FILE         load the records from FILE when it exists and keep every write in it
                        (one line a record: table;record;bytes in hex)
   --speed BAUD         pace the output at the wire rate of BAUD bits per second, 11 bits a byte
+  --usb-frames MS      with --speed, hand the paced bytes over in groups, once every MS
+                       milliseconds, as a USB serial adapter does with its frames (without it,
+                       each byte arrives on its own, as through a UART without a receive FIFO)
   -h, --help           print this text
 
 Fault options:
   --silent             answer nothing at all
   --silent-after N     answer N request frames (a 0x15 refusal counts), then nothing more, not
                        even attention calls: a register that dies in the middle of a run
+  --close-after N      answer N request frames (a 0x15 refusal counts); when the next one comes,
+                       close the terminal without answering it and end, as when the simulator is
+                       killed or the USB adapter pulled in the middle of a record
   --refuse-requests    answer every request frame with 0x15 instead of 0x06; nothing is stored
   --answer-e           answer "E" to every request frame; nothing is stored
   --error-record T:R   answer "E" to every read and write of table T, record R (repeatable)
@@ -191,8 +199,8 @@ alone. A record never written answers only its two leading fields, except in the
 65 and 74 to 79, which hold made-up turnovers, the same on every run. A call or frame that stops
 arriving for a second is forgotten.
 
-Exit status: 0 after SIGINT or SIGTERM, 1 for a bad command line or when the terminal, the link
-or the state file cannot be set up.
+Exit status: 0 after SIGINT or SIGTERM, or once --close-after has closed the terminal; 1 for a bad
+command line or when the terminal, the link or the state file cannot be set up.
 )";
 }
 

@@ -16,6 +16,7 @@ struct SimOptions {
     int speed = 0;             // --speed: bits per second to pace the output at; 0 sends at once
     int delayMs = 0;           // --delay: pause before the first byte of every reply
     int byteDelayMs = 0;       // --byte-delay: pause before every byte sent
+    int frameMs = 0;           // --usb-frames: paced bytes handed over once every frameMs
     bool help = false;         // --help: print the help text and stop
 };
 

@@ -165,6 +165,34 @@ void WriteOut(const PseudoTerminal& terminal, const char* data, std::size_t size
     }
 }
 
+// Each byte is due when the line would have carried it; a USB adapter passes on what it has
+// received at its next frame, so every byte goes out at the first frame boundary after it is due,
+// together with the others due by then.
+void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pacer& pacer,
+                  std::chrono::milliseconds frame) {
+    const auto frameEnd = [frame](Clock::time_point due) {
+        const auto since = due.time_since_epoch();
+        const auto frames = (since + frame - Clock::duration(1)) / frame;
+        return Clock::time_point(std::chrono::duration_cast<Clock::duration>(frames * frame));
+    };
+    std::string group;
+    Clock::time_point groupDue{};
+    for (const char byte : reply) {
+        const Clock::time_point due = frameEnd(pacer.Next());
+        if (!group.empty() && due != groupDue) {
+            std::this_thread::sleep_until(groupDue);
+            WriteOut(terminal, group.data(), group.size());
+            group.clear();
+        }
+        groupDue = due;
+        group.push_back(byte);
+    }
+    if (!group.empty()) {
+        std::this_thread::sleep_until(groupDue);
+        WriteOut(terminal, group.data(), group.size());
+    }
+}
+
 void SendReply(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options, Pacer& pacer) {
     if (options.delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
@@ -175,6 +203,10 @@ void SendReply(const PseudoTerminal& terminal, const std::string& reply, const S
     }
     if (options.speed > 0) {
         pacer.BeginReply(Clock::now());
+    }
+    if (options.speed > 0 && options.byteDelayMs <= 0 && options.frameMs > 0) {
+        SendInFrames(terminal, reply, pacer, std::chrono::milliseconds(options.frameMs));
+        return;
     }
     for (const char& byte : reply) {
         if (options.byteDelayMs > 0) {
@@ -269,6 +301,9 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
                 const std::string reply = simulated.Feed(static_cast<std::uint8_t>(input[static_cast<std::size_t>(i)]));
                 if (!reply.empty()) {
                     SendReply(terminal, reply, options, pacer);
+                }
+                if (simulated.LineClosed()) {
+                    return true;
                 }
             }
         } else if (now - lastInput > kPartialTimeout) {

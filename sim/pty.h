@@ -71,9 +71,11 @@ struct ServeOptions {
     int speed = 0;         // bits per second to pace the output at; 0 sends at once
     int delayMs = 0;       // pause before the first byte of every reply
     int byteDelayMs = 0;   // pause before every byte
+    int frameMs = 0;       // with speed: paced bytes handed over once every frameMs; 0 one by one
 };
 
-// Carries bytes between the terminal and the register until *stop becomes non-zero. The signals
+// Carries bytes between the terminal and the register until *stop becomes non-zero or the register
+// closes the line (SimulatedRegister::LineClosed); the caller then closes the terminal. The signals
 // that set it must be blocked by the caller; waitMask is the mask in force while waiting for
 // input, so that they are taken only there. Returns false, with a message, when the terminal
 // failed.

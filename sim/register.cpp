@@ -75,7 +75,7 @@ std::string SimulatedRegister::Feed(std::string_view bytes) {
 
 std::string SimulatedRegister::Feed(std::uint8_t byte) {
     std::string out;
-    if (IsSilent()) {
+    if (IsSilent() || lineClosed_) {
         return out;
     }
     switch (phase_) {
@@ -160,6 +160,12 @@ void SimulatedRegister::TakeBetween(std::uint8_t byte) {
 
 void SimulatedRegister::TakeFrame(std::string& out) {
     if (session_ != Session::Called) {
+        return;
+    }
+    // The frame is taken whole before the line closes, so that the host is waiting for its reply,
+    // in the middle of a record, and has already read every answer sent before.
+    if (config_.faults.closeAfter >= 0 && requestsAnswered_ >= config_.faults.closeAfter) {
+        lineClosed_ = true;
         return;
     }
     if (!check_.Intact() || config_.faults.refuseRequests) {

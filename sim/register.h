@@ -53,6 +53,8 @@ struct Faults {
     bool ffInside = false;            // 0xFF after the first byte of every answer text and again
                                       // before its 0x0D (a single 0xFF in an empty text), with the
                                       // check computed over the text as sent
+    long closeAfter = -1;             // the line closes when a request frame comes after this many
+                                      // were answered (0x15 included); -1: never
 };
 
 struct RegisterConfig {
@@ -82,6 +84,9 @@ public:
     long ReadAnswers() const { return readAnswers_; }
     // Writes that could not be appended to the state file.
     long StoreFailures() const { return storeFailures_; }
+    // True once a request frame came beyond Faults::closeAfter. It was not answered, nothing more
+    // is, and the carrier is to close the line at once, as a pulled adapter would.
+    bool LineClosed() const { return lineClosed_; }
 
     const RegisterConfig& Config() const { return config_; }
 
@@ -108,6 +113,7 @@ private:
     long requestsAnswered_ = 0;
     long readAnswers_ = 0;
     long storeFailures_ = 0;
+    bool lineClosed_ = false;
 };
 
 // A request text taken apart: the command letter, table and record numbers, and for a write the

@@ -20,7 +20,10 @@ std::string Goods(DeviceModel model, int record) {
 }
 
 std::string Operator(DeviceModel model, int record, std::string_view password) {
-    const std::string name = std::string("Оператор"_cp1251) + std::to_string(record);
+    // The literal gets a constant of its own: clang 14 crashes on a string variable initialised
+    // straight from a _cp1251 literal, while it tries that initialiser as a constant expression.
+    constexpr std::string_view kName = "Оператор"_cp1251;
+    const std::string name = std::string(kName) + std::to_string(record);
     const std::string_view kept = password.substr(0, kClearPasswordMaxLength);
     if (model == DeviceModel::MP5043) return name + ";" + std::string(kept) + ";";
     return std::string(kept) + ";" + name + ";0;";

@@ -1,6 +1,7 @@
 #include "transfer/messages.h"
 
 #include <cstdio>
+#include <string>
 
 namespace orvanta::transfer {
 
@@ -8,6 +9,11 @@ std::string OverwriteQuestion(std::string_view pageCaption) {
     // Two spaces after the closing quotation mark and a space before the question mark, as the
     // engineers have always seen it.
     return "Таблица \"" + std::string(pageCaption) + "\"  в ЭККА будет перезаписана. Продолжить ?";
+}
+
+std::string ClearIncompleteText(int recordsPassedOver) {
+    return "Операция завершена, но ЭККА не принял записей: " + std::to_string(recordsPassedOver) +
+           ". Эти записи не очищены.";
 }
 
 std::string FormatRecordCursor(int recordCursor) {

@@ -16,6 +16,9 @@ inline constexpr std::string_view kNotConnectedText = "ЭККА не подкл�
 inline constexpr std::string_view kBadIntervalText = "Ошибка! Неверные границы данных!";
 inline constexpr std::string_view kGridDoneText = "Операция завершена успешно";
 inline constexpr std::string_view kStoppedText = "Операция прервана";
+// The end of a clear that passed records over: the register kept its old contents there, and a
+// clear that says "успешно" would send the engineer away with a half-cleared table.
+std::string ClearIncompleteText(int recordsPassedOver);
 inline constexpr std::string_view kParametersDoneText = "Операция завершена успешно!";
 // The last word reads "прерана", not "прервана": the text is kept exactly as engineers know it.
 inline constexpr std::string_view kBadAnswerText = "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!";
@@ -30,6 +33,7 @@ enum class NoticeKind {
     BadPassword,   // the clear's default operator password is not 1 to 8 digits; nothing was sent
     BadAnswer,     // a grid read answer has more fields than the page has columns; the run stops
     Done,          // the run has ended normally
+    Incomplete,    // a clear has ended with records the register did not take (ClearIncompleteText)
     Stopped,       // a grid run has ended through "Стоп", "Завершить операцию" or a bad answer
 };
 

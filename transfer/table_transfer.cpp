@@ -98,8 +98,15 @@ void TableTransfer::Finished(int row, int position, int topRow) {
 
 RunOutcome TableTransfer::EndGridRun(Transfer transfer, int page, Tally tally) {
     const bool stopped = flags_.StopRequested;
-    messages_.Show({stopped ? NoticeKind::Stopped : NoticeKind::Done,
-                    std::string(stopped ? kStoppedText : kGridDoneText), kRunCaption, {}});
+    if (stopped) {
+        messages_.Show({NoticeKind::Stopped, std::string(kStoppedText), kRunCaption, {}});
+    } else if (transfer == Transfer::Clear && tally.givenUp > 0) {
+        // Only a clear passes records over on its own; a write or read gives one up only when the
+        // engineer says so at the prompt.
+        messages_.Show({NoticeKind::Incomplete, ClearIncompleteText(tally.givenUp), kRunCaption, {}});
+    } else {
+        messages_.Show({NoticeKind::Done, std::string(kGridDoneText), kRunCaption, {}});
+    }
     flags_.StopRequested = false;
     recordCursor_ = 0;
     if (view_ != nullptr) view_->RunEnded({transfer, page, stopped});

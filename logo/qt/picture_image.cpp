@@ -2,6 +2,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
+
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "logo/monochrome_bmp.h"
 
@@ -48,11 +53,13 @@ bool PixelsCutShort(std::string_view bytes) {
     } else {
         return false;
     }
-    // Sizes this large are Qt's to refuse; they would only overflow the sums below.
-    constexpr std::uint64_t kLargestSide = 1u << 20;
-    if (width > kLargestSide || height > kLargestSide) return false;
+    // Every size a header can claim is checked, however large: Qt reads a file cut short of rows
+    // wider than 2^20 pixels as well. The rows are compared by division, as stride * height can pass
+    // 64 bits (a row of 32-bit sizes is below 2^45 bytes, so the stride itself cannot).
+    if (bytes.size() < pixelsAt) return true;
     const std::uint64_t stride = (width * bits + 31) / 32 * 4;
-    return bytes.size() < pixelsAt + stride * height;
+    if (stride == 0 || height == 0) return false;
+    return (bytes.size() - pixelsAt) / stride < height;
 }
 
 }  // namespace
@@ -87,15 +94,42 @@ QImage ImageFromPicture(const Picture& picture) {
     return image;
 }
 
-std::optional<Picture> ReadBmp(std::string_view bytes) {
-    if (PixelsCutShort(bytes)) return std::nullopt;
-    QImage image;
-    // The format is named, so a PNG or JPEG renamed to .bmp is refused as the file it really is.
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP")) {
+std::optional<Picture> ReadBmp(std::string_view bytes, std::string* refusal) {
+    const auto refuse = [refusal](std::string message) -> std::optional<Picture> {
+        if (refusal != nullptr) *refusal = std::move(message);
         return std::nullopt;
+    };
+    const std::string unreadable(kUnreadableBmpMessage);
+    if (PixelsCutShort(bytes) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return refuse(unreadable);
     }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    // The format is named, so a PNG or JPEG renamed to .bmp is refused as the file it really is.
+    QImageReader reader(&buffer, "BMP");
+    // The header's size (its height negative for rows stored from the top down) comes before the
+    // pixels, so a picture too large is refused before memory is taken for it.
+    const QSize size = reader.size();
+    const std::int64_t width = std::abs(static_cast<std::int64_t>(size.width()));
+    const std::int64_t height = std::abs(static_cast<std::int64_t>(size.height()));
+    if (size.width() > 0 && size.height() != 0 && width * height > kLargestLogoPixels) {
+        return refuse("Рисунок " + std::to_string(width) + " × " + std::to_string(height) +
+                      " точек слишком велик для логотипа: в нём может быть не больше " +
+                      std::to_string(kLargestLogoPixels) + " точек");
+    }
+    // The pixels start as the palette's first colour. A run-length file may end, or jump, before it
+    // has drawn them all; Qt leaves those pixels as the memory held them, which would put dots of
+    // chance into the logo, different at each load. Qt reads into an image of the right size and
+    // format as it is given.
+    QImage image;
+    if (width * height > 0 && reader.imageFormat() != QImage::Format_Invalid) {
+        image = QImage(static_cast<int>(width), static_cast<int>(height), reader.imageFormat());
+        image.fill(0);
+    }
+    if (!reader.read(&image)) return refuse(unreadable);
     Picture picture = PictureFromImage(image);
-    if (picture.Empty()) return std::nullopt;
+    if (picture.Empty()) return refuse(unreadable);
     return picture;
 }
 

@@ -12,6 +12,7 @@
 #include "logo/logo_records.h"
 #include "logo/qt/picture_image.h"
 #include "logo_test_support.h"
+#include "support/bad_bmp_files.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -174,6 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedLoad{"a BMP cut short", BadFile::ShortBmp, 1}, FailedLoad{"text", BadFile::Text, 1},
                       FailedLoad{"an empty file", BadFile::Empty, 1}, FailedLoad{"no such file", BadFile::Missing, 1}),
     [](const auto& test) { return std::to_string(test.index); });
+
+// A file that ends before its rows of pixels do gives no picture, however wide its header says the
+// rows are: rows of more than 2^20 pixels were once left to Qt, which filled out the missing bytes.
+TEST(ReadBmp, FileCutShortIsRefusedHoweverWideItsRows) {
+    for (const std::int32_t width : {96, 1 << 20, (1 << 20) + 8, 4'000'000}) {
+        SCOPED_TRACE(width);
+        // One row of one bit a pixel, of which 8 bytes are there.
+        const std::string bmp = testing::BuildBmp({width, 1, 1, 0, 0, 0}, std::string(8, '\xFF'));
+        EXPECT_FALSE(logo::ReadBmp(bmp).has_value());
+    }
+}
 
 TEST(LogoPage, ScalingChangesTheBoxAndNotThePicture) {
     WindowHarness h;

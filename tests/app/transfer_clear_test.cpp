@@ -121,7 +121,7 @@ TEST(ClearGoods, StopsAfterTheRecordUnderWay) {
 
 // A register that stops answering in the middle of a clear: the record it no longer takes costs
 // ten attempts with a one-second pause between two of them, and is passed over without the
-// prompt; the clear still ends as completed.
+// prompt; the clear goes on to its end and says that a record was not cleared.
 TEST(ClearSilentRegister, PassesTheRecordOverWithoutThePrompt) {
     SimWindowOptions options;
     options.model = 2;
@@ -133,7 +133,7 @@ TEST(ClearSilentRegister, PassesTheRecordOverWithoutThePrompt) {
     w.window->Button8Click();
 
     EXPECT_EQ(w.Prompts(), 0);
-    EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
+    EXPECT_EQ(w.LastMessage(), U("Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."));
     const auto payments = TableOf(w.Records(), 9);
     ASSERT_EQ(payments.size(), 2u);
     EXPECT_EQ(payments.at(2), Bytes("1;1;Чек;0;0;"));

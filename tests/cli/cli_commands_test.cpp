@@ -67,6 +67,10 @@ TEST_F(CliCommands, WrongUsage) {
         {{"write", "8", "--in", "x"}, kExitUsage, "holds no register table"},
         {{"clear", "5"}, kExitUsage, "cannot be cleared"},
         {{"--model", "Neon-W", "clear", "12"}, kExitUsage, "cannot be cleared for Neon-W"},
+        // Pages the model's window does not show: their table numbers are other tables of the model.
+        {{"--model", "3", "write", "5", "--in", "x"}, kExitUsage, "is not a page of Datecs MP-50.43"},
+        {{"read", "11"}, kExitUsage, "is not a page of Datecs MP-550T"},
+        {{"--model", "Neon-W", "read", "6"}, kExitUsage, "is not a page of Neon-W"},
         {{"read", "3", "--interval", "1", "2", "3"}, kExitUsage, "goods page (0) only"},
         {{"read", "0", "--interval", "1", "2"}, kExitUsage, "--interval needs three values"},
         {{"write", "0"}, kExitUsage, "usage: orvanta-cli write PAGE --in FILE"},

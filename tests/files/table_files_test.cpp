@@ -345,6 +345,35 @@ TEST(TableFileRoundTrip, EveryHighByteSurvives) {
     EXPECT_EQ(back.Cell(10000, 10), high);
 }
 
+// A file whose only letters are a capital before a Ukrainian letter is Windows-1251 text whose
+// bytes are also well-formed UTF-8 (of "ó", "Ͳ", ...): the file the program saved must open again.
+// The same words saved as UTF-8 are still refused.
+TEST(TableFileRoundTrip, CapitalBeforeAUkrainianLetterIsNotTakenForUtf8) {
+    const std::string names[] = {
+        "\xC3\xB3",      // Гі
+        "\xCD\xB2",      // НІ
+        "\xC2\xB3 1",    // Ві 1
+        "\xC4\xBA",      // Дє
+        "\xE2\xB3\xBA",  // віє
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Grid grid(6, 6);
+        grid.SetCell(2, 3, name);
+        const auto bytes = WriteTableFile(Kind(2), MP550T, grid);
+        Grid back(6, 6);
+        const auto read = ReadTableFile(Kind(2), MP550T, bytes, back);
+        EXPECT_FALSE(read.failure.has_value()) << read.failure->text;
+        EXPECT_EQ(back.Cell(2, 3), name);
+    }
+    Grid utf8(6, 6);
+    // "Ні" in UTF-8 on the first of the five lines.
+    const std::string file = "1;1;\xD0\x9D\xD1\x96;0;0;\r\n;;;;;\r\n;;;;;\r\n;;;;;\r\n;;;;;\r\n";
+    const auto read = ReadTableFile(Kind(2), MP550T, file, utf8);
+    ASSERT_TRUE(read.failure.has_value());
+    EXPECT_NE(read.failure->text.find("UTF-8"), std::string::npos);
+}
+
 TEST(ClearTableGrid, EmptiesTheDataAndNumbersTheRows) {
     Grid grid(10001, 11);
     for (int column = 0; column <= 10; ++column) grid.SetCell(0, column, "header " + std::to_string(column));

@@ -4,17 +4,28 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/processes.h"
 
 namespace orvanta::testing {
 namespace {
 
-class CliAgainstSim : public ::testing::TestWithParam<const char*> {};
+// A speed, and how the simulator hands its paced bytes over: one at a time, or in groups at the
+// 1 ms frames of a USB serial adapter.
+struct Line {
+    const char* speed;
+    bool usbFrames;
+};
+
+class CliAgainstSim : public ::testing::TestWithParam<Line> {};
 
 TEST_P(CliAgainstSim, ProbeWriteAndReadBack) {
-    const std::string speed = GetParam();
-    SimProcess sim({"--model", "Neon", "--number", "3", "--speed", speed});
+    const std::string speed = GetParam().speed;
+    std::vector<std::string> options = {"--model", "Neon", "--number", "3", "--speed", speed};
+    if (GetParam().usbFrames) options.insert(options.end(), {"--usb-frames", "1"});
+    SimProcess sim(options);
     const std::vector<std::string> connection = {"--port", sim.Device(), "--speed", speed, "--number", "3"};
     auto with = [&](std::vector<std::string> words) {
         std::vector<std::string> args = connection;
@@ -34,7 +45,8 @@ TEST_P(CliAgainstSim, ProbeWriteAndReadBack) {
     EXPECT_EQ(read.out, "0;7;Хлеб белый;12.50;\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, CliAgainstSim, ::testing::Values("4800", "57700"));
+INSTANTIATE_TEST_SUITE_P(Speeds, CliAgainstSim,
+                         ::testing::Values(Line{"4800", false}, Line{"57700", false}, Line{"115200", true}));
 
 TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
     SimProcess sim({"--model", "0", "--number", "1"});

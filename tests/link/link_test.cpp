@@ -39,6 +39,27 @@ TEST_F(LinkTest, GoodWriteIsOneExactConversation) {
     EXPECT_GT(platform_.raises, 0);
 }
 
+// The answer to an earlier request that came after its time-out is still waiting when the next
+// operation starts; it is dropped, so that the operation takes its own answer and not that one.
+TEST_F(LinkTest, LateAnswerToAnEarlierRequestIsNotTakenForTheNextOne) {
+    const std::string lateWriteAnswer = std::string(1, static_cast<char>(kAck)) + BuildFrame("0");
+    script_->Late(lateWriteAnswer).Answer("S").Reply("0");
+    EXPECT_EQ(link_.WriteRecord(1, 5, 1, "1;2", 0, 0), 12);
+    EXPECT_EQ(HexBytes(script_->sent),
+              HexBytes(Preamble() + attention_ + ack_ + Preamble() + BuildFrame("W5;1;1;2") + ack_ + WriteRelease()));
+
+    script_->sent.clear();
+    script_->Late(std::string(1, static_cast<char>(kAck)) + BuildFrame("5;9;old;")).Answer("S").Reply("5;2;new;");
+    std::string out;
+    EXPECT_EQ(link_.ReadRecord(1, 5, 2, out, 0, 0), 8);
+    EXPECT_EQ(out, "5;2;new;");
+
+    script_->Late(BuildFrame("late status")).Answer("identified");
+    EXPECT_EQ(link_.CheckPresence(1), kDone);
+    EXPECT_EQ(script_->discards, 3);
+    EXPECT_TRUE(script_->incoming.empty());
+}
+
 TEST_F(LinkTest, GoodReadReturnsTheAnswerText) {
     script_->Answer("S").Reply("15;2;\xC0\xFF;");
     std::string out;

@@ -11,7 +11,8 @@ TEST(Options, TakesEveryOption) {
                                                "s.txt", "--speed", "57700", "--silent", "--silent-after", "0",
                                                "--refuse-requests", "--answer-e", "--error-record", "0:5",
                                                "--error-record=136:200", "--corrupt-every", "3", "--ff-inside",
-                                               "--delay", "250", "--byte-delay", "5"});
+                                               "--delay", "250", "--byte-delay", "5", "--usb-frames", "1",
+                                               "--close-after", "7"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimOptions& o = *parsed.options;
     EXPECT_EQ(o.config.model, 4);
@@ -21,7 +22,9 @@ TEST(Options, TakesEveryOption) {
     EXPECT_EQ(o.speed, 57700);
     EXPECT_EQ(o.delayMs, 250);
     EXPECT_EQ(o.byteDelayMs, 5);
+    EXPECT_EQ(o.frameMs, 1);
     const Faults& f = o.config.faults;
+    EXPECT_EQ(f.closeAfter, 7);
     EXPECT_TRUE(f.silent && f.refuseRequests && f.answerE && f.ffInside);
     EXPECT_EQ(f.silentAfter, 0);
     EXPECT_EQ(f.corruptEvery, 3);
@@ -44,7 +47,7 @@ TEST(Options, RefusesBadCommandLines) {
         {"--number", "0"}, {"--number", "100"}, {"--number", "x"}, {"--model", "5"}, {"--model", "Neon X"},
         {"--speed", "0"}, {"--delay", "-1"}, {"--silent-after", "-1"}, {"--corrupt-every", "0"},
         {"--error-record", "5"}, {"--error-record", "a:1"}, {"--error-record", "1:"}, {"--silent=1"},
-        {"--link", ""}, {"--unknown"}, {"extra"}, {"--delay"},
+        {"--link", ""}, {"--unknown"}, {"extra"}, {"--delay"}, {"--usb-frames", "0"}, {"--close-after", "-1"},
     };
     for (const auto& extra : extras) {
         std::vector<std::string> args = base;

@@ -19,8 +19,17 @@ struct PortScript {
     std::string sent;
     bool closed = false;
     int closes = 0;
+    int discards = 0;
 
     static constexpr int kSilence = -1;
+    // Marks the end of bytes that were already waiting, unread, before the host's next operation
+    // (a late answer): the host's discard of waiting input drops everything up to the mark.
+    static constexpr int kLateUntilHere = -2;
+    PortScript& Late(std::string_view bytes) {
+        Bytes(bytes);
+        incoming.push_back(kLateUntilHere);
+        return *this;
+    }
     PortScript& Bytes(std::string_view bytes) {
         for (char c : bytes) incoming.push_back(static_cast<unsigned char>(c));
         return *this;
@@ -43,6 +52,10 @@ class ScriptedPort : public link::SerialPort {
 public:
     explicit ScriptedPort(std::shared_ptr<PortScript> script) : script_(std::move(script)) {}
     bool ReadByte(std::uint8_t& byte) override {
+        // A late answer that was not discarded is read like any other bytes.
+        while (!script_->incoming.empty() && script_->incoming.front() == PortScript::kLateUntilHere) {
+            script_->incoming.pop_front();
+        }
         if (script_->closed || script_->incoming.empty()) return false;
         const int next = script_->incoming.front();
         script_->incoming.pop_front();
@@ -54,6 +67,14 @@ public:
         if (!script_->closed) script_->sent.append(bytes);
     }
     void Drain() override {}
+    void DiscardInput() override {
+        ++script_->discards;
+        for (auto mark = script_->incoming.begin(); mark != script_->incoming.end(); ++mark) {
+            if (*mark != PortScript::kLateUntilHere) continue;
+            script_->incoming.erase(script_->incoming.begin(), mark + 1);
+            return;
+        }
+    }
     bool Close() override {
         script_->closed = true;
         ++script_->closes;

@@ -76,7 +76,9 @@ TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
     EXPECT_EQ(outcome.status, RunStatus::Completed);
     EXPECT_EQ(outcome.recordsGivenUp, 1);
     EXPECT_EQ(outcome.recordsDone, 19);
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kGridDoneText)});
+    // The end says how many records the register did not take instead of "успешно".
+    EXPECT_EQ(bench.sink.Texts(), Calls{"Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."});
+    EXPECT_EQ(bench.sink.notices.back().kind, NoticeKind::Incomplete);
 }
 
 TEST(Clear, StopLeftByAnEarlierTransferDoesNotEndIt) {

@@ -1,0 +1,219 @@
+// Goods runs through the window against an orvanta-sim that misbehaves: a register that dies in
+// the middle of a write, one that refuses a record, damaged check bytes, fill bytes inside
+// answers, the line closed under a running read (a USB adapter pulled), and answers later than
+// the link's 300 ms limit. The transfer error prompt is answered by the scripted interaction.
+//
+// Each run must end, or go on, as the prompt's contract says for the answer given; every record
+// the run did not give up must be in the simulator's state file, and every row it read must show
+// what the simulator holds while the rows it did not read keep their text. The command line's side
+// of the same faults is tests/faults.
+#include <gtest/gtest.h>
+
+#include "faults/goods_rows.h"
+#include "link/link.h"
+#include "transfer_harness.h"
+
+namespace orvanta::app::test {
+namespace {
+
+using orvanta::testing::GoodsFields;
+using orvanta::testing::GoodsOf;
+using orvanta::testing::GoodsRecord;
+using orvanta::testing::GoodsRecords;
+
+constexpr int kGoodsPage = 0;
+constexpr int kGoodsFields = 10;
+// What a row holds before a read, so that a row the read did not reach can be told apart.
+constexpr const char* kOldCode = "old";
+
+SimWindow GoodsWindow(std::vector<std::string> faults) {
+    SimWindowOptions options;
+    options.model = 0;
+    options.faults = std::move(faults);
+    return SimWindow(options);
+}
+
+// Goods rows 1 to `rows` of the grid hold GoodsFields.
+void FillGoods(SimWindow& w, int rows) {
+    for (int row = 1; row <= rows; ++row) {
+        int column = 1;
+        for (const std::string& field : GoodsFields(row)) w.Grid(kGoodsPage).SetCell(row, column++, field);
+    }
+}
+
+// Goods rows 1 to `rows` hold kOldCode and nothing else.
+void MarkGoods(SimWindow& w, int rows) {
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= kGoodsFields; ++column) w.Grid(kGoodsPage).SetCell(row, column, "");
+        w.Grid(kGoodsPage).SetCell(row, 1, kOldCode);
+    }
+}
+
+// The record a goods row shows: its cells, each followed by ";". A marked row shows kOldRow.
+std::string RowRecord(SimWindow& w, int row) {
+    std::string record;
+    for (int column = 1; column <= kGoodsFields; ++column) record += w.Grid(kGoodsPage).Cell(row, column) + ";";
+    return record;
+}
+const std::string kOldRow = kOldCode + std::string(kGoodsFields, ';');
+
+std::map<int, std::string> StoredGoods(const SimWindow& w) { return GoodsOf(w.Records()); }
+
+// Writes goods rows 1 to `rows` to the records from `first` on, with `answers` for the prompt.
+void WriteGoods(SimWindow& w, int rows, const char* first, std::vector<PromptChoice> answers = {}) {
+    w.Select(kGoodsPage);
+    FillGoods(w, rows);
+    w.SetInterval("1", std::to_string(rows).c_str(), first);
+    w.interaction->promptAnswers = {answers.begin(), answers.end()};
+    w.AnswerYes();
+    w.window->Button4Click();
+}
+
+// Reads the records from `first` on into goods rows 1 to `rows`, which are marked first.
+void ReadGoods(SimWindow& w, int rows, const char* first, std::vector<PromptChoice> answers = {}) {
+    w.Select(kGoodsPage);
+    MarkGoods(w, rows);
+    w.SetInterval("1", std::to_string(rows).c_str(), first);
+    w.interaction->promptAnswers = {answers.begin(), answers.end()};
+    w.window->Button9Click();
+}
+
+// After a run the window is back where the engineer can work: the run's buttons are given back,
+// "Стоп" is off, and the grid takes edits again.
+void ExpectIdle(SimWindow& w) {
+    EXPECT_FALSE(w.window->Transfers().Running());
+    EXPECT_FALSE(w.Enabled("Button6"));
+    for (const char* button : {"Button4", "Button9", "Button5", "Button2", "Button3"}) {
+        EXPECT_TRUE(w.Enabled(button)) << button;
+    }
+    EXPECT_TRUE(w.Grid(kGoodsPage).IsEditable());
+    EXPECT_EQ(w.Edit("Edit1")->text(), QString());
+    EXPECT_EQ(w.window->state.StopRequested, 0);
+}
+
+// A register that stops answering after three records: the fourth fails ten times, the prompt
+// ends the run, and the register holds exactly the records written before it.
+TEST(WindowUnderFaults, RegisterFallingSilentEndsAGoodsWriteAfterTheRecordsItTook) {
+    SimWindow w = GoodsWindow({"--silent-after", "3"});
+    ASSERT_TRUE(w.Connected());
+    WriteGoods(w, 5, "100", {PromptChoice::Finish});
+    EXPECT_EQ(w.Prompts(), 1);
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    EXPECT_EQ(w.window->Transfers().LastOutcome().lastFailure, link::kNoAttention);
+    EXPECT_EQ(StoredGoods(w), GoodsRecords(3, 100));
+    ExpectIdle(w);
+}
+
+// A register that answers "E" to record 102: the write and the read of records 100 to 103 with
+// "Пропустить" and with "Завершить операцию" at the prompt.
+struct RefusedRecordCase {
+    const char* what;
+    PromptChoice answer;
+    const char* closing;
+    bool goesOn;  // the records after the refused one are exchanged
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedRecordCase& c) { return out << c.what; }
+
+class WindowRefusedRecord : public ::testing::TestWithParam<RefusedRecordCase> {};
+
+TEST_P(WindowRefusedRecord, OnAGoodsWriteAndRead) {
+    const RefusedRecordCase& c = GetParam();
+    SimWindow w = GoodsWindow({"--error-record", "0:102"});
+    ASSERT_TRUE(w.Connected());
+
+    WriteGoods(w, 4, "100", {c.answer});
+    EXPECT_EQ(w.Prompts(), 1);
+    EXPECT_EQ(w.LastMessage(), U(c.closing));
+    EXPECT_EQ(StoredGoods(w), c.goesOn ? GoodsRecords(4, 100, {102}) : GoodsRecords(2, 100));
+    ExpectIdle(w);
+
+    // What the register holds now is read back; the refused record's row keeps its text, and with
+    // "Завершить операцию" so does every row after it.
+    const std::map<int, std::string> stored = StoredGoods(w);
+    w.interaction->asked.clear();
+    ReadGoods(w, 4, "100", {c.answer});
+    EXPECT_EQ(w.Prompts(), 1);
+    EXPECT_EQ(w.LastMessage(), U(c.closing));
+    for (int row = 1; row <= 4; ++row) {
+        const int record = 99 + row;
+        const bool read = record != 102 && (c.goesOn || record < 102);
+        EXPECT_EQ(RowRecord(w, row), read ? stored.at(record) : kOldRow) << "row " << row;
+    }
+    ExpectIdle(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, WindowRefusedRecord,
+    ::testing::Values(RefusedRecordCase{"skip", PromptChoice::Skip, "Операция завершена успешно", true},
+                      RefusedRecordCase{"finish", PromptChoice::Finish, "Операция прервана", false}));
+
+// Every tenth read answer with both check bytes inverted: the damaged answers are asked for again
+// without the prompt, and every row is right. (That they were refused and asked again shows on the
+// wire; the command line's test counts the requests in its trace.)
+TEST(WindowUnderFaults, DamagedCheckBytesAreReadAgain) {
+    SimWindow w = GoodsWindow({"--corrupt-every", "10"});
+    ASSERT_TRUE(w.Connected());
+    WriteGoods(w, 25, "1");
+    ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
+
+    ReadGoods(w, 25, "1");
+    EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
+    EXPECT_EQ(w.Prompts(), 0);
+    EXPECT_EQ(w.window->Transfers().LastOutcome().recordsDone, 25);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(RowRecord(w, row), GoodsRecord(row)) << "row " << row;
+}
+
+// Fill bytes inside every answer: the write is taken and the read shows the record's own 0xFF.
+TEST(WindowUnderFaults, FillBytesInsideAnswersChangeNothing) {
+    SimWindow w = GoodsWindow({"--ff-inside"});
+    ASSERT_TRUE(w.Connected());
+    WriteGoods(w, 3, "1");
+    EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
+    EXPECT_EQ(StoredGoods(w), GoodsRecords(3, 1));
+
+    ReadGoods(w, 3, "1");
+    EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowRecord(w, row), GoodsRecord(row)) << "row " << row;
+}
+
+// The line closed under a running goods read, as when the USB adapter is pulled: the simulator
+// takes six writes and three reads and closes its terminal at the next request. The read ends at
+// the prompt, the rows read show the records, and the window goes on working: it disconnects, and
+// connecting again says that the port cannot be opened.
+TEST(WindowUnderFaults, AdapterPulledUnderAGoodsRead) {
+    SimWindow w = GoodsWindow({"--close-after", "9"});
+    ASSERT_TRUE(w.Connected());
+    WriteGoods(w, 6, "1");
+    ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
+
+    ReadGoods(w, 6, "1", {PromptChoice::Finish});
+    EXPECT_EQ(w.Prompts(), 1);
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(RowRecord(w, row), row <= 3 ? GoodsRecord(row) : kOldRow) << row;
+    ExpectIdle(w);
+
+    const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
+    w.window->Button5Click();
+    EXPECT_EQ(w.window->state.Connected, 0);
+    w.interaction->asked.clear();
+    w.window->Button5Click();
+    EXPECT_EQ(w.window->state.Connected, 0);
+    EXPECT_TRUE(w.LastMessage().startsWith(U("Не удалось открыть порт ") + port)) << w.LastMessage().toStdString();
+}
+
+// Answers 350 ms late miss the limit after every request frame: the prompt comes, "Завершить
+// операцию" ends the read, and the rows keep their text. (Should a host held up past the limit
+// itself take a late answer, the register's empty record changes no cell either.)
+TEST(WindowUnderFaults, AnswersJustOverTheLimitEndTheReadAtThePrompt) {
+    SimWindow w = GoodsWindow({"--delay", "350"});
+    ASSERT_TRUE(w.Connected());
+    ReadGoods(w, 3, "1", {PromptChoice::Finish});
+    EXPECT_EQ(w.Prompts(), 1);
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowRecord(w, row), kOldRow) << "row " << row;
+    ExpectIdle(w);
+}
+
+}  // namespace
+}  // namespace orvanta::app::test
