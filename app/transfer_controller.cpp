@@ -299,16 +299,27 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
 void TransferController::RecordFinished(const transfer::RunStep& step) {
     window_.state.RecordCursor = step.record;
     PushFlags();
+    const bool showNow = !gridShown_.isValid() || gridShown_.hasExpired(kGridIntervalMs);
+    PaintProgress(showNow);
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
         progress->setValue(std::min(step.progressPosition, progress->maximum()));
     }
     if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->setText(QString::fromStdString(step.cursorText));
     if (step.topRow > 0) pendingTopRow_ = step.topRow;
-    if (!gridShown_.isValid() || gridShown_.hasExpired(kGridIntervalMs)) ShowGrid();
+    if (showNow) ShowGrid();
+}
+
+void TransferController::PaintProgress(bool paint) {
+    for (const char* name : {"ProgressBar1", "Edit1"}) {
+        QWidget* widget = window_.Find(name);
+        // Enabling updates again repaints the widget with what it holds by now.
+        if (widget != nullptr && widget->updatesEnabled() != paint) widget->setUpdatesEnabled(paint);
+    }
 }
 
 void TransferController::ShowGrid() {
     gridShown_.start();
+    PaintProgress(true);
     if (readCells_ != nullptr) readCells_->Flush();
     if (pendingTopRow_ <= 0) return;
     if (ByteGridView* grid = PageGrid(runPage_)) {
@@ -318,6 +329,7 @@ void TransferController::ShowGrid() {
 }
 
 void TransferController::RunEnded(const transfer::RunEnd& end) {
+    PaintProgress(true);
     if (readCells_ != nullptr) readCells_->Flush();
     pendingTopRow_ = 0;
     gridShown_.invalidate();

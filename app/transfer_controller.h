@@ -83,8 +83,11 @@ private:
     void RunEnded(const transfer::RunEnd& end) override;
     // EventPump: the window's pending events, "Стоп" among them.
     void ProcessEvents() override;
-    // Shows the rows a read filled and scrolls the grid to the last finished record.
+    // Shows the rows a read filled and scrolls the grid to the last finished record; ProgressBar1
+    // and Edit1 are painted again with what they hold.
     void ShowGrid();
+    // Lets ProgressBar1 and Edit1 paint their changes, or holds their painting back.
+    void PaintProgress(bool paint);
 
     MainWindow& window_;
     // The window's link, reopened with the port and speed the connection boxes show.
@@ -100,10 +103,10 @@ private:
     GridModelCells* readCells_ = nullptr;
     // The own enabled state of the locked buttons outside the run's set, given back at its end.
     std::map<std::string, bool> lockedButtons_;
-    // ProgressBar1 and Edit1 follow every record. The grid, whose repaint costs far more, is
-    // scrolled and told of the rows a read filled at most every kGridIntervalMs, and before the
+    // ProgressBar1 and Edit1 take every record's values. They are painted, and the grid is
+    // scrolled and told of the rows a read filled, at most every kGridIntervalMs and before the
     // prompt and the closing message: a record takes a few milliseconds on a fast line, quicker
-    // than anyone can follow the grid.
+    // than anyone can follow, and painting for each one would cost more than the exchange.
     static constexpr int kGridIntervalMs = 40;
     QElapsedTimer gridShown_;
     int pendingTopRow_ = 0;

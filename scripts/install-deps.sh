@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev
   xvfb xauth fonts-dejavu-core
+  # scripts/fuzz.sh: clang, and libFuzzer with the sanitizer runtimes, which clang-14 only
+  # recommends and so needs naming here.
+  clang libclang-rt-14-dev
 )
 
 missing=()

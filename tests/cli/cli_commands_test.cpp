@@ -11,6 +11,7 @@
 
 #include "cli/bmp_picture.h"
 #include "cli/cli.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::cli {
 namespace {
@@ -27,18 +28,7 @@ struct Case {
 
 class CliCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvanta-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
-    std::string File(const std::string& name, const std::string& bytes) const {
-        const std::string path = (directory_ / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
+    std::string File(const std::string& name, const std::string& bytes) const { return directory_.File(name, bytes); }
     std::string Path(const std::string& name) const { return (directory_ / name).string(); }
 
     void Check(const std::vector<Case>& cases) const {
@@ -56,7 +46,7 @@ protected:
         }
     }
 
-    fs::path directory_;
+    const testing::TempDir directory_{"orvanta-cli"};
 };
 
 TEST_F(CliCommands, WrongUsage) {
@@ -91,12 +81,12 @@ TEST_F(CliCommands, FilesThatCannotBeUsedStopBeforeTheLink) {
     Check({
         {{"write", "0", "--in", Path("missing.art")}, kExitFile, "Ошибка открытия файла"},
         {{"read", "0", "--out", Path("no-such-directory/goods.art")}, kExitFile, "Ошибка открытия файла"},
-        {{"read", "1", "--out", directory_.string()}, kExitFile, "Ошибка открытия файла"},
+        {{"read", "1", "--out", directory_.Path().string()}, kExitFile, "Ошибка открытия файла"},
         {{"logo-read", Path("no-such-directory/logo.bmp")}, kExitFile, "Ошибка открытия файла"},
         {{"logo-write", Path("missing.bmp")}, kExitFile, "Ошибка открытия файла"},
         {{"write", "6", "--in", File("empty.pac", "")}, kExitFile, "Конец файла!"},
         {{"goodbase", "--in", Path("missing.art"), "--out", Path("goodbase.art")}, kExitFile, "Ошибка открытия файла"},
-        {{"sales", "--dir", directory_.string(), "--out", Path("sales.txt")}, kExitFile,
+        {{"sales", "--dir", directory_.Path().string(), "--out", Path("sales.txt")}, kExitFile,
          "Ошибка открытия файла upload.art"},
     });
     EXPECT_FALSE(fs::exists(Path("goodbase.art")));

@@ -21,6 +21,7 @@
 #include "sim/record_store.h"
 #include "support/processes.h"
 #include "support/sim_files.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::testing {
 namespace {
@@ -42,13 +43,6 @@ std::vector<std::string> GoodsRows(int first, int last) {
 
 class CliUnderFaults : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvanta-faults-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Path(const std::string& name) const { return dir_ / name; }
     fs::path State() const { return Path("state.txt"); }
 
@@ -86,7 +80,7 @@ protected:
         return {lines.begin() + first - 1, lines.begin() + last};
     }
 
-    fs::path dir_;
+    const TempDir dir_{"orvanta-faults"};
 };
 
 // A register that stops answering after three records of a goods write: the fourth gets no answer

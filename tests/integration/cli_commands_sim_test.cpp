@@ -16,6 +16,7 @@
 
 #include "support/processes.h"
 #include "support/sim_files.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::testing {
 namespace {
@@ -41,18 +42,8 @@ std::string LogoText(const std::vector<int>& values) {
 
 class CliCommandsAgainstSim : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvanta-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Path(const std::string& name) const { return dir_ / name; }
-    std::string File(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-        return Path(name).string();
-    }
+    std::string File(const std::string& name, const std::string& bytes) const { return dir_.File(name, bytes); }
     // orvanta-cli against a simulator, the model given to both.
     RunResult Cli(const SimProcess& sim, const std::string& model, std::vector<std::string> words) const {
         std::vector<std::string> args = {"--port", sim.Device(), "--model", model};
@@ -60,7 +51,7 @@ protected:
         return RunCliProgram(args);
     }
 
-    fs::path dir_;
+    const TempDir dir_{"orvanta-e2e"};
 };
 
 // Windows-1251 bytes of the goods rows the tests write: "Хлеб белый" and "Сыр".
@@ -130,11 +121,11 @@ TEST_F(CliCommandsAgainstSim, BadInputIsRefused) {
 TEST_F(CliCommandsAgainstSim, ReportsExportTheChosenReportsAsTheRegisterAnswers) {
     SimProcess sim({"--model", "Neon", "--number", "1"});
     const RunResult reports =
-        Cli(sim, "Neon", {"reports", "--dir", dir_.string(), "--only", "opl,nalog", "--separator", ","});
+        Cli(sim, "Neon", {"reports", "--dir", dir_.Path().string(), "--only", "opl,nalog", "--separator", ","});
     ASSERT_EQ(reports.status, 0) << reports.err;
     EXPECT_EQ(reports.err, "RepNalog.dat\nRepOpl.dat\nУспешно!\n");
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"RepNalog.dat", "RepOpl.dat"}));
 
@@ -151,7 +142,7 @@ TEST_F(CliCommandsAgainstSim, ReportsExportTheChosenReportsAsTheRegisterAnswers)
 TEST_F(CliCommandsAgainstSim, SkippingAReportRecordEndsTheRunWithTheLinesReadSoFar) {
     SimProcess sim({"--model", "Neon", "--number", "1", "--error-record", "74:12"});
     const RunResult reports =
-        Cli(sim, "Neon", {"--on-error", "skip", "reports", "--dir", dir_.string(), "--only", "otd,grp"});
+        Cli(sim, "Neon", {"--on-error", "skip", "reports", "--dir", dir_.Path().string(), "--only", "otd,grp"});
     EXPECT_EQ(reports.status, 5) << reports.err;
     EXPECT_NE(reports.err.find("Ошибка записи/чтения таблицы ЭККА - запись пропущена. Таблица 74, запись 12"),
               std::string::npos)

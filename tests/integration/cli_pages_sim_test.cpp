@@ -25,6 +25,7 @@
 
 #include "support/processes.h"
 #include "support/sim_files.h"
+#include "support/temp_dir.h"
 #include "ui/cp1251.h"
 
 namespace orvanta::testing {
@@ -463,14 +464,7 @@ void CheckExchange(const PageCase& c, const Exchange& x) {
 
 class EveryPageOfTheModel : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvanta-pages-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    const TempDir dir_{"orvanta-pages"};
 };
 
 TEST_P(EveryPageOfTheModel, ComesBackFromTheRegisterAsWritten) {
@@ -478,7 +472,7 @@ TEST_P(EveryPageOfTheModel, ComesBackFromTheRegisterAsWritten) {
     for (const PageCase& c : AllCases()) {
         if (c.model == GetParam()) cases.push_back(&c);
     }
-    const std::vector<Exchange> results = RunSideBySide(cases, dir_);
+    const std::vector<Exchange> results = RunSideBySide(cases, dir_.Path());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i]->Name());
         CheckExchange(*cases[i], results[i]);
