@@ -75,6 +75,13 @@ protected:
         EXPECT_EQ(ReadWhole(State()), before);
     }
 
+    // A build without Qt has an orvanta-cli that reads no BMP at all and says so.
+    bool CliReadsBmp() {
+        const std::string path = File("probe.bmp", "");
+        const RunResult run = CliWithin32MB(*sim_, {"logo-write", path});
+        return run.err.find("ORVANTA_WINDOW=OFF") == std::string::npos;
+    }
+
     static fs::path dir_;
     static HugeGoodsFiles* huge_;
     std::optional<SimProcess> sim_;
@@ -140,6 +147,7 @@ TEST_F(BadFilesCli, HugeGoodsFileIsReadOnlyAsFarAsItsRows) {
 }
 
 TEST_F(BadFilesCli, LogoBmpThatLiesIsRefused) {
+    if (!CliReadsBmp()) GTEST_SKIP() << "this build of orvanta-cli cannot read BMP files";
     const std::string rows(8, '\0');
     const std::string unreadable = "Файл не является читаемым BMP-файлом";
     const struct {
@@ -162,6 +170,7 @@ TEST_F(BadFilesCli, LogoBmpThatLiesIsRefused) {
 }
 
 TEST_F(BadFilesCli, LogoBmpStoredFromTheTopDownIsWrittenRightSideUp) {
+    if (!CliReadsBmp()) GTEST_SKIP() << "this build of orvanta-cli cannot read BMP files";
     const std::string path = File("logo.bmp", BuildBmp({8, -2, 1, 0, 0, 0}, std::string("\x80\0\0\0\x01\0\0\0", 8)));
     const RunResult run = CliWithin32MB(*sim_, {"logo-write", path});
     ASSERT_EQ(run.status, kExitDone) << run.err;
