@@ -15,6 +15,7 @@
 #include "app/interaction.h"
 #include "app/settings_file.h"
 #include "link/link.h"
+#include "transfer/flags.h"
 
 class QComboBox;
 class QDialog;
@@ -60,6 +61,18 @@ struct MainWindowState {
     ConnectionSettings connection;
     // The settings file's directory, ending in a separator.
     std::string SettingsDir;
+
+    // The prompt's and "Стоп"'s flags as a run keeps them while it goes, and back: a run takes the
+    // window's values, which "Стоп" and the prompt may have changed, and gives back its own, which
+    // it clears and sets as it goes.
+    transfer::TransferFlags RunFlags() const {
+        return {StopRequested != 0, SkipRequested != 0, RetryRequested != 0};
+    }
+    void SetRunFlags(const transfer::TransferFlags& flags) {
+        StopRequested = flags.StopRequested ? 1 : 0;
+        SkipRequested = flags.SkipRequested ? 1 : 0;
+        RetryRequested = flags.RetryRequested ? 1 : 0;
+    }
 };
 
 class MainWindow : public QWidget {

@@ -140,19 +140,9 @@ void ReportsController::Unlock() {
 
 // ---- Flags -----------------------------------------------------------------------------------
 
-void ReportsController::PullFlags() {
-    const MainWindowState& state = window_.state;
-    flags_.StopRequested = state.StopRequested != 0;
-    flags_.SkipRequested = state.SkipRequested != 0;
-    flags_.RetryRequested = state.RetryRequested != 0;
-}
+void ReportsController::PullFlags() { flags_ = window_.state.RunFlags(); }
 
-void ReportsController::PushFlags() {
-    MainWindowState& state = window_.state;
-    state.StopRequested = flags_.StopRequested ? 1 : 0;
-    state.SkipRequested = flags_.SkipRequested ? 1 : 0;
-    state.RetryRequested = flags_.RetryRequested ? 1 : 0;
-}
+void ReportsController::PushFlags() { window_.state.SetRunFlags(flags_); }
 
 // ---- What a run shows ------------------------------------------------------------------------
 

@@ -213,20 +213,10 @@ void TransferController::End() {
 }
 
 // The engine's flags take the window's values, which "Стоп" and the prompt may have changed.
-void TransferController::PullFlags() {
-    const MainWindowState& state = window_.state;
-    flags_.StopRequested = state.StopRequested != 0;
-    flags_.SkipRequested = state.SkipRequested != 0;
-    flags_.RetryRequested = state.RetryRequested != 0;
-}
+void TransferController::PullFlags() { flags_ = window_.state.RunFlags(); }
 
 // The window's flags take the engine's values, which the run clears and sets as it goes.
-void TransferController::PushFlags() {
-    MainWindowState& state = window_.state;
-    state.StopRequested = flags_.StopRequested ? 1 : 0;
-    state.SkipRequested = flags_.SkipRequested ? 1 : 0;
-    state.RetryRequested = flags_.RetryRequested ? 1 : 0;
-}
+void TransferController::PushFlags() { window_.state.SetRunFlags(flags_); }
 
 // ---- Prompt and messages ---------------------------------------------------------------------
 

@@ -285,6 +285,8 @@ private:
     // The coding interval serves the goods page only, as on the window.
     void RefuseIntervalOffGoods(int page) const;
     int RepeatsOption() const;
+    // A logo run needs a repeat count of 0 or more, then a connected register.
+    int ReadyForLogo(int repeats);
     // The run as the window would start it on the page, with the connected register.
     transfer::PageRun MakePageRun(int page) const;
     // Where the link is opened again after "Пропустить" or "Повторить": the port and speed it was
@@ -585,16 +587,20 @@ int Session::LogoWrite() {
         err_ << error << " (" << path << ")\n";
         return kExitFile;
     }
-    if (repeats < 0) {
-        err_ << logo::kNegativeRepeatsMessage << "\n";
-        return kExitBadData;
-    }
-    if (const int status = Connect(); status != kExitDone) return status;
+    if (const int status = ReadyForLogo(repeats); status != kExitDone) return status;
 
     transfer::RegisterLinkCalls calls = LinkCalls();
     ConsoleLogoView view(err_);
     logo::LogoTransfer transfer(calls, view);
     return ExitOf(transfer.Write(*picture, options_.model, options_.number, repeats));
+}
+
+int Session::ReadyForLogo(int repeats) {
+    if (repeats < 0) {
+        err_ << logo::kNegativeRepeatsMessage << "\n";
+        return kExitBadData;
+    }
+    return Connect();
 }
 
 int Session::LogoRead() {
@@ -605,11 +611,7 @@ int Session::LogoRead() {
         PrintFileFailure(err_, files::CreateFailure(), path);
         return kExitFile;
     }
-    if (repeats < 0) {
-        err_ << logo::kNegativeRepeatsMessage << "\n";
-        return kExitBadData;
-    }
-    if (const int status = Connect(); status != kExitDone) return status;
+    if (const int status = ReadyForLogo(repeats); status != kExitDone) return status;
 
     transfer::RegisterLinkCalls calls = LinkCalls();
     ConsoleLogoView view(err_);
