@@ -660,6 +660,16 @@ void MainWindow::Disconnect() {
 
 // ---- Shared services of the handlers ---------------------------------------------------------
 
+transfer::PromptChoice MainWindow::AskTransferPrompt() {
+    switch (ShowTransferPrompt()) {
+        case PromptChoice::Skip: return transfer::PromptChoice::Skip;
+        case PromptChoice::Retry: return transfer::PromptChoice::Retry;
+        case PromptChoice::Finish: return transfer::PromptChoice::Finish;
+        case PromptChoice::Closed: break;
+    }
+    return transfer::PromptChoice::Closed;
+}
+
 PromptChoice MainWindow::ShowTransferPrompt() {
     const PromptChoice choice = interaction_->TransferPrompt(*prompt_);
     switch (choice) {

@@ -16,6 +16,7 @@
 #include "app/settings_file.h"
 #include "link/link.h"
 #include "transfer/flags.h"
+#include "transfer/prompt.h"
 
 class QComboBox;
 class QDialog;
@@ -105,6 +106,8 @@ public:
     // SkipRequested, "Повторить" RetryRequested, "Завершить операцию" StopRequested (and lets the
     // goods grid take edits again); closing the window sets nothing.
     PromptChoice ShowTransferPrompt();
+    // The same answer as the transfer engines take it.
+    transfer::PromptChoice AskTransferPrompt();
     // CloseLink, then OpenLink with the port and speed shown in the connection boxes; neither
     // result is examined.
     void ReopenLink();

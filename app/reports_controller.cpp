@@ -33,16 +33,6 @@ std::string LocalName(const QString& name) {
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
 }
 
-transfer::PromptChoice ToEngine(PromptChoice choice) {
-    switch (choice) {
-        case PromptChoice::Skip: return transfer::PromptChoice::Skip;
-        case PromptChoice::Retry: return transfer::PromptChoice::Retry;
-        case PromptChoice::Finish: return transfer::PromptChoice::Finish;
-        case PromptChoice::Closed: break;
-    }
-    return transfer::PromptChoice::Closed;
-}
-
 }  // namespace
 
 ReportsController::ReportsController(MainWindow& window)
@@ -178,7 +168,7 @@ transfer::PromptChoice ReportsController::Ask(const transfer::FailedRecord&) {
     PushFlags();
     // The prompt records the choice in the window's flags; the engine records the same choice in
     // its own from the answer, and the next pull finds them equal.
-    return ToEngine(window_.ShowTransferPrompt());
+    return window_.AskTransferPrompt();
 }
 
 void ReportsController::ProcessEvents() {

@@ -57,16 +57,6 @@ std::string Bytes(const QString& text) {
     return ToWin1251(text).value_or(text.toStdString());
 }
 
-transfer::PromptChoice ToEngine(PromptChoice choice) {
-    switch (choice) {
-        case PromptChoice::Skip: return transfer::PromptChoice::Skip;
-        case PromptChoice::Retry: return transfer::PromptChoice::Retry;
-        case PromptChoice::Finish: return transfer::PromptChoice::Finish;
-        case PromptChoice::Closed: break;
-    }
-    return transfer::PromptChoice::Closed;
-}
-
 MessageIcon IconOf(transfer::NoticeKind kind) {
     switch (kind) {
         case transfer::NoticeKind::BadData: return MessageIcon::Error;
@@ -225,8 +215,7 @@ transfer::PromptChoice TransferController::Ask(const transfer::FailedRecord&) {
     PushFlags();
     // The prompt records the choice in the window's flags; the engine records the same choice in
     // its own from the answer, and the next pull finds them equal.
-    const PromptChoice choice = window_.ShowTransferPrompt();
-    return ToEngine(choice);
+    return window_.AskTransferPrompt();
 }
 
 bool TransferController::Confirm(std::string_view question) {
