@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "app/text_codec.h"
-#include "ui/cp1251.h"
+#include "orvanta/text.h"
 
 namespace orvanta::app {
 
@@ -29,8 +29,8 @@ QString CurrentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()
 
 std::optional<std::string> EditBytes(const QLineEdit& edit, const QWidget& window, const QString& outcome,
                                      QString* refusal) {
-    const QString text = edit.text();
-    if (auto bytes = ToWin1251(text)) return bytes;
+    const QString shown = edit.text();
+    if (auto bytes = ToWin1251(shown)) return bytes;
     if (refusal == nullptr) return std::nullopt;
 
     // The field is named as the engineer sees it, by the label that stands for it.
@@ -42,8 +42,8 @@ std::optional<std::string> EditBytes(const QLineEdit& edit, const QWidget& windo
         }
     }
     QString character;
-    for (const char32_t codePoint : text.toUcs4()) {
-        if (!ui::UnicodeToCp1251(codePoint)) {
+    for (const char32_t codePoint : shown.toUcs4()) {
+        if (!text::UnicodeToCp1251(codePoint)) {
             const QString hex = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             character = QStringLiteral("«%1» (U+%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
             break;

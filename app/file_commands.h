@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/interaction.h"
-#include "files/failure.h"
+#include "orvanta/files.h"
 
 class QLineEdit;
 class QWidget;

@@ -17,8 +17,8 @@
 #include "app/page_control.h"
 #include "app/sales_window_controller.h"
 #include "app/text_codec.h"
-#include "files/file_io.h"
-#include "sdcard/goods_base.h"
+#include "orvanta/files.h"
+#include "orvanta/sdcard.h"
 
 namespace orvanta::app {
 

@@ -11,8 +11,7 @@
 
 #include <optional>
 
-#include "files/table_file_kinds.h"
-#include "files/table_files.h"
+#include "orvanta/files.h"
 
 namespace orvanta::app {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/byte_grid_model.h"
-#include "files/grid.h"
+#include "orvanta/files.h"
 
 namespace orvanta::app {
 

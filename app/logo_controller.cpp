@@ -13,9 +13,9 @@
 #include "app/file_filter.h"
 #include "app/main_window.h"
 #include "app/text_codec.h"
-#include "files/file_io.h"
+#include "orvanta/files.h"
 #include "logo/qt/picture_image.h"
-#include "tables/models.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::app {
 

@@ -17,8 +17,7 @@
 #include <optional>
 
 #include "app/window_record_link.h"
-#include "logo/logo_transfer.h"
-#include "logo/picture.h"
+#include "orvanta/logo.h"
 
 namespace orvanta::app {
 

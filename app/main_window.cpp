@@ -24,11 +24,9 @@
 #include "app/reports_controller.h"
 #include "app/text_codec.h"
 #include "app/transfer_controller.h"
-#include "app/version.h"
-#include "link/platform.h"
-#include "link/port_list.h"
-#include "link/posix_port.h"
-#include "tables/models.h"
+#include "orvanta/version.h"
+#include "orvanta/link.h"
+#include "orvanta/tables.h"
 #include "ui/about_window.h"
 #include "ui/logo_page.h"
 #include "ui/main_window.h"
@@ -181,7 +179,7 @@ void MainWindow::SetEnabled(const char* name, bool enabled) {
 }
 
 void MainWindow::SetPageShown(const char* page, bool shown) {
-    pages_->SetPageVisible(ui::PageIndexOf(page), shown);
+    if (const auto found = tables::PageOfSheet(page)) pages_->SetPageVisible(tables::PageIndex(*found), shown);
 }
 
 void MainWindow::SetLabel(const char* name, const QString& text) { SetLabelText(Find<QLabel>(name), text); }
@@ -225,11 +223,11 @@ void MainWindow::FormActivate() {
     // Numbers are formatted with "." whatever the system's locale says.
     QLocale::setDefault(QLocale::c());
 
-    for (int index = 0; index < ui::kPageCount; ++index) {
-        const std::string page = ui::PageName(index);
-        const int number = std::stoi(page.substr(std::string("TabSheet").size()));
-        if (number <= 10) pages_->SetPageVisible(index, true);
-        if (number >= 11 && number <= 15) pages_->SetPageVisible(index, false);
+    // TabSheet1 to TabSheet15 take their start-up visibility; the Neon-W pages keep theirs.
+    for (const tables::PageInfo& info : tables::Pages()) {
+        if (info.page <= tables::Page::ServiceMP5043 || info.page == tables::Page::Reports) {
+            pages_->SetPageVisible(tables::PageIndex(info.page), info.shownAtStart);
+        }
     }
 
     QComboBox* ports = Box("ComboBox1");
@@ -275,14 +273,14 @@ void MainWindow::LoadSettings() {
     std::string currentDir = std::filesystem::current_path().string();
     const std::string base = settingsDirOverride_.empty() ? currentDir : settingsDirOverride_;
     state.SettingsDir = base.empty() || base.back() == '/' ? base : base + "/";
-    settings_ = std::make_unique<SettingsFile>(SettingsFilePath(state.SettingsDir));
+    settings_ = std::make_unique<settings::SettingsFile>(settings::SettingsFilePath(state.SettingsDir));
     // The file holds Windows-1251 text and the report folder is shown from it as such, while the
     // system names the current folder in its own encoding; a name the code page lacks stays as it is.
     const std::string currentDirText = ToWin1251(QFile::decodeName(currentDir.c_str())).value_or(currentDir);
-    const LoadedSettings loaded = settings_->Load(currentDirText);
+    const settings::LoadedSettings loaded = settings_->Load(currentDirText);
     state.connection = loaded.connection;
 
-    const ReportSettings& reports = loaded.reports;
+    const settings::ReportSettings& reports = loaded.reports;
     const std::string* names[] = {&reports.art, &reports.otd, &reports.grp, &reports.operat,
                                   &reports.nalog, &reports.opl, &reports.operac};
     for (std::size_t i = 0; i < std::size(kReportFields); ++i) {
@@ -448,7 +446,7 @@ void MainWindow::Button10Click() { interaction_->ShowModal(*about_); }
 
 void MainWindow::ComboBox4Change() {
     const int model = DeviceModel();
-    if (model < 0 || model >= kModelCount) return;
+    if (model < 0 || model >= tables::kModelCount) return;
     const ModelLayout& layout = LayoutOf(model);
 
     setWindowTitle(FromUtf8(layout.windowCaption));
@@ -562,10 +560,9 @@ void MainWindow::Connect() {
     dos->setVisible(model == 3);
     SaveConnectionChoices();
 
-    const auto pageSet = ConnectedPages(model);
-    for (int index = 0; index < ui::kPageCount; ++index) {
-        const PageState page = pageSet[static_cast<std::size_t>(index)];
-        if (page != PageState::Kept) pages_->SetPageVisible(index, page == PageState::Shown);
+    for (const tables::PageInfo& info : tables::Pages()) {
+        const tables::PageState page = info.onConnect[static_cast<std::size_t>(model)];
+        if (page != tables::PageState::Kept) pages_->SetPageVisible(tables::PageIndex(info.page), page == tables::PageState::Shown);
     }
     ShapeGridsForConnection(model);
 }
@@ -627,10 +624,9 @@ void MainWindow::ShapeGridsForConnection(int model) {
 
 void MainWindow::Disconnect() {
     link_->CloseLink();
-    const auto pageSet = DisconnectedPages();
-    for (int index = 0; index < ui::kPageCount; ++index) {
-        const PageState page = pageSet[static_cast<std::size_t>(index)];
-        if (page != PageState::Kept) pages_->SetPageVisible(index, page == PageState::Shown);
+    for (const tables::PageInfo& info : tables::Pages()) {
+        const tables::PageState page = info.onDisconnect;
+        if (page != tables::PageState::Kept) pages_->SetPageVisible(tables::PageIndex(info.page), page == tables::PageState::Shown);
     }
 
     Grid("StringGrid1")->SetColumnCount(11);

@@ -13,10 +13,9 @@
 
 #include "app/form_builder.h"
 #include "app/interaction.h"
-#include "app/settings_file.h"
-#include "link/link.h"
-#include "transfer/flags.h"
-#include "transfer/prompt.h"
+#include "orvanta/settings.h"
+#include "orvanta/link.h"
+#include "orvanta/transfer.h"
 
 class QComboBox;
 class QDialog;
@@ -59,7 +58,7 @@ struct MainWindowState {
     std::string RecordBuffer;
     int LogoLoaded = 0;
     // Speed, port, model name and register number last chosen (Windows-1251 bytes).
-    ConnectionSettings connection;
+    settings::ConnectionSettings connection;
     // The settings file's directory, ending in a separator.
     std::string SettingsDir;
 
@@ -174,7 +173,7 @@ private:
     std::unique_ptr<link::RegisterLink> link_;
     link::LinkPlatform* platform_ = nullptr;
     std::unique_ptr<TransferController> transfers_;
-    std::unique_ptr<SettingsFile> settings_;
+    std::unique_ptr<settings::SettingsFile> settings_;
 
     FormBuilder builder_;
     PageControl* pages_ = nullptr;

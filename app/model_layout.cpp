@@ -1,6 +1,6 @@
 #include "app/model_layout.h"
 
-#include "tables/models.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::app {
 
@@ -125,8 +125,8 @@ ModelLayout MakeLayout(int model) {
     return layout;
 }
 
-const std::array<ModelLayout, kModelCount>& Layouts() {
-    static const std::array<ModelLayout, kModelCount> layouts = {MakeLayout(0), MakeLayout(1), MakeLayout(2),
+const std::array<ModelLayout, tables::kModelCount>& Layouts() {
+    static const std::array<ModelLayout, tables::kModelCount> layouts = {MakeLayout(0), MakeLayout(1), MakeLayout(2),
                                                                  MakeLayout(3), MakeLayout(4)};
     return layouts;
 }

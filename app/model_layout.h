@@ -1,5 +1,4 @@
-// What the model switch writes on the window for each of the five models, and which pages a
-// connection shows, as plain data. The switch and the connect handler copy it onto the controls.
+// What the model switch writes on the window for each of the five models, as plain data. The switch and the connect handler copy it onto the controls.
 #pragma once
 
 #include <array>
@@ -7,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/main_window.h"
-#include "ui/model_pages.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::app {
-
-inline constexpr int kModelCount = 5;
 
 // One label and the field it names. No text: the label is emptied and the field hidden.
 struct FieldLabel {
@@ -37,10 +33,5 @@ struct ModelLayout {
 
 // The layout of a model 0..4.
 const ModelLayout& LayoutOf(int model);
-
-// The pages each model shows (ui/model_pages.h), as the window uses them.
-using ui::ConnectedPages;
-using ui::DisconnectedPages;
-using ui::PageState;
 
 }  // namespace orvanta::app

@@ -16,7 +16,7 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/text_codec.h"
-#include "reports/report_catalog.h"
+#include "orvanta/reports.h"
 
 namespace orvanta::app {
 

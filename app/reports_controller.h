@@ -28,7 +28,7 @@
 #include <string_view>
 
 #include "app/window_record_link.h"
-#include "reports/report_transfer.h"
+#include "orvanta/reports.h"
 
 namespace orvanta::app {
 

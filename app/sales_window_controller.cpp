@@ -14,8 +14,8 @@
 #include "app/grid_model_cells.h"
 #include "app/interaction.h"
 #include "app/text_codec.h"
-#include "files/file_io.h"
-#include "sdcard/sales_base.h"
+#include "orvanta/files.h"
+#include "orvanta/sdcard.h"
 
 namespace orvanta::app {
 

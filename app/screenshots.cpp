@@ -10,7 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/page_control.h"
-#include "ui/main_window.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::app {
 
@@ -52,7 +52,8 @@ int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
         const QString name = QStringLiteral("%1/%2-model%3-page%4-%5.png")
                                  .arg(run.directory, state, model)
                                  .arg(index, 2, 10, QLatin1Char('0'))
-                                 .arg(QString::fromLatin1(ui::PageName(index)));
+                                 .arg(QString::fromLatin1(tables::InfoOf(*tables::PageAt(index)).sheet.data(),
+                                                          static_cast<qsizetype>(tables::InfoOf(*tables::PageAt(index)).sheet.size())));
         if (Save(window, name)) ++written;
     }
     if (!run.connect) {

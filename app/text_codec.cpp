@@ -2,25 +2,25 @@
 
 #include <QList>
 
-#include "ui/cp1251.h"
+#include "orvanta/text.h"
 
 namespace orvanta::app {
 
 QString FromWin1251(std::string_view bytes) {
-    QString text;
-    text.resize(static_cast<qsizetype>(bytes.size()));
-    QChar* out = text.data();
+    QString shown;
+    shown.resize(static_cast<qsizetype>(bytes.size()));
+    QChar* out = shown.data();
     // Every Windows-1251 character lies in the Basic Multilingual Plane, so one byte is one QChar.
-    for (char b : bytes) *out++ = QChar(static_cast<char16_t>(ui::Cp1251ToUnicode(static_cast<unsigned char>(b))));
-    return text;
+    for (char b : bytes) *out++ = QChar(static_cast<char16_t>(text::Cp1251ToUnicode(static_cast<unsigned char>(b))));
+    return shown;
 }
 
-std::optional<std::string> ToWin1251(const QString& text, QString* refusal) {
+std::optional<std::string> ToWin1251(const QString& shown, QString* refusal) {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    const QList<uint> codePoints = text.toUcs4();
+    bytes.reserve(static_cast<std::size_t>(shown.size()));
+    const QList<uint> codePoints = shown.toUcs4();
     for (uint codePoint : codePoints) {
-        const auto byte = ui::UnicodeToCp1251(static_cast<char32_t>(codePoint));
+        const auto byte = text::UnicodeToCp1251(static_cast<char32_t>(codePoint));
         if (!byte) {
             if (refusal != nullptr) {
                 const char32_t c = static_cast<char32_t>(codePoint);

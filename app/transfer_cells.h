@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "transfer/edit_fields.h"
+#include "orvanta/transfer.h"
 
 class QLineEdit;
 

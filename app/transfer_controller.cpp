@@ -15,10 +15,10 @@
 #include "app/grid_model_cells.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
-#include "app/settings_file.h"
+#include "orvanta/settings.h"
 #include "app/text_codec.h"
 #include "app/transfer_cells.h"
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::app {
 
@@ -183,8 +183,8 @@ void TransferController::Clear() {
     // The password is read when the clear is asked for, so that a changed settings file counts at
     // once. A stored value that is no password gives an empty one, which the engine refuses with
     // its message before the clear starts (it asks for it only on the operators page).
-    const SettingsFile settings(SettingsFilePath(window_.state.SettingsDir));
-    const std::string password = settings.OperatorPassword().value_or(std::string());
+    const settings::SettingsFile settingsFile(settings::SettingsFilePath(window_.state.SettingsDir));
+    const std::string password = settingsFile.OperatorPassword().value_or(std::string());
     Begin();
     outcome_ = engine_.Clear(run, password);
     End();

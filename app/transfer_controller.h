@@ -27,7 +27,7 @@
 #include <string_view>
 
 #include "app/window_record_link.h"
-#include "transfer/table_transfer.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::app {
 

@@ -1,7 +1,7 @@
 #include "app/window_record_link.h"
 
 #include "app/main_window.h"
-#include "link/platform.h"
+#include "orvanta/link.h"
 
 namespace orvanta::app {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "transfer/link_calls.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::app {
 

@@ -6,10 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "files/file_io.h"
-#include "files/table_files.h"
-#include "sdcard/goods_base.h"
-#include "sdcard/sales_base.h"
+#include "orvanta/files.h"
+#include "orvanta/sdcard.h"
 
 namespace {
 

@@ -26,8 +26,7 @@
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/scripted_interaction.h"
-#include "files/file_io.h"
-#include "files/table_files.h"
+#include "orvanta/files.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include <chrono>
 #include <deque>
 
-#include "link/link.h"
-#include "link/posix_port.h"
+#include "orvanta/link.h"
 #include "sim/register.h"
 #include "support/counting_port.h"
 #include "support/processes.h"

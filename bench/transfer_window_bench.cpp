@@ -32,13 +32,11 @@
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/scripted_interaction.h"
-#include "files/grid.h"
-#include "link/link.h"
-#include "link/platform.h"
-#include "link/posix_port.h"
+#include "orvanta/files.h"
+#include "orvanta/link.h"
 #include "support/counting_port.h"
 #include "support/processes.h"
-#include "transfer/table_transfer.h"
+#include "orvanta/transfer.h"
 
 namespace {
 

@@ -13,30 +13,16 @@
 
 #include "cli/bmp_picture.h"
 #include "cli/console.h"
-#include "cli/page_files.h"
-#include "files/file_io.h"
-#include "files/table_file_kinds.h"
-#include "files/table_files.h"
+#include "orvanta/version.h"
+#include "orvanta/files.h"
 #include "link/frame.h"
-#include "link/link.h"
-#include "link/messages.h"
-#include "link/port_list.h"
-#include "link/posix_port.h"
-#include "link/trace.h"
-#include "logo/logo_transfer.h"
-#include "logo/monochrome_bmp.h"
-#include "reports/report_catalog.h"
-#include "reports/report_transfer.h"
-#include "sdcard/goods_base.h"
-#include "sdcard/sales_base.h"
-#include "tables/default_records.h"
-#include "tables/models.h"
-#include "tables/page_tables.h"
-#include "transfer/interval.h"
-#include "transfer/table_transfer.h"
-#include "ui/cp1251.h"
-#include "ui/model_pages.h"
-#include "ui/main_window.h"
+#include "orvanta/link.h"
+#include "orvanta/logo.h"
+#include "orvanta/reports.h"
+#include "orvanta/sdcard.h"
+#include "orvanta/tables.h"
+#include "orvanta/transfer.h"
+#include "orvanta/text.h"
 
 namespace orvanta::cli {
 
@@ -165,13 +151,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 // The caption of a page as the window's tab shows it, quoted in the engine's messages.
-std::string PageCaption(int page) {
-    const std::string name = ui::PageName(page);
-    for (const ui::Control& control : ui::MainWindowControls()) {
-        if (control.kind == ui::ControlKind::Page && control.name == name) return control.caption;
-    }
-    return name;
-}
+std::string PageCaption(int page) { return std::string(tables::InfoOf(*tables::PageAt(page)).caption); }
 
 // Whether a file can be created at `path`. A read checks it before it starts, so that a long run
 // does not end with nowhere to put what it read.
@@ -304,7 +284,7 @@ private:
 };
 
 std::optional<std::string> Session::TextArgument(std::size_t index) {
-    const auto converted = ui::Utf8ToCp1251(Argument(index));
+    const auto converted = text::Utf8ToCp1251(Argument(index));
     if (!converted.ok) {
         err_ << "Символ \"" << converted.badCharacter << "\" (позиция " << converted.badIndex + 1
              << ") нельзя записать в кодировке Windows-1251\n";
@@ -383,7 +363,7 @@ int Session::ReadRecord() {
         err_ << link::DescribeRecordFailure(result) << "\n";
         return kExitLink;
     }
-    out_ << ui::Cp1251ToUtf8(answer) << "\n";
+    out_ << text::Cp1251ToUtf8(answer) << "\n";
     return kExitDone;
 }
 
@@ -433,14 +413,14 @@ int Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
     }
     // A page the model's window never shows is not the model's: its table number belongs to
     // another of the model's tables (page 5 of the Datecs MP-50.43 would write its operators).
-    if (ui::ConnectedPages(static_cast<int>(options_.model))[static_cast<std::size_t>(page)] == ui::PageState::Hidden) {
+    if (!tables::ShownForModel(*tables::PageAt(page), options_.model)) {
         throw UsageError{named + " is not a page of " + std::string(tables::ModelName(options_.model))};
     }
     return page;
 }
 
 void Session::RefuseIntervalOffGoods(int page) const {
-    if (options_.interval && page != 0) throw UsageError{"--interval serves the goods page (0) only"};
+    if (options_.interval && page != tables::PageIndex(tables::Page::Goods)) throw UsageError{"--interval serves the goods page (0) only"};
 }
 
 int Session::RepeatsOption() const {
@@ -505,7 +485,7 @@ int Session::ReadPage() {
     }
     if (const int status = Connect(); status != kExitDone) return status;
 
-    PageTexts texts = EmptyPageTexts(page, options_.model);
+    files::PageTexts texts = files::EmptyPageTexts(page, options_.model);
     transfer::EditMap edits;
     ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
     const transfer::RunOutcome outcome = run.Engine().Read(MakePageRun(page), {&texts.grid, &edits});
@@ -515,7 +495,7 @@ int Session::ReadPage() {
     // skip were asked for and are left empty.
     if (outcome.status != transfer::RunStatus::Completed) return status;
     texts.edits = edits.Texts();
-    if (const int delivered = Deliver(out, WritePageFile(page, options_.model, texts)); delivered != kExitDone) {
+    if (const int delivered = Deliver(out, files::WritePageFile(page, options_.model, texts)); delivered != kExitDone) {
         return delivered;
     }
     return status;
@@ -536,16 +516,16 @@ int Session::WritePage() {
         }
         interval = check.interval;
     }
-    const auto bytes = files::ReadFileLines(in, PageFileLines(page, options_.model), files::kLongestTableLine);
+    const auto bytes = files::ReadFileLines(in, files::PageFileLines(page, options_.model), files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
     }
-    PageTexts texts = EmptyPageTexts(page, options_.model);
-    const files::TableFileRead read = ReadPageFile(page, options_.model, *bytes, texts);
+    files::PageTexts texts = files::EmptyPageTexts(page, options_.model);
+    const files::TableFileRead read = files::ReadPageFile(page, options_.model, *bytes, texts);
     // A goods file may hold fewer rows than the model's table when the interval takes only rows it
     // holds; otherwise a short file would write empty records over the register's own.
-    const bool enoughRows = interval && read.failure && EndedEarly(*read.failure) && interval->end <= read.rows;
+    const bool enoughRows = interval && read.failure && files::EndedEarly(*read.failure) && interval->end <= read.rows;
     if (read.failure && !enoughRows) {
         PrintFileFailure(err_, *read.failure, in);
         return kExitFile;
@@ -640,7 +620,7 @@ int Session::Reports() {
     }
     request.directory = CommandOption("--dir").value_or(std::string());
     if (const auto separator = CommandOption("--separator")) {
-        const auto converted = ui::Utf8ToCp1251(*separator);
+        const auto converted = text::Utf8ToCp1251(*separator);
         if (!converted.ok || converted.bytes.size() > 1) {
             throw UsageError{"--separator takes one character that Windows-1251 has, not \"" + *separator + "\""};
         }
@@ -663,18 +643,18 @@ int Session::GoodsBase() {
     ExpectArguments(0, kUsageText);
     const std::string in = RequiredOption("--in", kUsageText);
     const std::string out = RequiredOption("--out", kUsageText);
-    const auto bytes = files::ReadFileLines(in, PageFileLines(0, options_.model), files::kLongestTableLine);
+    const auto bytes = files::ReadFileLines(in, files::PageFileLines(0, options_.model), files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
     }
-    PageTexts goods = EmptyPageTexts(0, options_.model);
+    files::PageTexts goods = files::EmptyPageTexts(0, options_.model);
     // A goods file that ends early fills the rows it has, as it does in the window, and the goods
     // base is made of those rows; the message still tells the engineer how many there were. A file
     // that is no goods file at all (a bad line, a binary file, another code page) gives no base.
-    const files::TableFileRead read = ReadPageFile(0, options_.model, *bytes, goods);
+    const files::TableFileRead read = files::ReadPageFile(0, options_.model, *bytes, goods);
     if (read.failure) PrintFileFailure(err_, *read.failure, in);
-    if (read.failure && !EndedEarly(*read.failure)) return kExitFile;
+    if (read.failure && !files::EndedEarly(*read.failure)) return kExitFile;
     return Deliver(out, sdcard::WriteGoodsBase(goods.grid));
 }
 
@@ -735,7 +715,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return kExitDone;
         }
         if (arg == "--version") {
-            out << "orvanta-cli " << ORVANTA_VERSION << " (" << ORVANTA_RELEASE_DATE << ")\n";
+            out << "orvanta-cli " << ProgramVersion() << " (" << ReleaseDate() << ")\n";
             return kExitDone;
         }
     }

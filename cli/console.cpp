@@ -5,10 +5,8 @@
 #include <csignal>
 #include <ostream>
 
-#include "link/messages.h"
-#include "ui/controls.h"
-#include "ui/cp1251.h"
-#include "ui/transfer_prompt.h"
+#include "orvanta/link.h"
+#include "orvanta/text.h"
 
 namespace orvanta::cli {
 
@@ -20,29 +18,10 @@ struct sigaction g_previousTerm {};
 
 void NoteInterrupt(int) { g_interrupted = 1; }
 
-// The caption of a control of the transfer error prompt, so that the command line says what the
-// window's prompt says.
-std::string PromptCaption(std::string_view name) {
-    for (const ui::Control& control : ui::TransferPromptControls()) {
-        if (control.name == name) return control.caption;
-    }
-    return std::string(name);
-}
-
-std::string_view ChoiceButton(transfer::PromptChoice choice) {
-    switch (choice) {
-        case transfer::PromptChoice::Skip: return "Button1";
-        case transfer::PromptChoice::Retry: return "Button3";
-        case transfer::PromptChoice::Finish: return "Button2";
-        case transfer::PromptChoice::Closed: break;
-    }
-    return {};
-}
-
 }  // namespace
 
 void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
-    err << failure.text << ui::Cp1251ToUtf8(failure.quotedBytes);
+    err << failure.text << text::Cp1251ToUtf8(failure.quotedBytes);
     if (!path.empty()) err << " (" << path << ")";
     err << "\n";
 }
@@ -51,15 +30,15 @@ bool ConsoleSink::Confirm(std::string_view) { return true; }
 
 void ConsoleSink::Show(const transfer::Notice& notice) { err_ << notice.text << "\n"; }
 
-std::string ConsoleSink::ShownText(std::string_view bytes) { return ui::Cp1251ToUtf8(bytes); }
+std::string ConsoleSink::ShownText(std::string_view bytes) { return text::Cp1251ToUtf8(bytes); }
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
     const bool portLost = !link_.IsOpen();
     if (portLost) err_ << "Ошибка подключения: " << link_.LastOpenMessage() << "\n";
     const transfer::PromptChoice choice =
         InterruptAsStop::Requested() || portLost ? transfer::PromptChoice::Finish : choice_;
-    err_ << PromptCaption("Label1") << ". Таблица " << record.table << ", запись " << record.record << ": "
-         << link::DescribeRecordFailure(record.code) << ". Ответ: " << PromptCaption(ChoiceButton(choice)) << "\n";
+    err_ << transfer::kPromptText << ". Таблица " << record.table << ", запись " << record.record << ": "
+         << link::DescribeRecordFailure(record.code) << ". Ответ: " << transfer::PromptChoiceCaption(choice) << "\n";
     return choice;
 }
 

@@ -9,14 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "files/failure.h"
-#include "link/link.h"
-#include "logo/logo_transfer.h"
-#include "reports/report_transfer.h"
-#include "transfer/link_calls.h"
-#include "transfer/messages.h"
-#include "transfer/prompt.h"
-#include "transfer/run_view.h"
+#include "orvanta/files.h"
+#include "orvanta/link.h"
+#include "orvanta/logo.h"
+#include "orvanta/reports.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::cli {
 

@@ -1,4 +1,4 @@
-#include "files/failure.h"
+#include "orvanta/files.h"
 
 #include <string_view>
 

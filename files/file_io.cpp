@@ -1,4 +1,4 @@
-#include "files/file_io.h"
+#include "orvanta/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -160,6 +160,10 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
         ::unlink(temporary.c_str());
         return WriteFailure();
     }
+    // The rename is durable only once the directory is synced. A failure there loses nothing the
+    // old file held, so it does not fail the save.
+    Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Valid()) (void)::fsync(folder.Get());
     return std::nullopt;
 }
 

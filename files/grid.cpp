@@ -1,4 +1,4 @@
-#include "files/grid.h"
+#include "orvanta/files.h"
 
 namespace orvanta::files {
 

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "files/table_file_kinds.h"
-#include "files/table_files.h"
+#include "orvanta/files.h"
 #include "files/text_lines.h"
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::files {
 

@@ -11,9 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/grid.h"
-#include "files/table_files.h"
-#include "tables/models.h"
+#include "orvanta/files.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::files {
 

@@ -1,4 +1,4 @@
-#include "files/table_file_kinds.h"
+#include "orvanta/files.h"
 
 #include <array>
 

@@ -1,47 +1,12 @@
-#include "files/table_files.h"
+#include "orvanta/files.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "files/text_lines.h"
-#include "ui/cp1251.h"
+#include "orvanta/text.h"
 
 namespace orvanta::files {
-
-namespace {
-
-// Whether every byte above 0x7F belongs to a well-formed UTF-8 sequence of a character that
-// Windows-1251 has (or of the byte order mark), there being at least one. A table file saved as
-// UTF-8 holds no other characters. Windows-1251 text can form well-formed sequences too, a capital
-// followed by a Ukrainian letter ("Гі" is C3 B3), but of characters no table text has ("ó").
-bool IsUtf8(std::string_view text) {
-    bool sequences = false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                                   : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                  : 0;
-        if (length == 0 || text.size() - i < length) return false;
-        char32_t code = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code != 0xFEFF && (code < 0x80 || !ui::UnicodeToCp1251(code))) return false;
-        sequences = true;
-        i += length;
-    }
-    return sequences;
-}
-
-}  // namespace
 
 int LinesReadOf(const TableFileKind& kind, DeviceModel model) {
     return kind.IsGrid() ? GridShapeOf(kind, model).lines : 1;
@@ -57,7 +22,7 @@ std::optional<FileFailure> CheckTableText(std::string_view file, int lineCount) 
         if (line->find('\0') != std::string_view::npos) return BinaryFileFailure(lines.LineNumber());
         taken = static_cast<std::size_t>(line->data() + line->size() - file.data());
     }
-    if (IsUtf8(file.substr(0, taken))) return Utf8FileFailure();
+    if (text::LooksLikeUtf8(file.substr(0, taken))) return Utf8FileFailure();
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "tables/answer_split.h"
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 #include "fuzz/require.h"
 
 using namespace orvanta;

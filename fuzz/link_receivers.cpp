@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "link/link.h"
+#include "orvanta/link.h"
 #include "support/scripted_port.h"
 #include "fuzz/require.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "files/grid.h"
-#include "sdcard/sales_base.h"
+#include "orvanta/files.h"
+#include "orvanta/sdcard.h"
 #include "fuzz/require.h"
 
 using namespace orvanta;

@@ -20,13 +20,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings_file.h"
+#include "orvanta/settings.h"
 #include "fuzz/require.h"
 
 namespace {
 
 using namespace orvanta;
-namespace keys = app::settings_keys;
+namespace keys = settings::settings_keys;
 
 struct Entry {
     std::string_view section;
@@ -66,12 +66,12 @@ const std::string& FilePath() {
             std::error_code ignored;
             std::filesystem::remove_all(*dir, ignored);
         });
-        return (*dir / std::string(app::kSettingsFileName)).string();
+        return (*dir / std::string(settings::kSettingsFileName)).string();
     }();
     return path;
 }
 
-std::array<std::string, kEntries.size()> ReadAll(const app::SettingsFile& file) {
+std::array<std::string, kEntries.size()> ReadAll(const settings::SettingsFile& file) {
     std::array<std::string, kEntries.size()> values;
     for (std::size_t i = 0; i < kEntries.size(); ++i) values[i] = file.Read(kEntries[i].section, kEntries[i].key, kMissing);
     return values;
@@ -87,16 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         FUZZ_REQUIRE(out.good());
     }
-    app::SettingsFile file(path);
+    settings::SettingsFile file(path);
 
     // What the window reads at start-up, each with its limit.
     const auto connection = file.ReadConnection();
-    FUZZ_REQUIRE(connection.speed.size() <= app::kConnectionValueLimit && connection.port.size() <= app::kConnectionValueLimit &&
-            connection.model.size() <= app::kConnectionValueLimit && connection.number.size() <= app::kConnectionValueLimit);
+    FUZZ_REQUIRE(connection.speed.size() <= settings::kConnectionValueLimit && connection.port.size() <= settings::kConnectionValueLimit &&
+            connection.model.size() <= settings::kConnectionValueLimit && connection.number.size() <= settings::kConnectionValueLimit);
     const auto reports = file.ReadReports("/home/engineer");
-    FUZZ_REQUIRE(reports.directory.size() <= app::kReportValueLimit && reports.art.size() <= app::kReportValueLimit);
+    FUZZ_REQUIRE(reports.directory.size() <= settings::kReportValueLimit && reports.art.size() <= settings::kReportValueLimit);
     const auto password = file.OperatorPassword();
-    if (password) FUZZ_REQUIRE(app::IsValidOperatorPassword(*password));
+    if (password) FUZZ_REQUIRE(settings::IsValidOperatorPassword(*password));
 
     // One write, then every entry again.
     const auto before = ReadAll(file);

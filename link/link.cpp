@@ -1,9 +1,10 @@
-#include "link/link.h"
+#include "orvanta/link.h"
 
 #include <algorithm>
 #include <array>
 
 #include "link/charset.h"
+#include "link/frame.h"
 
 namespace orvanta::link {
 
@@ -115,13 +116,14 @@ void RegisterLink::DiscardLateInput() {
     if (port_) port_->DiscardInput();
 }
 
-RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t limit, bool keepFill, bool feedCheck) {
+RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t limit, bool keepFill,
+                                                 CheckAccumulator* check) {
     text.clear();
     bool tooLong = false;
     std::uint8_t byte = 0;
     for (std::size_t taken = 0;; ++taken) {
         if (taken > kAnswerDrainLimit || !ReadOne(byte)) return Take::Missing;
-        if (feedCheck) check_.Feed(byte);
+        if (check != nullptr) check->Feed(byte);
         if (byte == kCarriageReturn) break;
         if (byte == kFill && !keepFill) continue;
         if (text.size() < limit) {
@@ -132,7 +134,7 @@ RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t l
     }
     for (int i = 0; i < 2; ++i) {
         if (!ReadOne(byte)) return Take::Missing;
-        if (feedCheck) check_.Feed(byte);
+        if (check != nullptr) check->Feed(byte);
     }
     return tooLong ? Take::TooLong : Take::Ok;
 }
@@ -140,7 +142,7 @@ RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t l
 bool RegisterLink::TakeStatusAnswer() {
     std::uint8_t byte = 0;
     if (!ReadOne(byte) || byte != kLineFeed) return false;
-    if (TakeAnswerText(receive_, kReceiveLimit, false, false) != Take::Ok) return false;
+    if (TakeAnswerText(receive_, kReceiveLimit, false, nullptr) != Take::Ok) return false;
     Send(HostAcknowledgement());
     return true;
 }
@@ -192,12 +194,12 @@ int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::str
         // A read request that the register does not take is not repeated.
         if (!ReadOne(byte) || byte != kAck) return kBrokenOff;
         if (!ReadOne(byte)) return kBrokenOff;   // the answer's 0x0A
-        check_.Reset();
-        const Take taken = TakeAnswerText(answer, kReadAnswerLimit, true, true);
+        CheckAccumulator check;
+        const Take taken = TakeAnswerText(answer, kReadAnswerLimit, true, &check);
         if (taken == Take::Missing) return kBrokenOff;
         // A damaged or oversized answer is neither acknowledged nor released: the caller decides
         // whether to try the record again.
-        if (!check_.Intact()) return kBadCheck;
+        if (!check.Intact()) return kBadCheck;
         if (taken == Take::TooLong) return kAnswerTooLong;
         Send(HostAcknowledgement());
         if (answer.empty() || answer[0] != static_cast<char>(kRefusal)) break;
@@ -241,7 +243,7 @@ int RegisterLink::WriteRecord(int registerNumber, int table, int record, std::st
             Send(StandardRelease());
             return kBrokenOff;
         }
-        const Take taken = TakeAnswerText(receive_, kReceiveLimit, false, false);
+        const Take taken = TakeAnswerText(receive_, kReceiveLimit, false, nullptr);
         if (taken != Take::Ok) {
             Send(StandardRelease());
             return taken == Take::TooLong ? kAnswerTooLong : kBrokenOff;

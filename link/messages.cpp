@@ -1,6 +1,5 @@
-#include "link/messages.h"
+#include "orvanta/link.h"
 
-#include "link/link.h"
 
 namespace orvanta::link {
 

@@ -7,7 +7,7 @@
 // serial-core port (ttyS, ttyAMA, ...) has that attribute, so the test is made on all of them;
 // USB and ACM adapters have no "type" and are always kept. An rfcomm port bound to a Bluetooth
 // address has a device link only while connected, yet opening it connects, so it is kept always.
-#include "link/port_list.h"
+#include "orvanta/link.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

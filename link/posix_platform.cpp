@@ -14,7 +14,7 @@
 #include <ctime>
 #include <mutex>
 
-#include "link/platform.h"
+#include "orvanta/link.h"
 
 namespace orvanta::link {
 namespace {

@@ -10,7 +10,7 @@
 // The descriptor stays in non-blocking mode for its whole life. Every read is preceded by poll()
 // with the 300 ms limit and every write that cannot go through waits in poll() with a bounded limit,
 // so no call on a wedged or vanished port can block the link's thread for ever.
-#include "link/posix_port.h"
+#include "orvanta/link.h"
 
 #include <asm/termbits.h>
 #include <fcntl.h>
@@ -24,7 +24,6 @@
 #include <cstring>
 #include <utility>
 
-#include "link/link.h"
 
 namespace orvanta::link {
 namespace {

@@ -1,4 +1,4 @@
-#include "logo/logo_run.h"
+#include "orvanta/logo.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,8 @@
-#include "logo/logo_transfer.h"
+#include "orvanta/logo.h"
 
 #include <string>
 
-#include "logo/logo_records.h"
-#include "transfer/messages.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::logo {
 

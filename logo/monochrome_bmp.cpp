@@ -1,4 +1,4 @@
-#include "logo/monochrome_bmp.h"
+#include "orvanta/logo.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "logo/picture.h"
+#include "orvanta/logo.h"
 
 #include <algorithm>
 

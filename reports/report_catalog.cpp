@@ -1,4 +1,4 @@
-#include "reports/report_catalog.h"
+#include "orvanta/reports.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "reports/report_export.h"
+#include "orvanta/reports.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
-#include "reports/report_run.h"
+#include "orvanta/reports.h"
 
-#include "reports/report_export.h"
 
 namespace orvanta::reports {
 

@@ -1,11 +1,10 @@
-#include "reports/report_transfer.h"
+#include "orvanta/reports.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "reports/report_export.h"
-#include "transfer/messages.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::reports {
 

@@ -1,4 +1,4 @@
-#include "sdcard/goods_base.h"
+#include "orvanta/sdcard.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
-#include "sdcard/sales_base.h"
+#include "orvanta/sdcard.h"
 
 #include <algorithm>
 #include <array>
 
-#include "files/file_io.h"
+#include "orvanta/files.h"
 #include "files/text_lines.h"
-#include "sdcard/goods_base.h"
 
 namespace orvanta::sdcard {
 

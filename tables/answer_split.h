@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::tables {
 

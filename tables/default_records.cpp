@@ -1,10 +1,10 @@
-#include "tables/default_records.h"
+#include "orvanta/tables.h"
 
-#include "tables/cp1251_literal.h"
+#include "text/cp1251_literal.h"
 
 namespace orvanta::tables {
 
-using namespace literals;
+using namespace text::literals;
 
 namespace {
 

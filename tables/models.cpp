@@ -1,4 +1,4 @@
-#include "tables/models.h"
+#include "orvanta/tables.h"
 
 #include <cctype>
 

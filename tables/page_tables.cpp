@@ -1,12 +1,12 @@
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 
 #include <array>
 
-#include "tables/cp1251_literal.h"
+#include "text/cp1251_literal.h"
 
 namespace orvanta::tables {
 
-using namespace literals;
+using namespace text::literals;
 
 namespace {
 

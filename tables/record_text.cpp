@@ -1,4 +1,4 @@
-#include "tables/record_text.h"
+#include "orvanta/tables.h"
 
 #include <string>
 #include <utility>

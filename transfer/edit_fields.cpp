@@ -1,4 +1,4 @@
-#include "transfer/edit_fields.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::transfer {
 

@@ -1,8 +1,7 @@
-#include "transfer/interval.h"
+#include "orvanta/transfer.h"
 
 #include <charconv>
 
-#include "transfer/messages.h"
 
 namespace orvanta::transfer {
 

@@ -1,4 +1,4 @@
-#include "transfer/link_calls.h"
+#include "orvanta/transfer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "transfer/messages.h"
+#include "orvanta/transfer.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "transfer/prompt.h"
+#include "orvanta/transfer.h"
 
 #include <utility>
 
@@ -11,6 +11,16 @@ PromptChoice FixedPrompt::Ask(const FailedRecord& record) {
     ++asked_;
     if (notify_) notify_(record);
     return choice_;
+}
+
+std::string_view PromptChoiceCaption(PromptChoice choice) {
+    switch (choice) {
+        case PromptChoice::Skip: return "Пропустить";
+        case PromptChoice::Retry: return "Повторить";
+        case PromptChoice::Finish: return "Завершить операцию";
+        case PromptChoice::Closed: break;
+    }
+    return {};
 }
 
 void ApplyPromptChoice(PromptChoice choice, TransferFlags& flags) {

@@ -1,4 +1,4 @@
-#include "transfer/table_transfer.h"
+#include "orvanta/transfer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "tables/answer_split.h"
-#include "tables/default_records.h"
-#include "tables/record_text.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::transfer {
 

@@ -3,44 +3,11 @@
 #include <array>
 #include <utility>
 
+#include "orvanta/tables.h"
+
 namespace orvanta::ui {
 
 namespace {
-
-struct PageEntry {
-    const char* name;
-    const char* caption;
-    bool shown;  // shown once the window has started
-};
-
-// Page index order. The page indices follow this order, not the page numbers: TabSheet10
-// ("Отчеты") sits near the end, between TabSheet23 and TabSheet24.
-constexpr std::array<PageEntry, kPageCount> kPages = {{
-    {"TabSheet1", "Товары", true},
-    {"TabSheet2", "Операторы", true},
-    {"TabSheet3", "Типы оплат", true},
-    {"TabSheet4", "Отделы", true},
-    {"TabSheet5", "Загол. и рекл. текст", true},
-    {"TabSheet6", "Параметры кассы", true},
-    {"TabSheet7", "Параметры чека", true},
-    {"TabSheet8", "Служебная", true},
-    {"TabSheet9", "Логотип", true},
-    {"TabSheet11", "Тип обслуживания", false},
-    {"TabSheet12", "Тип обслуживания", false},
-    {"TabSheet13", "Вид чека", false},
-    {"TabSheet14", "Загол. и рекл.текст", false},
-    {"TabSheet15", "Служебная", false},
-    {"TabSheet16", "Параметры чека", true},
-    {"TabSheet17", "Формат весовых штрихкодов", true},
-    {"TabSheet18", "Параметры портов", true},
-    {"TabSheet19", "Операции возврата", true},
-    {"TabSheet20", "Работа с ПК", true},
-    {"TabSheet21", "Параметры эквайера", true},
-    {"TabSheet22", "Параметры GPRS", true},
-    {"TabSheet23", "Параметры Ethernet", true},
-    {"TabSheet10", "Отчеты", true},
-    {"TabSheet24", "Параметры штрих-кодов", true},
-}};
 
 Control LabelFor(std::string name, std::string owner, std::string caption, int left, int top,
                  std::string buddy) {
@@ -115,27 +82,15 @@ std::vector<GridEntry> Grids() {
 
 }  // namespace
 
-const char* PageName(int pageIndex) {
-    if (pageIndex < 0 || pageIndex >= kPageCount) return "";
-    return kPages[static_cast<std::size_t>(pageIndex)].name;
-}
-
-int PageIndexOf(const std::string& pageName) {
-    for (int i = 0; i < kPageCount; ++i) {
-        if (pageName == kPages[static_cast<std::size_t>(i)].name) return i;
-    }
-    return -1;
-}
-
 ControlList MainWindowControls() {
     ControlList list;
     const std::string form = "TForm1";
     list.push_back(MakeControl(ControlKind::Form, form, "", "Orvanta", 0, 0, 866, 585));
 
     list.push_back(MakeControl(ControlKind::PageControl, "PageControl1", form, "", 8, 8, 849, 321));
-    for (const PageEntry& page : kPages) {
-        Control c = MakeControl(ControlKind::Page, page.name, "PageControl1", page.caption, 0, 0);
-        c.visible = page.shown;
+    for (const tables::PageInfo& page : tables::Pages()) {
+        Control c = MakeControl(ControlKind::Page, std::string(page.sheet), "PageControl1", std::string(page.caption), 0, 0);
+        c.visible = page.shownAtStart;
         list.push_back(std::move(c));
     }
     for (const GridEntry& grid : Grids()) {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "logo/monochrome_bmp.h"
+#include "orvanta/logo.h"
 
 namespace orvanta::logo {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "logo/picture.h"
+#include "orvanta/logo.h"
 
 namespace orvanta::logo {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/settings_file.h"
+#include "orvanta/settings.h"
 #include "link/frame.h"
 #include "support/processes.h"
 #include "window_harness.h"
@@ -148,7 +148,7 @@ HarnessOptions SimulatorOptions(const std::string& device) {
 
 // A value of the settings file, or "<none>" when the key is missing.
 std::string Setting(const WindowHarness& h, std::string_view section, std::string_view key) {
-    return SettingsFile(h.SettingsPath()).Read(section, key, "<none>");
+    return settings::SettingsFile(h.SettingsPath()).Read(section, key, "<none>");
 }
 
 void Choose(WindowHarness& h, int model, const char* number, const char* speed) {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "faults/goods_rows.h"
-#include "link/link.h"
+#include "orvanta/link.h"
 #include "transfer_harness.h"
 
 namespace orvanta::app::test {

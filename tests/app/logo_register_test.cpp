@@ -5,10 +5,8 @@
 #include <QProgressBar>
 
 #include "app/logo_controller.h"
-#include "link/link.h"
-#include "logo/logo_records.h"
-#include "logo/logo_run.h"
-#include "logo/logo_transfer.h"
+#include "orvanta/link.h"
+#include "orvanta/logo.h"
 #include "logo/qt/picture_image.h"
 #include "logo_test_support.h"
 #include "support/processes.h"

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "logo/picture.h"
+#include "orvanta/logo.h"
 
 namespace orvanta::app::test {
 

@@ -3,7 +3,7 @@
 // way; the paced run at 115200 bit/s and its cost on the host are in bench/transfer_window_bench.
 #include <gtest/gtest.h>
 
-#include "tables/models.h"
+#include "orvanta/tables.h"
 #include "transfer_harness.h"
 
 namespace orvanta::app::test {

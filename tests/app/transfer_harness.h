@@ -21,9 +21,9 @@
 
 #include "app/text_codec.h"
 #include "app/transfer_controller.h"
-#include "link/posix_port.h"
+#include "orvanta/link.h"
 #include "support/processes.h"
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {

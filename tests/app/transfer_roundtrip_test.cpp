@@ -4,7 +4,7 @@
 
 #include <QProgressBar>
 
-#include "tables/models.h"
+#include "orvanta/tables.h"
 #include "transfer_harness.h"
 
 namespace orvanta::app::test {

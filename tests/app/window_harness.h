@@ -26,8 +26,9 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/scripted_interaction.h"
-#include "link/posix_port.h"
+#include "orvanta/link.h"
 #include "support/scripted_port.h"
+#include "orvanta/tables.h"
 #include "ui/main_window.h"
 
 namespace orvanta::app::test {
@@ -157,7 +158,7 @@ public:
     QLabel* Label(const char* name) const { return window->Find<QLabel>(name); }
     ByteGridModel& Grid(const char* name) const { return *window->Grid(name); }
     ByteGridView& View(const char* name) const { return *window->GridView(name); }
-    bool PageShown(const char* page) const { return window->Pages()->IsPageVisible(ui::PageIndexOf(page)); }
+    bool PageShown(const char* page) const { return window->Pages()->IsPageVisible(tables::PageIndex(*tables::PageOfSheet(page))); }
     // isEnabled() also asks the parents; the button rules set the control's own state.
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }
     bool Hidden(const char* name) const { return window->Find(name)->isHidden(); }

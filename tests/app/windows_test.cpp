@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QRegularExpression>
 
-#include "app/version.h"
+#include "orvanta/version.h"
 
 #include "ui/about_window.h"
 #include "ui/logo_page.h"

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_io.h"
-#include "files/table_files.h"
+#include "orvanta/files.h"
 #include "support/bad_table_files.h"
 #include "support/peak_memory.h"
 

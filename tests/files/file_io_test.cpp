@@ -12,8 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/file_io.h"
-#include "files/table_files.h"
+#include "orvanta/files.h"
 
 namespace orvanta::files {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/table_files.h"
+#include "orvanta/files.h"
 #include "files/text_lines.h"
 
 namespace orvanta::files {

@@ -26,7 +26,7 @@
 #include "support/processes.h"
 #include "support/sim_files.h"
 #include "support/temp_dir.h"
-#include "ui/cp1251.h"
+#include "orvanta/text.h"
 
 namespace orvanta::testing {
 namespace {
@@ -356,7 +356,7 @@ const std::vector<PageCase>& AllCases() {
 // One page's run: write, look at the register's records, read back.
 
 std::string Win1251(const std::string& utf8) {
-    const ui::Utf8Conversion converted = ui::Utf8ToCp1251(utf8);
+    const text::Utf8Conversion converted = text::Utf8ToCp1251(utf8);
     if (!converted.ok) throw std::runtime_error("no Windows-1251 byte for \"" + converted.badCharacter + "\"");
     return converted.bytes;
 }
@@ -442,13 +442,13 @@ void CheckExchange(const PageCase& c, const Exchange& x) {
         } else if (found == x.records.end()) {
             ADD_FAILURE() << "record " << want.record << " of table " << c.table << " was not written";
         } else {
-            EXPECT_EQ(ui::Cp1251ToUtf8(found->second), *want.text) << "record " << want.record;
+            EXPECT_EQ(text::Cp1251ToUtf8(found->second), *want.text) << "record " << want.record;
         }
     }
 
     EXPECT_EQ(x.read.status, 0) << x.read.err;
     EXPECT_EQ(x.read.err, done);
-    const std::vector<std::string> lines = CrLfLines(ui::Cp1251ToUtf8(x.readBack));
+    const std::vector<std::string> lines = CrLfLines(text::Cp1251ToUtf8(x.readBack));
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.Grid() ? c.lines : 1));
     int mismatches = 0;
     for (std::size_t k = 0; k < lines.size() && mismatches < 3; ++k) {

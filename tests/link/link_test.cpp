@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "link/charset.h"
-#include "link/link.h"
+#include "orvanta/link.h"
 #include "support/scripted_port.h"
 
 namespace orvanta::link {

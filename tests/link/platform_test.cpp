@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "link/platform.h"
+#include "orvanta/link.h"
 
 namespace orvanta::link {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "link/port_list.h"
+#include "orvanta/link.h"
 #include "link/port_list_sysfs.h"
 
 namespace orvanta::link {

@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "link/posix_port.h"
+#include "orvanta/link.h"
 
 namespace orvanta::link {
 namespace {

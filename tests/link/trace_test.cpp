@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "link/trace.h"
+#include "orvanta/link.h"
 
 namespace orvanta::link {
 namespace {

@@ -1,5 +1,5 @@
 // The logo write and read runs against a scripted register that keeps the logo table.
-#include "logo/logo_transfer.h"
+#include "orvanta/logo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "link/link.h"
-#include "logo/logo_records.h"
+#include "orvanta/link.h"
 
 namespace orvanta::logo {
 namespace {

@@ -1,12 +1,11 @@
 // The one-bit BMP file of a logo: its headers, and its pixels read back bit by bit.
-#include "logo/monochrome_bmp.h"
+#include "orvanta/logo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "logo/logo_records.h"
 
 namespace orvanta::logo {
 namespace {

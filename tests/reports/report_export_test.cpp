@@ -1,5 +1,5 @@
 // Report answers turned into export lines, the separator, and the paths of the export files.
-#include "reports/report_export.h"
+#include "orvanta/reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The reports, their record counts per model, and the plan of an export run.
-#include "reports/report_run.h"
+#include "orvanta/reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The report export run against a scripted register: what it reads, what its files hold however
 // the run ends, and what it shows.
-#include "reports/report_transfer.h"
+#include "orvanta/reports.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "link/link.h"
-#include "transfer/messages.h"
+#include "orvanta/link.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::reports {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sdcard/goods_base.h"
+#include "orvanta/sdcard.h"
 
 namespace orvanta::sdcard {
 namespace {

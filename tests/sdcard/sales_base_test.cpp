@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "files/file_io.h"
-#include "sdcard/sales_base.h"
+#include "orvanta/files.h"
+#include "orvanta/sdcard.h"
 
 namespace orvanta::sdcard {
 namespace {

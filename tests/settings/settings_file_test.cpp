@@ -1,6 +1,6 @@
 // The settings file: creation, profile-file reading rules, writes that keep everything else in the
 // file, and writes that fail without harming the file.
-#include "app/settings_file.h"
+#include "orvanta/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvanta::app {
+namespace orvanta::settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -456,4 +456,4 @@ TEST(SettingsFilePathTest, JoinsWithOneSeparator) {
 }
 
 }  // namespace
-}  // namespace orvanta::app
+}  // namespace orvanta::settings

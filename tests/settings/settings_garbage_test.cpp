@@ -1,7 +1,7 @@
 // Settings files with garbage in them: binary bytes, lines that are no entries, huge lines and
 // files, sections never closed, keys given twice, NUL bytes and text in UTF-8 (its mark too). The reader gives the
 // value a key has or its default, the writer changes one line and keeps every other byte.
-#include "app/settings_file.h"
+#include "orvanta/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/bad_table_files.h"
 
-namespace orvanta::app {
+namespace orvanta::settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -173,4 +173,4 @@ TEST_F(SettingsGarbage, OddValuesAreGivenAsTheyStand) {
 }
 
 }  // namespace
-}  // namespace orvanta::app
+}  // namespace orvanta::settings

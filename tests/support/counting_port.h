@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "link/port.h"
+#include "orvanta/link.h"
 
 namespace orvanta::testing {
 

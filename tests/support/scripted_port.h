@@ -7,9 +7,7 @@
 #include <string>
 
 #include "link/frame.h"
-#include "link/link.h"
-#include "link/platform.h"
-#include "link/port.h"
+#include "orvanta/link.h"
 
 namespace orvanta::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/record_text.h"
+#include "orvanta/tables.h"
 
 namespace orvanta::tables {
 namespace {

@@ -1,18 +1,16 @@
 // The default records a clear writes, against their stated texts.
-#include "tables/default_records.h"
+#include "orvanta/tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tables/cp1251_literal.h"
-#include "tables/page_tables.h"
-#include "tables/record_text.h"
+#include "text/cp1251_literal.h"
 
 namespace orvanta::tables {
 namespace {
 
-using namespace literals;
+using namespace text::literals;
 using M = DeviceModel;
 
 struct DefaultCase {

@@ -1,6 +1,6 @@
 // Grid rows into RecordText: the worked examples, cuts and substitutes by model, number fields,
 // and the rows that must not become a record.
-#include "tables/record_text.h"
+#include "orvanta/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "tables/cp1251_literal.h"
+#include "text/cp1251_literal.h"
 
 namespace orvanta::tables {
 namespace {
 
-using namespace literals;
+using namespace text::literals;
 using M = DeviceModel;
 using Cells = std::map<int, std::string>;  // grid column -> text; other columns empty
 

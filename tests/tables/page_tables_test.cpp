@@ -1,6 +1,6 @@
 // What the page tables say about records and translation, through the situations a transfer
 // meets: which records a write, read or clear goes over, and when the link translates.
-#include "tables/page_tables.h"
+#include "orvanta/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Parameter pages into RecordText: the edits each model sends, trimming, and the length limit.
-#include "tables/record_text.h"
+#include "orvanta/tables.h"
 
 #include <gtest/gtest.h>
 

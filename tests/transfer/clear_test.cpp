@@ -2,13 +2,13 @@
 // password, and a refused record passed over without the prompt.
 #include <gtest/gtest.h>
 
-#include "tables/cp1251_literal.h"
+#include "text/cp1251_literal.h"
 #include "transfer_harness.h"
 
 namespace orvanta::transfer {
 namespace {
 
-using namespace tables::literals;
+using namespace text::literals;
 using M = tables::DeviceModel;
 using testing::Bench;
 using Calls = std::vector<std::string>;

@@ -1,8 +1,7 @@
 // The coding interval's checks, the rows and records a run goes over, and the texts a run shows.
 #include <gtest/gtest.h>
 
-#include "transfer/interval.h"
-#include "transfer/messages.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::transfer {
 namespace {

@@ -2,7 +2,7 @@
 // flags and the link.
 #include <gtest/gtest.h>
 
-#include "transfer/prompt.h"
+#include "orvanta/transfer.h"
 #include "transfer_harness.h"
 
 namespace orvanta::transfer {

@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include "files/grid.h"
-#include "link/link.h"
+#include "orvanta/files.h"
+#include "orvanta/link.h"
 #include "sim/record_store.h"
 #include "sim/register.h"
 #include "support/scripted_port.h"
-#include "transfer/table_transfer.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::transfer::testing {
 

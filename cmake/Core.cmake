@@ -1,0 +1,55 @@
+# orvanta_core: one static library of every core folder, with a public surface in include/orvanta/
+# (plus the generated version header). Headers inside the core folders are the library's own.
+#
+# orvanta_internal: the core with the project root on the include path, for what is built in this
+# tree beside the core and may reach inside it (the simulated register, tests, benchmarks, fuzz
+# targets). Programs outside the tree use find_package(Orvanta) and see only include/orvanta/.
+
+set(ORVANTA_CORE_FOLDERS text link tables transfer files settings logo reports sdcard)
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in ${PROJECT_BINARY_DIR}/include/orvanta/version.h @ONLY)
+
+set(core_sources)
+foreach(folder ${ORVANTA_CORE_FOLDERS})
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND core_sources ${folder_sources})
+endforeach()
+
+add_library(orvanta_core STATIC ${core_sources})
+add_library(Orvanta::core ALIAS orvanta_core)
+set_target_properties(orvanta_core PROPERTIES EXPORT_NAME core POSITION_INDEPENDENT_CODE ON)
+target_compile_features(orvanta_core PUBLIC cxx_std_20)
+target_include_directories(orvanta_core
+  PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+  PRIVATE ${PROJECT_SOURCE_DIR})
+
+add_library(orvanta_internal INTERFACE)
+target_include_directories(orvanta_internal INTERFACE ${PROJECT_SOURCE_DIR})
+target_link_libraries(orvanta_internal INTERFACE orvanta_core)
+
+# BMP files through QtGui, for the window and the command line alike; a build without Qt has none.
+if(ORVANTA_WINDOW)
+  add_library(orvanta_logo_image STATIC ${PROJECT_SOURCE_DIR}/logo/qt/picture_image.cpp)
+  target_link_libraries(orvanta_logo_image PUBLIC orvanta_internal Qt6::Gui)
+endif()
+
+# Installation: the library, the public headers and a package config, so that another project
+# finds it with find_package(Orvanta) and links Orvanta::core.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+install(TARGETS orvanta_core EXPORT OrvantaTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/orvanta DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
+install(FILES ${PROJECT_BINARY_DIR}/include/orvanta/version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvanta)
+install(EXPORT OrvantaTargets NAMESPACE Orvanta:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvanta)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrvantaConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/OrvantaConfig.cmake INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvanta)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvantaConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/OrvantaConfig.cmake ${PROJECT_BINARY_DIR}/OrvantaConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvanta)

@@ -1,0 +1,235 @@
+// The register link: the serial port, opening a link, checking that a register answers, one record read or
+// written, the wire trace and the list of serial ports.
+//
+// Part of the public surface of the Orvanta core library; everything here is plain C++ with no
+// toolkit header.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ------------------------------------------------------------------------------------------------
+// The serial port as the link sees it: one-byte reads with a time limit, writes, drain, close.
+
+namespace orvanta::link {
+
+// How long one byte read waits before it reports that nothing came.
+inline constexpr int kByteTimeoutMs = 300;
+
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+    // Waits at most kByteTimeoutMs for one byte. False when none came or the port failed (a USB
+    // adapter pulled out is just a byte that never comes).
+    virtual bool ReadByte(std::uint8_t& byte) = 0;
+    // Sends the bytes; errors are not reported, the link only notices the missing answer.
+    virtual void Write(std::string_view bytes) = 0;
+    // Waits until everything written has left the port.
+    virtual void Drain() = 0;
+    // Drops every byte that has come in and not been read yet: the late answer to an earlier
+    // request that timed out must not be taken for the answer to the next one.
+    virtual void DiscardInput() {}
+    // Closes the port; false when the system reported a failure. Safe to call twice.
+    virtual bool Close() = 0;
+};
+
+// Why an open failed, for the link's return code and the user's message.
+enum class OpenFailure { None, Speed, Open, Settings };
+
+struct OpenedPort {
+    std::unique_ptr<SerialPort> port;   // null on failure
+    OpenFailure failure = OpenFailure::None;
+    std::string message;                // the system's description of the failure, when there is one
+};
+
+// Opens a port by name (a name from the port list or an absolute path) at a speed.
+using PortOpener = std::function<OpenedPort(const std::string& name, int speed)>;
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// What the link asks of the operating system besides the port: scheduling priority, keeping its
+// memory resident, and a sleep. All of it is best effort; nothing here can make an exchange fail.
+
+namespace orvanta::link {
+
+class LinkPlatform {
+public:
+    virtual ~LinkPlatform() = default;
+    // Saves the current scheduling of the process and thread and raises it as far as allowed.
+    virtual void RaisePriority() = 0;
+    // Puts back what the matching RaisePriority() saved.
+    virtual void RestorePriority() = 0;
+    // Asks that the process memory stays resident while the port is open, and ends that request.
+    virtual void LockResident() = 0;
+    virtual void UnlockResident() = 0;
+    virtual void SleepMs(int milliseconds) = 0;
+};
+
+// The Linux implementation: real-time scheduling or the lowest nice value when permitted,
+// mlockall, nanosleep.
+LinkPlatform& SystemPlatform();
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// The register link: the operations that talk to one register over one serial port.
+//
+// Every operation returns an integer: 0 or more is success, each failure a distinct negative code.
+// The link owns the port, the open flag and the register address, and works one byte at a time
+// with the 300 ms limit of SerialPort::ReadByte().
+
+namespace orvanta::link {
+
+class CheckAccumulator;
+
+// Return codes.
+inline constexpr int kDone = 1;
+inline constexpr int kNoAttention = -1;        // ReadRecord, WriteRecord: no answer to five attention calls
+inline constexpr int kNotOpen = -1;            // StopLink, CheckPresence: the link is not open
+inline constexpr int kCloseFailed = -1;        // CloseLink
+inline constexpr int kBadSpeed = -2;           // OpenLink
+inline constexpr int kBadNumber = -2;          // ReadRecord, WriteRecord, CheckPresence: not 1..99
+inline constexpr int kOpenFailed = -3;         // OpenLink
+inline constexpr int kNoIdentify = -3;         // CheckPresence: no answer to sixteen identify calls
+inline constexpr int kSettingsRefused = -5;    // OpenLink
+inline constexpr int kBadMode = -10;           // ReadRecord, WriteRecord
+inline constexpr int kRequestTooLong = -11;   // WriteRecord: request text over 196 bytes, nothing sent
+inline constexpr int kBrokenOff = -12;         // a byte missing after the request frame, or the request refused
+inline constexpr int kAnswerTooLong = -14;     // an answer that does not fit its buffer
+inline constexpr int kRefused = -15;           // "E" to the tenth attempt
+inline constexpr int kBadCheck = -1000;        // a read answer damaged on the line
+
+inline constexpr int kAttentionTries = 5;
+inline constexpr int kIdentifyTries = 16;
+inline constexpr int kRecordAttempts = 10;
+inline constexpr int kStopWaitMs = 1000;
+// A read answer holds at most 499 text bytes, the size of the record buffer every caller passes;
+// the other answers at most 243. The read's limit is the caller's buffer rather than a smaller one
+// of the link's own: a logo row of 24 values of 255 alone is 96 bytes before its two leading
+// fields, and such a row must be readable.
+inline constexpr std::size_t kReadAnswerLimit = 499;
+inline constexpr std::size_t kReceiveLimit = 243;
+// The longest request text: its frame must fit 200 bytes.
+inline constexpr std::size_t kRequestTextLimit = 196;
+
+// The speeds a port may be opened at, 57700 (not 57600) among them.
+bool IsAcceptedSpeed(int speed);
+
+struct LinkState {
+    int openFlag = -1;   // 1 while the port is open and configured, -1 otherwise
+};
+
+class RegisterLink {
+public:
+    RegisterLink(PortOpener opener, LinkPlatform& platform);
+    ~RegisterLink();
+    RegisterLink(const RegisterLink&) = delete;
+    RegisterLink& operator=(const RegisterLink&) = delete;
+
+    int OpenLink(const std::string& portName, int speed);
+    int CloseLink();
+    int StopLink();
+    int CheckPresence(int registerNumber);
+    // On success outText holds the answer text (through HostCharset when translate is 1) and the
+    // result is its length.
+    int ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate);
+    // On success the result is the length of the request frame sent.
+    int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int mode,
+                    int translate);
+    // Internal steps, public for tests: 0 when the register answered, -1 otherwise.
+    int Attention();
+    int Identify();
+
+    const LinkState& State() const { return state_; }
+    bool IsOpen() const { return state_.openFlag == 1 && port_ != nullptr; }
+    // Why the last OpenLink failed, for the user.
+    OpenFailure LastOpenFailure() const { return lastFailure_; }
+    const std::string& LastOpenMessage() const { return lastMessage_; }
+    // The text of the last answer to an attention, identify or write request.
+    const std::string& ReceiveBuffer() const { return receive_; }
+
+private:
+    enum class Take { Ok, Missing, TooLong };
+    void Send(std::string_view bytes);
+    bool ReadOne(std::uint8_t& byte);
+    // Takes the text of an answer after its 0x0A up to 0x0D, then the two check bytes. Fill bytes
+    // are kept or dropped as the caller asks, and every byte is fed to `check` when there is one.
+    Take TakeAnswerText(std::string& text, std::size_t limit, bool keepFill, CheckAccumulator* check);
+    // Takes the whole answer to an attention or identify call and acknowledges it.
+    bool TakeStatusAnswer();
+    void SetAddress(int registerNumber);
+    // Drops what came in since the last operation: only a late answer to a request that timed out
+    // can be waiting then, and it must not pass for the answer to this operation's request.
+    void DiscardLateInput();
+
+    PortOpener opener_;
+    LinkPlatform& platform_;
+    std::unique_ptr<SerialPort> port_;
+    LinkState state_;
+    std::string digits_ = "01";
+    std::string receive_;
+    OpenFailure lastFailure_ = OpenFailure::None;
+    std::string lastMessage_;
+};
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// What a link result means, in the words shown to the user (UTF-8).
+
+namespace orvanta::link {
+
+// A sentence for a negative result of ReadRecord or WriteRecord, with the code in brackets.
+std::string DescribeRecordFailure(int code);
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// The serial ports present on this machine.
+
+namespace orvanta::link {
+
+// Names as users see them ("ttyUSB0", "ttyS0", "ttyACM0"), in the order the system gives them.
+// A ttyS device is listed only when real hardware stands behind it.
+std::vector<std::string> ListSerialPorts();
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// The POSIX serial port: exclusive open, 8 data bits, no parity, two stop bits, DTR on, RTS off,
+// any of the link's speeds (the non-standard ones through the kernel's arbitrary-rate interface).
+
+namespace orvanta::link {
+
+// "/dev/<name>" for a bare name such as ttyUSB0; an absolute path unchanged.
+std::string PortDevicePath(const std::string& name);
+
+// Opens and configures a port. A speed the link does not accept fails with OpenFailure::Speed
+// before anything is opened.
+OpenedPort OpenPosixPort(const std::string& name, int speed);
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// The wire trace: every byte sent and received, in hex, with its direction and the milliseconds
+// since the trace began. One line per run of bytes in one direction.
+
+namespace orvanta::link {
+
+class WireTrace;
+
+// Opens (truncates) a trace file; null when it cannot be created.
+std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path);
+
+// A port that records its traffic into a trace before passing it on.
+std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace);
+
+// An opener whose ports are traced; the opener unchanged when trace is null.
+PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace);
+
+}  // namespace orvanta::link

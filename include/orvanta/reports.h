@@ -1,0 +1,250 @@
+// The turnover report export: the seven reports, their files and the export run.
+//
+// Part of the public surface of the Orvanta core library; everything here is plain C++ with no
+// toolkit header.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvanta/files.h"
+#include "orvanta/tables.h"
+#include "orvanta/transfer.h"
+
+// ------------------------------------------------------------------------------------------------
+// The seven turnover reports of the register: their tables, how many records each model keeps,
+// their default export file names, and the controls of the reports page that choose them.
+
+namespace orvanta::reports {
+
+// The reports in the order a run takes them.
+enum class ReportKind { Articles, Departments, Groups, Operators, Taxes, Payments, Operations };
+
+inline constexpr int kReportCount = 7;
+
+struct ReportInfo {
+    ReportKind kind;
+    // The short name the command line's --only takes, and the key of the report's file name in
+    // the "Reports" section of the settings file.
+    std::string_view key;
+    std::string_view settingsKey;
+    std::string_view defaultFileName;
+    int table;
+    // The reports page's check box and file name edit of the report.
+    std::string_view checkBox;
+    std::string_view fileNameEdit;
+};
+
+// The taxes report comes before the payments report although its table, 78, follows theirs, 77.
+inline constexpr std::array<ReportInfo, kReportCount> kReports = {{
+    {ReportKind::Articles, "art", "Art", "RepArt.dat", 65, "CheckBox3", "Edit38"},
+    {ReportKind::Departments, "otd", "Otd", "RepOtd.dat", 74, "CheckBox4", "Edit39"},
+    {ReportKind::Groups, "grp", "Grp", "RepGrp.dat", 75, "CheckBox5", "Edit40"},
+    {ReportKind::Operators, "operat", "Operat", "RepOperat.dat", 76, "CheckBox8", "Edit42"},
+    {ReportKind::Taxes, "nalog", "Nalog", "RepNalog.dat", 78, "CheckBox9", "Edit43"},
+    {ReportKind::Payments, "opl", "Opl", "RepOpl.dat", 77, "CheckBox10", "Edit44"},
+    {ReportKind::Operations, "operac", "Operac", "RepOperac.dat", 79, "CheckBox11", "Edit45"},
+}};
+
+constexpr std::size_t IndexOf(ReportKind kind) { return static_cast<std::size_t>(kind); }
+constexpr const ReportInfo& Report(ReportKind kind) { return kReports[IndexOf(kind)]; }
+
+// How many records a report reads on a model: records 1 to this number, all of them, whatever
+// they hold. The articles report follows the goods count (10000; 5000 on the Datecs MP-50 Junior,
+// 5840 on the Datecs MP-50.43); the departments report has 20 records, 99 on Neon-W; the goods
+// groups report 99; the operators report 20, 30 on the Datecs MP-50.43 and Neon-W; the taxes,
+// payments and shift operations reports one each.
+int ReportRecordCount(ReportKind kind, tables::DeviceModel model);
+
+// A report from its short name ("art" ... "operac"), matched without regard to ASCII case.
+std::optional<ReportKind> ParseReportKey(std::string_view key);
+
+// Which reports a comma-separated list of short names ticks ("art,opl"); nothing when a name is
+// unknown or the list holds an empty name. A name given twice ticks its report once.
+std::optional<std::array<bool, kReportCount>> ParseReportList(std::string_view list);
+
+}  // namespace orvanta::reports
+
+// ------------------------------------------------------------------------------------------------
+// The export files of the turnover reports: where a report's file goes, how one read answer
+// becomes one line of it, and which answers the link translates.
+//
+// The program does not interpret a report's fields; it passes every record through to its file.
+// A line holds the second of the two leading fields of the answer, then the record's own fields in
+// the register's order, separated by the separator, with none after the last, and ends with CR LF.
+// The bytes are those the link returned; nothing else is converted.
+
+namespace orvanta::reports {
+
+inline constexpr char kDefaultSeparator = ';';
+inline constexpr std::string_view kReportLineEnd = "\r\n";
+
+// The `mode` every report read passes to the link.
+inline constexpr int kReportMode = 0;
+
+// The message of a finished run, and the message box of an export file that cannot be opened.
+inline constexpr std::string_view kReportsDoneMessage = "Успешно!";
+inline constexpr std::string_view kOpenFailedMessage = "Ошибка открытия файла";
+inline constexpr std::string_view kOpenFailedCaption = "Ошибка работы с файлом";
+
+// Whether the reads of a run pass `translate` 1. Only a Datecs MP-50.43 with "Кодировка DOS"
+// ticked translates, and then all seven reports do, so that the files of one run share one code
+// page whichever reports are ticked.
+bool ReportTranslates(tables::DeviceModel model, bool dosEncoding);
+
+// The separator from the text of the separator edit (Windows-1251 bytes): its first byte, or ";"
+// when the edit is empty.
+char ReportSeparator(std::string_view separatorText);
+
+// The path of an export file: the directory, then the file name. A directory that does not end in
+// "/" gets one in between, so that a name is never run on to the directory's last part; an empty
+// directory leaves the name alone, relative to the current directory. A "\" at the end is a
+// character of the directory's name here, not a separator.
+std::string ReportFilePath(std::string_view directory, std::string_view fileName);
+
+// The line of one read answer, without its line end: the answer less everything up to and
+// including its first ";" and less its last character (the ";" that closes the last field), with
+// every ";" left in it replaced by the separator. An answer with no ";" loses only its last
+// character; one whose only ";" is its last character gives an empty line.
+std::string ReportLine(std::string_view answer, char separator);
+
+// Appends the line of one answer and its CR LF.
+void AppendReportLine(std::string& out, std::string_view answer, char separator);
+
+}  // namespace orvanta::reports
+
+// ------------------------------------------------------------------------------------------------
+// The plan of a report export run: which files are written, in which order, from which records
+// of which tables. The loop that reads the records, with its attempts and the error prompt, is the
+// transfer engine's or the caller's; it walks the steps in order and builds each line with
+// AppendReportLine and the plan's separator.
+
+namespace orvanta::reports {
+
+// The seven default file names, in the order of kReports.
+std::array<std::string, kReportCount> DefaultReportFileNames();
+
+// What the reports page (or the command line) asks for. Arrays are indexed by IndexOf(kind).
+struct ReportRunRequest {
+    std::array<bool, kReportCount> ticked{};
+    std::array<std::string, kReportCount> fileNames = DefaultReportFileNames();
+    std::string directory;
+    // The separator edit's text; see ReportSeparator.
+    std::string separatorText = ";";
+    tables::DeviceModel model = tables::DeviceModel::MP550T;
+    bool dosEncoding = false;
+};
+
+struct ReportStep {
+    ReportKind kind = ReportKind::Articles;
+    // The name as the user gave it, which the page shows while the report is read, and the path
+    // of the file that is created, or emptied, for it.
+    std::string fileName;
+    std::string path;
+    int table = 0;
+    // Records 1 to N, all of them; the progress bar runs from 0 to N.
+    tables::RecordRange records;
+    bool translate = false;
+};
+
+struct ReportRunPlan {
+    // Fixed when the run starts, so that every line of a run has the same separator.
+    char separator = kDefaultSeparator;
+    // The ticked reports in run order; empty when none is ticked, and the run then only shows
+    // "Успешно!" and touches no file.
+    std::vector<ReportStep> steps;
+};
+
+ReportRunPlan PlanReportRun(const ReportRunRequest& request);
+
+}  // namespace orvanta::reports
+
+// ------------------------------------------------------------------------------------------------
+// The export run of the turnover reports, "Чтение отчетов", for the window and the command line
+// alike: every ticked report in turn, its records 1 to N read from the register and written to its
+// export file one line each.
+//
+// A report's file is created, or emptied, when its report starts, and every line is written and
+// flushed as soon as its record has been read. A run that ends early therefore leaves the files of
+// the reports already finished complete, and the file of the report it stopped in holding the lines
+// read so far; the reports after it are not taken and their files are not touched.
+//
+// A record is read under the transfer error prompt's contract (transfer/prompt.h): ten attempts,
+// then the prompt. Unlike a table read, the report run goes on only after "Повторить";
+// "Пропустить" reopens the link and ends the whole run, "Завершить операцию" and a prompt closed
+// without a choice end it without touching the link. The run never looks at StopRequested: it can
+// be ended only through the prompt.
+
+namespace orvanta::reports {
+
+// The reports page that a run belongs to, named to the prompt as the page of a failed record.
+inline constexpr int kReportsPage = 22;
+
+// What the reports page shows of a run, and its message boxes.
+class ReportRunView {
+public:
+    virtual ~ReportRunView() = default;
+    // A report starts: Label44 shows its file name, ProgressBar2 gets the range 0 to the report's
+    // record count and the position 0.
+    virtual void ReportStarted(const ReportStep& step) = 0;
+    // The line of a record has been written: ProgressBar2 moves to `position`.
+    virtual void RecordWritten(const ReportStep& step, int position) = 0;
+    // Every ticked report has been written: ProgressBar2 back at 0, Label44 emptied. A run that ends
+    // early leaves both where they stopped and does not call this.
+    virtual void RunCompleted() = 0;
+    // A plain message box: "Успешно!" after a complete run, "ЭККА не подключен" for a refused one.
+    virtual void ShowMessage(std::string_view text) = 0;
+    // The box of an export file that cannot be created or written: "Ошибка открытия файла" or
+    // "Ошибка записи данных в файл", captioned "Ошибка работы с файлом", OK and Cancel. The run ends
+    // there whichever button is pressed.
+    virtual void ShowFileFailure(const files::FileFailure& failure) = 0;
+};
+
+enum class ReportRunStatus {
+    Refused,     // no register connected: "ЭККА не подключен" was shown and no file was touched
+    Busy,        // another run was under way; this one did nothing and showed nothing
+    Completed,   // every ticked report was written and "Успешно!" was shown
+    FileFailed,  // an export file could not be created or written; the run ended there
+    Ended,       // a record could not be read and the prompt's answer ended the run
+};
+
+struct ReportRunOutcome {
+    ReportRunStatus status = ReportRunStatus::Refused;
+    int reportsWritten = 0;  // export files completed
+    int linesWritten = 0;    // lines written in all, those of an unfinished file included
+    // FileFailed and Ended: the report the run stopped in, and for Ended the record given up and
+    // how (Skipped, Finished or Closed).
+    std::optional<ReportKind> stoppedIn;
+    int stoppedAtRecord = 0;
+    transfer::RecordFate fate = transfer::RecordFate::Done;
+    int lastFailure = 0;  // the link's last negative result, 0 when every call succeeded
+};
+
+class ReportTransfer {
+public:
+    // Everything is kept by reference and must outlive the object. `events`, when given, is asked to
+    // handle the window's pending events before every attempt at a record.
+    ReportTransfer(transfer::RecordLink& link, transfer::ErrorPrompt& prompt, transfer::TransferFlags& flags,
+                   ReportRunView& view, transfer::EventPump* events = nullptr);
+
+    // The export run. `registerNumber` is ActiveRegisterNumber: 0 or less when no register is
+    // connected, and the run then refuses to start. A run started while another one is under way
+    // (from the events handled between two attempts) returns Busy at once: two runs would write the
+    // same files.
+    ReportRunOutcome Run(const ReportRunRequest& request, int registerNumber);
+
+    bool Running() const { return running_; }
+
+private:
+    transfer::RecordLink& link_;
+    transfer::ErrorPrompt& prompt_;
+    transfer::TransferFlags& flags_;
+    ReportRunView& view_;
+    transfer::EventPump* events_;
+    bool running_ = false;
+};
+
+}  // namespace orvanta::reports

@@ -1,0 +1,515 @@
+// Table transfers: writing, reading and clearing the table of one page, record by record, with
+// progress, "Стоп" and the error prompt as callbacks.
+//
+// Part of the public surface of the Orvanta core library; everything here is plain C++ with no
+// toolkit header.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvanta/files.h"
+#include "orvanta/link.h"
+#include "orvanta/tables.h"
+
+// ------------------------------------------------------------------------------------------------
+// The three flags that the transfer error prompt, the "Стоп" button and the transfers share.
+//
+// They belong to the main window (the command line keeps its own) and outlive a run: a
+// "Завершить операцию" given during a parameter page transfer leaves StopRequested set until the
+// next read or grid write clears it. The engine reads and clears them exactly where the window's
+// own handlers would, so a caller that shows them, or sets them from a signal, sees the same
+// values the window would.
+
+namespace orvanta::transfer {
+
+struct TransferFlags {
+    bool StopRequested = false;   // "Стоп" or "Завершить операцию": end the grid run before its next record
+    bool SkipRequested = false;   // "Пропустить": give the record up after reopening the link
+    bool RetryRequested = false;  // "Повторить": reopen the link and try the record ten more times
+};
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// The link calls a transfer makes, behind a small interface so that the window, the command line
+// and the tests can each supply their own: one record read or written, the link closed and opened
+// again after the prompt's "Пропустить" or "Повторить", the release sent by "Стоп", and the pause
+// a clear takes between two attempts at a record.
+
+namespace orvanta::transfer {
+
+class RecordLink {
+public:
+    virtual ~RecordLink() = default;
+    // The link's own calls with mode 0; a result of 0 or more is success, anything negative one
+    // failed attempt, whatever its code.
+    virtual int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) = 0;
+    virtual int WriteRecord(int registerNumber, int table, int record, std::string_view recordText,
+                            int translate) = 0;
+    // Closes the link and opens it again with the port and speed the connection controls show at
+    // this moment. Neither result is examined: when the port cannot be opened again, the next
+    // attempts fail and the prompt comes back after ten of them.
+    virtual void ReopenLink() = 0;
+    virtual int StopLink() = 0;
+    virtual void Pause(int milliseconds) = 0;
+};
+
+// Where ReopenLink opens the link again: the port name and the speed as the connection controls
+// show them (an empty name when the port box is empty).
+struct LinkTarget {
+    std::string port;
+    int speed = 0;
+};
+
+// The calls over a RegisterLink. `shownTarget` is asked at every reopen, because the window reopens
+// with whatever its port and speed boxes show then, not with what the link was first opened with.
+class RegisterLinkCalls final : public RecordLink {
+public:
+    RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform,
+                      std::function<LinkTarget()> shownTarget);
+    // The command line reopens with the port and speed of its options.
+    RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform, LinkTarget target);
+
+    int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) override;
+    int WriteRecord(int registerNumber, int table, int record, std::string_view recordText,
+                    int translate) override;
+    void ReopenLink() override;
+    int StopLink() override;
+    void Pause(int milliseconds) override;
+
+private:
+    link::RegisterLink& link_;
+    link::LinkPlatform& platform_;
+    std::function<LinkTarget()> shownTarget_;
+};
+
+// What "Стоп" does: the running transfer is told to end before its next record, and the register
+// is released at once. The window calls this from its Stop handler, which runs while the engine
+// processes events between two records; the command line may call it from its own event pump.
+void PressStop(TransferFlags& flags, RecordLink& link);
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// The transfer error prompt's contract: how one record is exchanged, and what happens when it
+// still fails after ten attempts in a row.
+//
+// The prompt (the window's TForm3, or the command line's --on-error) only answers; the answer is
+// recorded in the flags exactly as the prompt's buttons record it, and ExchangeRecord then acts on
+// the flags in their fixed order: skip, then retry, then neither. Table reads and writes and the
+// report run share this one function, so they cannot drift apart.
+
+namespace orvanta::transfer {
+
+// Attempts at one record before the prompt is shown, and again after each "Повторить".
+inline constexpr int kAttemptsPerRecord = 10;
+
+// The prompt's buttons. Closed: the window was closed by its title bar and no button was chosen.
+enum class PromptChoice { Skip, Retry, Finish, Closed };
+
+// The prompt's words, the same whatever failed: its caption, its label and its buttons' captions.
+inline constexpr std::string_view kPromptCaption = "Ошибка чтения/записи";
+inline constexpr std::string_view kPromptText = "Ошибка записи/чтения таблицы ЭККА - запись пропущена";
+// The caption of a choice's button; empty for Closed, which has none.
+std::string_view PromptChoiceCaption(PromptChoice choice);
+
+// The record that failed, for a prompt that says more than the window's fixed label does.
+struct FailedRecord {
+    tables::Transfer transfer = tables::Transfer::Write;
+    int page = 0;
+    int table = 0;
+    int record = 0;
+    int code = 0;  // the link's result of the last attempt
+};
+
+class ErrorPrompt {
+public:
+    virtual ~ErrorPrompt() = default;
+    // Shown modally; returns when the engineer has answered.
+    virtual PromptChoice Ask(const FailedRecord& record) = 0;
+};
+
+// A prompt that always gives the same answer: the command line's --on-error stop (Finish), skip
+// or retry. `notify`, when set, hears every record asked about, so that the caller can report it.
+class FixedPrompt final : public ErrorPrompt {
+public:
+    explicit FixedPrompt(PromptChoice choice, std::function<void(const FailedRecord&)> notify = {});
+    PromptChoice Ask(const FailedRecord& record) override;
+    int Asked() const { return asked_; }
+
+private:
+    PromptChoice choice_;
+    std::function<void(const FailedRecord&)> notify_;
+    int asked_ = 0;
+};
+
+// What the prompt's buttons set: "Пропустить" SkipRequested, "Повторить" RetryRequested,
+// "Завершить операцию" StopRequested; closing the window sets nothing.
+void ApplyPromptChoice(PromptChoice choice, TransferFlags& flags);
+
+// How the exchange of one record ended.
+enum class RecordFate {
+    Done,      // the link reported success
+    Skipped,   // given up after "Пропустить"; the link was reopened
+    Finished,  // given up after "Завершить операцию"; StopRequested is set
+    Closed,    // given up after the prompt was closed without a choice; the link was not touched
+};
+
+struct RecordExchange {
+    RecordFate fate = RecordFate::Done;
+    int result = 0;    // the link's result of the last attempt
+    int attempts = 0;  // attempts made in all, over every series
+};
+
+// Exchanges one record under the prompt contract: `exchange` is called up to ten times in a row
+// until it returns 0 or more; after the tenth failure the prompt is asked and its answer applied to
+// the flags, then
+//   SkipRequested:  ReopenLink, SkipRequested := 0, the record is given up;
+//   RetryRequested: RetryRequested := 0, ReopenLink, ten more attempts;
+//   neither:        the record is given up and the link is not touched.
+// `what` describes the record to the prompt; its code is filled in here.
+RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord what, RecordLink& link,
+                              ErrorPrompt& prompt, TransferFlags& flags);
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// What a transfer says to the engineer: the question before a grid page is overwritten, the boxes
+// that close a run, and the reasons a run does not start. Texts are UTF-8, character for character
+// as the window shows them; the command line prints the same texts.
+
+namespace orvanta::transfer {
+
+inline constexpr std::string_view kRunCaption = "Orvanta";
+inline constexpr std::string_view kNotConnectedText = "ЭККА не подключен";
+inline constexpr std::string_view kBadIntervalText = "Ошибка! Неверные границы данных!";
+inline constexpr std::string_view kGridDoneText = "Операция завершена успешно";
+inline constexpr std::string_view kStoppedText = "Операция прервана";
+// The end of a clear that passed records over: the register kept its old contents there, and a
+// clear that says "успешно" would send the engineer away with a half-cleared table.
+std::string ClearIncompleteText(int recordsPassedOver);
+inline constexpr std::string_view kParametersDoneText = "Операция завершена успешно!";
+// The last word reads "прерана", not "прервана": the text is kept exactly as engineers know it.
+inline constexpr std::string_view kBadAnswerText = "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!";
+inline constexpr std::string_view kBadPasswordText =
+    "Пароль оператора по умолчанию должен состоять только из цифр, не более 8. Очистка не выполнена.";
+
+enum class NoticeKind {
+    NotConnected,  // no register connected; nothing was sent
+    NoTable,       // the page holds no table for this command; nothing was sent
+    BadInterval,   // the coding interval was refused; nothing was sent
+    BadData,       // a row cannot become a record; nothing was sent
+    BadPassword,   // the clear's default operator password is not 1 to 8 digits; nothing was sent
+    BadAnswer,     // a grid read answer has more fields than the page has columns; the run stops
+    Done,          // the run has ended normally
+    Incomplete,    // a clear has ended with records the register did not take (ClearIncompleteText)
+    Stopped,       // a grid run has ended through "Стоп", "Завершить операцию" or a bad answer
+};
+
+struct Notice {
+    NoticeKind kind = NoticeKind::Done;
+    std::string text;
+    // "Orvanta" for the box that closes a grid run (an OK button, no icon); empty for a plain
+    // message box, which carries the program's name as its caption anyway.
+    std::string_view caption;
+    // BadData: the row, column and value that stopped the run.
+    std::optional<tables::RecordError> dataError;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // Asks the overwrite question of a grid write or clear: caption "Orvanta", warning icon, Yes
+    // and No. True for Yes.
+    virtual bool Confirm(std::string_view question) = 0;
+    // Shows a message and returns when the engineer has closed it.
+    virtual void Show(const Notice& notice) = 0;
+    // The Windows-1251 bytes of a cell as the engineer sees them, for a message that quotes a cell.
+    // The engine never converts text itself; the window and the command line each know their way.
+    virtual std::string ShownText(std::string_view bytes) = 0;
+};
+
+// The question before a grid write or clear: Таблица "Товары"  в ЭККА будет перезаписана. Продолжить ?
+std::string OverwriteQuestion(std::string_view pageCaption);
+
+// The text of Edit1 for a record number: at least five digits, zero-filled ("00007").
+std::string FormatRecordCursor(int recordCursor);
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// What a grid run shows while it runs, and how the window stays live between two records.
+//
+// The engine tells the view when a grid run starts, after each record and when it has ended; the
+// view moves ProgressBar1, writes Edit1, scrolls the grid, locks the grid and the buttons and gives
+// them back. Parameter page transfers exchange one record and show nothing of this.
+
+namespace orvanta::transfer {
+
+struct RunStart {
+    tables::Transfer transfer = tables::Transfer::Write;
+    int page = 0;
+    // The table the run works on. On a goods read the view gives the goods grid
+    // table->gridColumns columns, and with twelve the header "Штрих-код2" in column 11.
+    const tables::PageTable* table = nullptr;
+    int progressMaximum = 0;
+    int progressPosition = 0;
+};
+
+// One record of a grid run has been exchanged, written or read or given up.
+struct RunStep {
+    int row = 0;               // the grid row; a clear's rows are its records
+    int record = 0;            // RecordCursor
+    int progressPosition = 0;  // ProgressBar1 after its advance by one
+    std::string cursorText;    // Edit1: the record as five zero-filled digits
+    int topRow = 0;            // scroll the grid so that this row is on top; 0 leaves it where it is
+};
+
+struct RunEnd {
+    tables::Transfer transfer = tables::Transfer::Write;
+    int page = 0;
+    bool stopped = false;
+};
+
+class RunView {
+public:
+    virtual ~RunView() = default;
+    // Before the first record: the page's grid stops taking edits, "Стоп" is enabled and the other
+    // commands of the run are disabled, ProgressBar1 gets its maximum and position.
+    virtual void RunStarted(const RunStart& start) = 0;
+    virtual void RecordFinished(const RunStep& step) = 0;
+    // After the closing message box: Edit1 emptied, ProgressBar1 at 0, the grid takes edits again
+    // and is scrolled back to its first data row, the buttons are as after a run of this kind.
+    virtual void RunEnded(const RunEnd& end) = 0;
+};
+
+// Called once before every record of a grid run. The window handles its pending events here, which
+// is when "Стоп" can act (PressStop); the run reads StopRequested right after.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void ProcessEvents() = 0;
+};
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// The edits of a parameter page, by name, as the write reads them and the read fills them.
+
+namespace orvanta::transfer {
+
+class EditFields {
+public:
+    virtual ~EditFields() = default;
+    // The Windows-1251 bytes of an edit ("Edit15"); empty for an edit the page does not have.
+    virtual std::string Text(std::string_view edit) const = 0;
+    virtual void SetText(std::string_view edit, std::string bytes) = 0;
+};
+
+// Edits held in a map, for the command line's table files and the tests.
+class EditMap final : public EditFields {
+public:
+    EditMap() = default;
+    explicit EditMap(tables::EditTexts texts) : texts_(std::move(texts)) {}
+
+    std::string Text(std::string_view edit) const override;
+    void SetText(std::string_view edit, std::string bytes) override;
+    const tables::EditTexts& Texts() const { return texts_; }
+
+private:
+    tables::EditTexts texts_;
+};
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// The coding interval of the goods page ("Интервал кодирования": "Начало", "Конец" and "Номер
+// первой записи в ЭККА:") and the rows and records a run goes over.
+//
+// The write and the read check the interval differently: the write bounds every number by 10000
+// whatever the model, the read by the model's goods record count. Both refuse an interval whose
+// start lies beyond its end, and both refuse every failure with the same message.
+
+namespace orvanta::transfer {
+
+// The texts of Edit2 ("Начало"), Edit3 ("Конец") and Edit4 ("Номер первой записи в ЭККА:").
+struct IntervalTexts {
+    std::string start;
+    std::string end;
+    std::string first;
+};
+
+// Rows start to end of the goods grid go to the records from `first` on.
+struct CodingInterval {
+    int start = 1;
+    int end = 1;
+    int first = 1;
+};
+
+struct IntervalCheck {
+    std::optional<CodingInterval> interval;  // nothing when refused
+    std::string_view message;                // the refusal, empty when the interval is good
+
+    bool Ok() const { return interval.has_value(); }
+};
+
+// The bound of a write interval, the same for every model.
+inline constexpr int kWriteIntervalLimit = 10000;
+
+// A write interval: the three texts whole decimal numbers, each from 1 to 10000, the last record
+// (first + end - start) within 10000, and the end not below the start.
+IntervalCheck CheckWriteInterval(const IntervalTexts& texts);
+
+// A read interval: the three texts whole decimal numbers, each from 1 to the model's goods record
+// count L, L - first not less than end - start, and the end not below the start.
+IntervalCheck CheckReadInterval(const IntervalTexts& texts, tables::DeviceModel model);
+
+// The text as a whole decimal number: digits with an optional sign, nothing else, not even spaces.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
+// The grid rows a run goes over and the record the first of them goes to; row r goes to record
+// firstRecord + (r - firstRow). A clear has no rows of its own: its rows are its records.
+struct RunRange {
+    int firstRow = 1;
+    int lastRow = 0;
+    int firstRecord = 1;
+
+    int RecordOf(int row) const { return firstRecord + (row - firstRow); }
+    int Count() const { return lastRow - firstRow + 1; }
+};
+
+// The range of a transfer on a page: the page table's records, or on the goods page the interval
+// when one is given. An interval on any other page is ignored.
+RunRange PlanRange(const tables::PageTable& table, tables::Transfer transfer,
+                   const std::optional<CodingInterval>& interval);
+
+}  // namespace orvanta::transfer
+
+// ------------------------------------------------------------------------------------------------
+// The table transfer engine: writing, reading and clearing the table of one page of the main
+// window, record by record, for the window and the command line alike.
+//
+// A run takes the page, the model, the register number and the coding interval at its start and
+// keeps them to its end, whatever the caller's controls do meanwhile. It talks to the register
+// only through RecordLink, asks the engineer only through ErrorPrompt and MessageSink, shows its
+// progress through RunView and lets the caller handle events through EventPump between two
+// records. The flags belong to the caller; the engine clears and tests them where the window's own
+// handlers do, so the "Стоп" button (PressStop) and the prompt work the same in both programs.
+//
+//   Write  a parameter page: one record built from the edits, no question, no progress; it ends
+//          with "Операция завершена успешно!", or silently when the record is given up.
+//          A grid page: the overwrite question, the coding interval on the goods page, then every
+//          row of the range is built before anything is sent, so that a price that is not a
+//          number or a record too long for one request stops the run before its first record;
+//          then one record per row, closed by "Операция завершена успешно" or "Операция прервана".
+//   Read   a parameter page: record 1 into the edits, as far as the answer has fields.
+//          A grid page: one record per row; a given-up record leaves its row as it was; an answer
+//          with a field the page has no column for stops the run.
+//   Clear  the overwrite question, then the default records of the page; a record that fails ten
+//          times is passed over without the prompt, with a pause after every failed attempt.
+
+namespace orvanta::transfer {
+
+// The pause between two attempts at a record of a clear.
+inline constexpr int kClearPauseMs = 1000;
+
+// What a run starts from, copied when it starts.
+struct PageRun {
+    int page = 0;  // the page index, 0 to 23, hidden pages counted
+    tables::DeviceModel model = tables::DeviceModel::MP550T;
+    int registerNumber = 0;  // ActiveRegisterNumber: 0 or less when no register is connected
+    bool dosEncoding = false;  // "Кодировка DOS" (CheckBox6)
+    std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
+    // The texts of the coding interval when "Использовать" (CheckBox1) is ticked. A grid write or
+    // read checks it on any page but uses it only on the goods page.
+    std::optional<IntervalTexts> interval;
+};
+
+// Where a run takes its cells from and puts them: the page's grid on a grid page, its edits on a
+// parameter page. The other one may stay null.
+struct PageData {
+    files::GridCells* grid = nullptr;
+    EditFields* edits = nullptr;
+};
+
+enum class RunStatus {
+    Refused,    // not started, with a message saying why (RunOutcome::refusal); nothing was sent
+    Declined,   // the overwrite question was answered No; nothing was sent
+    Completed,  // the run went through its range; records may still have been given up
+    Stopped,    // a grid run ended early: "Стоп", "Завершить операцию" or a bad read answer
+    Abandoned,  // a parameter page transfer gave its record up; no message was shown
+};
+
+struct RunOutcome {
+    RunStatus status = RunStatus::Refused;
+    std::optional<NoticeKind> refusal;  // Refused: the notice that said why
+    int recordsDone = 0;                // written, read or cleared
+    int recordsGivenUp = 0;             // skipped, finished or closed at the prompt; passed over by a clear
+    int lastFailure = 0;                // the link's last negative result, 0 when every call succeeded
+};
+
+// The clear's default operator password: 1 to 8 decimal digits.
+bool IsValidClearPassword(std::string_view password);
+
+class TableTransfer {
+public:
+    // The engine keeps references; everything must outlive it. `view` and `events` may be null.
+    TableTransfer(RecordLink& link, ErrorPrompt& prompt, MessageSink& messages, TransferFlags& flags,
+                  RunView* view = nullptr, EventPump* events = nullptr);
+
+    // "Записать в ЭККА". Throws std::invalid_argument when the page's kind of data is missing.
+    RunOutcome Write(const PageRun& run, const PageData& data);
+    // "Прочитать из ЭККА". The same.
+    RunOutcome Read(const PageRun& run, const PageData& data);
+    // "Очистить": the default records of pages 0 to 4 and 12. `operatorPassword` goes into the
+    // operator records; it is checked only on the operators page, where it is used.
+    RunOutcome Clear(const PageRun& run, std::string_view operatorPassword);
+
+    // The record in transfer (RecordCursor): 0 between runs.
+    int RecordCursor() const { return recordCursor_; }
+
+private:
+    struct Tally {
+        int done = 0;
+        int givenUp = 0;
+        int lastFailure = 0;
+        void Count(const RecordExchange& exchange);
+    };
+
+    RunOutcome Refuse(NoticeKind kind, std::string text, std::optional<tables::RecordError> error = {});
+    RunOutcome RefuseData(const tables::RecordError& error);
+    RunOutcome NoTable(const PageRun& run, tables::Transfer transfer);
+
+    RunOutcome WriteParameters(const PageRun& run, const tables::PageTable& table, EditFields& edits);
+    RunOutcome WriteGrid(const PageRun& run, const tables::PageTable& table, const files::GridCells& grid);
+    RunOutcome ReadParameters(const PageRun& run, const tables::PageTable& table, EditFields& edits);
+    RunOutcome ReadGrid(const PageRun& run, const tables::PageTable& table, files::GridCells& grid);
+
+    // One record of a grid write, read or clear, as the window's published methods do it: the
+    // record RecordCursor of the run's table, the text already in RecordBuffer for a write.
+    RecordExchange forProgram(const PageRun& run, const tables::PageTable& table, int translate);
+    RecordExchange forReadTable(const PageRun& run, const tables::PageTable& table, int translate,
+                                files::GridCells& grid, int row);
+    int forClear(const PageRun& run, const tables::PageTable& table, int translate);
+
+    void ProcessEvents();
+    void Started(tables::Transfer transfer, const tables::PageTable& table, int maximum, int position);
+    void Finished(int row, int position, int topRow);
+    RunOutcome EndGridRun(tables::Transfer transfer, int page, Tally tally);
+
+    RecordLink& link_;
+    ErrorPrompt& prompt_;
+    MessageSink& messages_;
+    TransferFlags& flags_;
+    RunView* view_;
+    EventPump* events_;
+    int recordCursor_ = 0;
+    // The text of the record in transfer: the record sent, or the answer taken.
+    std::string recordBuffer_;
+};
+
+}  // namespace orvanta::transfer
