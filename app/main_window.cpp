@@ -504,16 +504,8 @@ void MainWindow::Connect() {
     }
     const QString portName = Box("ComboBox1")->currentText();
     if (link_->OpenLink(QFile::encodeName(portName).toStdString(), speed) < 0) {
-        QString text;
-        if (link_->LastOpenFailure() == link::OpenFailure::Speed) {
-            text = QStringLiteral("Скорость %1 не поддерживается.").arg(speed);
-        } else {
-            const QString reason = QString::fromLocal8Bit(link_->LastOpenMessage().c_str());
-            text = QStringLiteral("Не удалось открыть порт %1.").arg(portName);
-            if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
-        }
-        interaction_->Message({QStringLiteral("Ошибка подключения"), text, MessageIcon::Information,
-                               MessageButtons::Ok, true});
+        interaction_->Message({FromUtf8(link::kOpenFailureCaption), FromUtf8(link_->DescribeOpenFailure()),
+                               MessageIcon::Information, MessageButtons::Ok, true});
         state.Connected = 0;
         return;
     }

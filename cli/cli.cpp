@@ -311,12 +311,7 @@ int Session::Connect() {
                                                  link::SystemPlatform());
     const int opened = link_->OpenLink(options_.port, options_.speed);
     if (opened < 0) {
-        err_ << "Ошибка подключения: ";
-        if (opened == link::kBadSpeed) {
-            err_ << "скорость " << options_.speed << " не поддерживается\n";
-        } else {
-            err_ << link_->LastOpenMessage() << "\n";
-        }
+        err_ << link::kOpenFailureCaption << ": " << link_->DescribeOpenFailure() << "\n";
         return kExitLink;
     }
     if (link_->CheckPresence(options_.number) < 0) {

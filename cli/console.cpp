@@ -34,7 +34,7 @@ std::string ConsoleSink::ShownText(std::string_view bytes) { return text::Cp1251
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
     const bool portLost = !link_.IsOpen();
-    if (portLost) err_ << "Ошибка подключения: " << link_.LastOpenMessage() << "\n";
+    if (portLost) err_ << link::kOpenFailureCaption << ": " << link_.DescribeOpenFailure() << "\n";
     const transfer::PromptChoice choice =
         InterruptAsStop::Requested() || portLost ? transfer::PromptChoice::Finish : choice_;
     err_ << transfer::kPromptText << ". Таблица " << record.table << ", запись " << record.record << ": "

@@ -64,6 +64,8 @@ void RegisterLink::SetAddress(int registerNumber) { digits_ = AddressDigits(regi
 int RegisterLink::OpenLink(const std::string& portName, int speed) {
     lastFailure_ = OpenFailure::None;
     lastMessage_.clear();
+    lastPort_ = portName;
+    lastSpeed_ = speed;
     if (port_) {
         // A second open without a close in between would leak the first port and keep it locked.
         port_->Close();
@@ -90,6 +92,18 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
     port_ = std::move(opened.port);
     state_.openFlag = 1;
     return kDone;
+}
+
+std::string RegisterLink::DescribeOpenFailure() const {
+    switch (lastFailure_) {
+        case OpenFailure::None: return {};
+        case OpenFailure::Speed: return "Скорость " + std::to_string(lastSpeed_) + " не поддерживается.";
+        case OpenFailure::Open:
+        case OpenFailure::Settings: break;
+    }
+    std::string text = "Не удалось открыть порт " + lastPort_ + ".";
+    if (!lastMessage_.empty()) text += "\n" + lastMessage_;
+    return text;
 }
 
 int RegisterLink::CloseLink() {

@@ -281,4 +281,6 @@ OpenedPort OpenPosixPort(const std::string& name, int speed) {
     return result;
 }
 
+OpenedPort OpenSystemPort(const std::string& name, int speed) { return OpenPosixPort(name, speed); }
+
 }  // namespace orvanta::link

@@ -117,6 +117,9 @@ inline constexpr std::size_t kReceiveLimit = 243;
 // The longest request text: its frame must fit 200 bytes.
 inline constexpr std::size_t kRequestTextLimit = 196;
 
+// The caption of the message that says a link could not be opened.
+inline constexpr std::string_view kOpenFailureCaption = "Ошибка подключения";
+
 // The speeds a port may be opened at, 57700 (not 57600) among them.
 bool IsAcceptedSpeed(int speed);
 
@@ -150,6 +153,10 @@ public:
     // Why the last OpenLink failed, for the user.
     OpenFailure LastOpenFailure() const { return lastFailure_; }
     const std::string& LastOpenMessage() const { return lastMessage_; }
+    // The last failed OpenLink in the user's words (UTF-8), the same in every program:
+    // "Скорость 57600 не поддерживается." or "Не удалось открыть порт ttyUSB0." followed by the
+    // system's reason on a line of its own when there is one. Empty when the last open succeeded.
+    std::string DescribeOpenFailure() const;
     // The text of the last answer to an attention, identify or write request.
     const std::string& ReceiveBuffer() const { return receive_; }
 
@@ -175,6 +182,8 @@ private:
     std::string receive_;
     OpenFailure lastFailure_ = OpenFailure::None;
     std::string lastMessage_;
+    std::string lastPort_;
+    int lastSpeed_ = 0;
 };
 
 }  // namespace orvanta::link
@@ -212,6 +221,10 @@ std::string PortDevicePath(const std::string& name);
 // Opens and configures a port. A speed the link does not accept fails with OpenFailure::Speed
 // before anything is opened.
 OpenedPort OpenPosixPort(const std::string& name, int speed);
+
+// Opens a port with this system's serial layer: OpenPosixPort here. What a program passes to
+// RegisterLink when it has no port of its own to supply.
+OpenedPort OpenSystemPort(const std::string& name, int speed);
 
 }  // namespace orvanta::link
 

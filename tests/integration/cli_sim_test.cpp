@@ -58,7 +58,7 @@ TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
 
     const RunResult badSpeed = RunCliProgram({"--port", port, "--speed", "57600", "probe"});
     EXPECT_EQ(badSpeed.status, 2);
-    EXPECT_EQ(badSpeed.err, "Ошибка подключения: скорость 57600 не поддерживается\n");
+    EXPECT_EQ(badSpeed.err, "Ошибка подключения: Скорость 57600 не поддерживается.\n");
 
     const RunResult missing = RunCliProgram({"--port", "/dev/orvanta-no-such-port", "probe"});
     EXPECT_EQ(missing.status, 2);

@@ -292,10 +292,14 @@ TEST(LinkOpen, ReportsWhyThePortFailed) {
         platform);
     EXPECT_EQ(link.OpenLink("ttyUSB9", 4800), kOpenFailed);
     EXPECT_EQ(link.LastOpenMessage(), "No such file or directory: /dev/ttyUSB9");
+    EXPECT_EQ(link.DescribeOpenFailure(), "Не удалось открыть порт ttyUSB9.\nNo such file or directory: /dev/ttyUSB9");
     failure = OpenFailure::Settings;
     EXPECT_EQ(link.OpenLink("ttyUSB9", 4800), kSettingsRefused);
     EXPECT_EQ(link.State().openFlag, -1);
     EXPECT_EQ(platform.locked, 0);
+    // Both programs show these words: the speed is refused before any port is touched.
+    EXPECT_EQ(link.OpenLink("ttyUSB9", 57600), kBadSpeed);
+    EXPECT_EQ(link.DescribeOpenFailure(), "Скорость 57600 не поддерживается.");
 }
 
 }  // namespace
