@@ -5,19 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/outcome_messages.h"
 #include "app/text_codec.h"
 #include "orvanta/text.h"
 
 namespace orvanta::app {
 
 void ShowFileFailure(Interaction& interaction, const files::FileFailure& failure) {
-    MessageRequest request;
-    request.caption = FromUtf8(failure.title);
-    request.text = FromUtf8(failure.text) + FromWin1251(failure.quotedBytes);
-    request.icon = MessageIcon::Error;
-    request.buttons = failure.buttons == files::MessageButtons::OkCancel ? MessageButtons::OkCancel : MessageButtons::Ok;
-    // The answer of the OK and Cancel boxes is not used: the command has stopped either way.
-    interaction.Message(request);
+    ShowMessage(interaction, Describe(failure));
 }
 
 std::filesystem::path LocalPath(const QString& name) {

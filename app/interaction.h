@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "orvanta/transfer.h"
+
 class QDialog;
 class QWidget;
 
@@ -36,9 +38,9 @@ struct FileRequest {
     QString defaultSuffix;
 };
 
-// The choices of the transfer error prompt, TForm3. Closed: the window was closed by its title
-// bar without a choice.
-enum class PromptChoice { Skip, Retry, Finish, Closed };
+// The choices of the transfer error prompt, TForm3, as the engines take them. Closed: the window
+// was closed by its title bar without a choice.
+using transfer::PromptChoice;
 
 class Interaction {
 public:

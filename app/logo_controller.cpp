@@ -12,6 +12,7 @@
 #include "app/file_commands.h"
 #include "app/file_filter.h"
 #include "app/main_window.h"
+#include "app/outcome_messages.h"
 #include "app/text_codec.h"
 #include "orvanta/files.h"
 #include "logo/qt/picture_image.h"
@@ -44,7 +45,7 @@ QString LogoFileName(const QString& chosen) {
 }
 
 LogoController::LogoController(MainWindow& window)
-    : QObject(&window), window_(window), calls_(window), transfer_(calls_, *this) {
+    : QObject(&window), window_(window), calls_(window.RecordCalls()), transfer_(calls_, *this) {
     setObjectName(QStringLiteral("LogoController"));
     const std::pair<const char*, void (LogoController::*)()> buttons[] = {
         {"Button7", &LogoController::Button7Click},
@@ -140,6 +141,7 @@ void LogoController::Button13Click() {
     // The connected register is the one the number box showed at the connect: the box is locked
     // while connected, so the two cannot differ.
     outcome_ = transfer_.Write(picture_, model, window_.state.ActiveRegisterNumber, *repeats);
+    ShowOutcome(window_.interaction(), outcome_);
 }
 
 void LogoController::Button12Click() {
@@ -148,7 +150,8 @@ void LogoController::Button12Click() {
     reading_ = true;
     outcome_ = transfer_.Read(picture_, window_.state.ActiveRegisterNumber, *repeats);
     reading_ = false;
-    if (outcome_.status != logo::LogoRunStatus::Completed) return;
+    ShowOutcome(window_.interaction(), outcome_);
+    if (outcome_.status != Status::LogoDone && outcome_.status != Status::LogoFailed) return;
     // Rows whose record failed keep what they showed; the picture counts as present either way.
     ShowPicture();
     MarkLoaded();
@@ -175,7 +178,5 @@ void LogoController::Repaint() {
     if (reading_) ShowPicture();
     window_.repaint();
 }
-
-void LogoController::ShowMessage(std::string_view text) { window_.interaction().Message({QString(), FromUtf8(text)}); }
 
 }  // namespace orvanta::app

@@ -5,8 +5,8 @@
 // The controller keeps the working copy of the logo, the picture that every command uses, and
 // shows it in Image1. Scaling it to the box is a matter of display only: the pixels the commands
 // use never change with CheckBox2. The runs themselves are logo::LogoTransfer's; the controller
-// hands them the window's link and shows their progress on ProgressBar1 and their messages through
-// the window's interaction.
+// hands them the window's link, shows their progress on ProgressBar1, and shows the messages of
+// their outcomes through the window's interaction.
 //
 // The controller is a child of the main window and connects the page's controls itself.
 #pragma once
@@ -16,8 +16,9 @@
 
 #include <optional>
 
-#include "app/window_record_link.h"
 #include "orvanta/logo.h"
+#include "orvanta/status.h"
+#include "orvanta/transfer.h"
 
 namespace orvanta::app {
 
@@ -38,7 +39,7 @@ public:
     // The working copy: empty until a picture is loaded or read.
     const logo::Picture& Picture() const { return picture_; }
     // How the last write or read ended.
-    const logo::LogoRunOutcome& LastOutcome() const { return outcome_; }
+    const Outcome& LastOutcome() const { return outcome_; }
 
 private:
     // The repeat count of Edit46; nothing, after the conversion error, when it is no whole number.
@@ -48,17 +49,16 @@ private:
     // A picture is present: LogoLoaded, and the save and write buttons enabled.
     void MarkLoaded();
 
-    // LogoRunView: ProgressBar1, the window's repaint and its message boxes.
+    // LogoRunView: ProgressBar1 and the window's repaint.
     void ProgressRange(int maximum) override;
     void ProgressPosition(int position) override;
     void Repaint() override;
-    void ShowMessage(std::string_view text) override;
 
     MainWindow& window_;
     logo::Picture picture_;
-    WindowRecordLink calls_;
+    transfer::RegisterLinkCalls calls_;
     logo::LogoTransfer transfer_;
-    logo::LogoRunOutcome outcome_;
+    Outcome outcome_;
     bool reading_ = false;
 };
 

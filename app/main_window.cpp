@@ -430,10 +430,7 @@ bool MainWindow::FormCanResize(int& width, int& height) {
 
 // ---- Stop, Close, About ----------------------------------------------------------------------
 
-void MainWindow::Button6Click() {
-    state.StopRequested = 1;
-    link_->StopLink();
-}
+void MainWindow::Button6Click() { transfers_->Stop(); }
 
 void MainWindow::Button1Click() {
     // The link is not closed first and no release is sent: the port is freed with the process.
@@ -648,23 +645,13 @@ void MainWindow::Disconnect() {
 
 // ---- Shared services of the handlers ---------------------------------------------------------
 
-transfer::PromptChoice MainWindow::AskTransferPrompt() {
-    switch (ShowTransferPrompt()) {
-        case PromptChoice::Skip: return transfer::PromptChoice::Skip;
-        case PromptChoice::Retry: return transfer::PromptChoice::Retry;
-        case PromptChoice::Finish: return transfer::PromptChoice::Finish;
-        case PromptChoice::Closed: break;
-    }
-    return transfer::PromptChoice::Closed;
-}
-
 PromptChoice MainWindow::ShowTransferPrompt() {
     const PromptChoice choice = interaction_->TransferPrompt(*prompt_);
     switch (choice) {
-        case PromptChoice::Skip: state.SkipRequested = 1; break;
-        case PromptChoice::Retry: state.RetryRequested = 1; break;
+        case PromptChoice::Skip: state.flags.SkipRequested = true; break;
+        case PromptChoice::Retry: state.flags.RetryRequested = true; break;
         case PromptChoice::Finish:
-            state.StopRequested = 1;
+            state.flags.StopRequested = true;
             GridView("StringGrid1")->SetEditable(true);
             break;
         case PromptChoice::Closed: break;
@@ -672,11 +659,14 @@ PromptChoice MainWindow::ShowTransferPrompt() {
     return choice;
 }
 
-void MainWindow::ReopenLink() {
-    link_->CloseLink();
+transfer::RegisterLinkCalls MainWindow::RecordCalls() {
+    return transfer::RegisterLinkCalls(*link_, *platform_, [this] { return ShownLinkTarget(); });
+}
+
+transfer::LinkTarget MainWindow::ShownLinkTarget() const {
     bool ok = false;
     const int speed = Box("ComboBox2")->currentText().toInt(&ok);
-    link_->OpenLink(QFile::encodeName(Box("ComboBox1")->currentText()).toStdString(), ok ? speed : 0);
+    return {QFile::encodeName(Box("ComboBox1")->currentText()).toStdString(), ok ? speed : 0};
 }
 
 bool MainWindow::RequireConnection() {

@@ -50,29 +50,15 @@ struct MainWindowState {
     int Connected = 0;
     // 0 at start, -1 after a disconnect or a failed connect, else the connected register's number.
     int ActiveRegisterNumber = 0;
-    int StopRequested = 0;
-    int SkipRequested = 0;
-    int RetryRequested = 0;
+    // The prompt's and "Стоп"'s flags, which every run of the window works on.
+    transfer::TransferFlags flags;
     // The record in transfer, shown in Edit1 as five zero-filled digits.
     int RecordCursor = 0;
-    std::string RecordBuffer;
     int LogoLoaded = 0;
     // Speed, port, model name and register number last chosen (Windows-1251 bytes).
     settings::ConnectionSettings connection;
     // The settings file's directory, ending in a separator.
     std::string SettingsDir;
-
-    // The prompt's and "Стоп"'s flags as a run keeps them while it goes, and back: a run takes the
-    // window's values, which "Стоп" and the prompt may have changed, and gives back its own, which
-    // it clears and sets as it goes.
-    transfer::TransferFlags RunFlags() const {
-        return {StopRequested != 0, SkipRequested != 0, RetryRequested != 0};
-    }
-    void SetRunFlags(const transfer::TransferFlags& flags) {
-        StopRequested = flags.StopRequested ? 1 : 0;
-        SkipRequested = flags.SkipRequested ? 1 : 0;
-        RetryRequested = flags.RetryRequested ? 1 : 0;
-    }
 };
 
 class MainWindow : public QWidget {
@@ -105,11 +91,11 @@ public:
     // SkipRequested, "Повторить" RetryRequested, "Завершить операцию" StopRequested (and lets the
     // goods grid take edits again); closing the window sets nothing.
     PromptChoice ShowTransferPrompt();
-    // The same answer as the transfer engines take it.
-    transfer::PromptChoice AskTransferPrompt();
-    // CloseLink, then OpenLink with the port and speed shown in the connection boxes; neither
-    // result is examined.
-    void ReopenLink();
+    // Where a run reopens the link after "Пропустить" or "Повторить": the port and speed the
+    // connection boxes show at that moment (speed 0 when its box holds no whole number).
+    transfer::LinkTarget ShownLinkTarget() const;
+    // The record calls of the window's runs over its link, reopened at ShownLinkTarget().
+    transfer::RegisterLinkCalls RecordCalls();
     // When no register is connected, says "ЭККА не подключен" and returns false. The window stays.
     bool RequireConnection();
     // The message for a text that should be a whole number and is not.

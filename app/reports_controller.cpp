@@ -14,6 +14,7 @@
 #include "app/file_commands.h"
 #include "app/form_builder.h"
 #include "app/main_window.h"
+#include "app/outcome_messages.h"
 #include "app/page_control.h"
 #include "app/text_codec.h"
 #include "orvanta/reports.h"
@@ -36,7 +37,7 @@ std::string LocalName(const QString& name) {
 }  // namespace
 
 ReportsController::ReportsController(MainWindow& window)
-    : QObject(&window), window_(window), calls_(window), engine_(calls_, *this, flags_, *this, this) {
+    : QObject(&window), window_(window), calls_(window.RecordCalls()), engine_(calls_, *this, window.state.flags, *this, this) {
     setObjectName(QStringLiteral("ReportsController"));
     const std::pair<const char*, void (ReportsController::*)()> buttons[] = {
         {"Button17", &ReportsController::Button17Click},
@@ -94,11 +95,10 @@ void ReportsController::Button19Click() {
     const auto* dos = window_.Find<QCheckBox>("CheckBox6");
     request.dosEncoding = dos != nullptr && dos->isChecked();
 
-    PullFlags();
     LockForRun();
     outcome_ = engine_.Run(request, window_.state.ActiveRegisterNumber);
+    ShowOutcome(window_.interaction(), outcome_);
     Unlock();
-    PushFlags();
 }
 
 // ---- Buttons during a run --------------------------------------------------------------------
@@ -128,12 +128,6 @@ void ReportsController::Unlock() {
     runPage_ = -1;
 }
 
-// ---- Flags -----------------------------------------------------------------------------------
-
-void ReportsController::PullFlags() { flags_ = window_.state.RunFlags(); }
-
-void ReportsController::PushFlags() { window_.state.SetRunFlags(flags_); }
-
 // ---- What a run shows ------------------------------------------------------------------------
 
 void ReportsController::ReportStarted(const reports::ReportStep& step) {
@@ -156,25 +150,8 @@ void ReportsController::RunCompleted() {
     SetLabelText(window_.Find<QLabel>("Label44"), QString());
 }
 
-void ReportsController::ShowMessage(std::string_view text) {
-    window_.interaction().Message({QString(), FromUtf8(text)});
-}
+transfer::PromptChoice ReportsController::Ask(const transfer::FailedRecord&) { return window_.ShowTransferPrompt(); }
 
-void ReportsController::ShowFileFailure(const files::FileFailure& failure) {
-    app::ShowFileFailure(window_.interaction(), failure);
-}
-
-transfer::PromptChoice ReportsController::Ask(const transfer::FailedRecord&) {
-    PushFlags();
-    // The prompt records the choice in the window's flags; the engine records the same choice in
-    // its own from the answer, and the next pull finds them equal.
-    return window_.AskTransferPrompt();
-}
-
-void ReportsController::ProcessEvents() {
-    PushFlags();
-    QCoreApplication::processEvents();
-    PullFlags();
-}
+void ReportsController::ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace orvanta::app

@@ -14,9 +14,8 @@
 // own states back when the run ends. "Стоп" stays disabled: the run can be ended only through the
 // prompt.
 //
-// The engine keeps the prompt's flags in its own TransferFlags; they are brought together with the
-// window's around every pass of the event pump, around the prompt and when the run ends, so that a
-// "Завершить операцию" given during the run stays set in the window afterwards.
+// The engine works on the window's own flags, so that a "Завершить операцию" given during the run
+// stays set in the window afterwards. The outcome's messages are shown when the engine returns.
 //
 // The controller is a child of the main window and connects the page's buttons itself.
 #pragma once
@@ -27,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/window_record_link.h"
 #include "orvanta/reports.h"
+#include "orvanta/status.h"
 
 namespace orvanta::app {
 
@@ -49,31 +48,26 @@ public:
 
     bool Running() const { return engine_.Running(); }
     // How the last run ended.
-    const reports::ReportRunOutcome& LastOutcome() const { return outcome_; }
+    const Outcome& LastOutcome() const { return outcome_; }
 
 private:
     void TickAll(bool ticked);
     void LockForRun();
     void Unlock();
-    void PullFlags();
-    void PushFlags();
 
-    // ReportRunView: Label44, ProgressBar2 and the message boxes.
+    // ReportRunView: Label44 and ProgressBar2.
     void ReportStarted(const reports::ReportStep& step) override;
     void RecordWritten(const reports::ReportStep& step, int position) override;
     void RunCompleted() override;
-    void ShowMessage(std::string_view text) override;
-    void ShowFileFailure(const files::FileFailure& failure) override;
     // ErrorPrompt: TForm3.
     transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
     // EventPump: the window's pending events.
     void ProcessEvents() override;
 
     MainWindow& window_;
-    WindowRecordLink calls_;
-    transfer::TransferFlags flags_;
+    transfer::RegisterLinkCalls calls_;
     reports::ReportTransfer engine_;
-    reports::ReportRunOutcome outcome_;
+    Outcome outcome_;
     // The page active when the run started, and the own enabled state of every button locked for
     // the run, given back at its end.
     int runPage_ = -1;

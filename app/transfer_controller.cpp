@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "orvanta/settings.h"
+#include "app/outcome_messages.h"
 #include "app/text_codec.h"
 #include "app/transfer_cells.h"
 #include "orvanta/tables.h"
@@ -26,9 +27,7 @@ namespace {
 
 using tables::Transfer;
 
-constexpr int kGoodsPage = 0;
-// "Очистить" stays available after a write or read only on the first five pages.
-constexpr int kClearablePagesEnd = 5;
+constexpr int kGoodsPage = tables::PageIndex(tables::Page::Goods);
 
 struct GridPage {
     int page;
@@ -57,19 +56,12 @@ std::string Bytes(const QString& text) {
     return ToWin1251(text).value_or(text.toStdString());
 }
 
-MessageIcon IconOf(transfer::NoticeKind kind) {
-    switch (kind) {
-        case transfer::NoticeKind::BadData: return MessageIcon::Error;
-        case transfer::NoticeKind::BadPassword: return MessageIcon::Warning;
-        case transfer::NoticeKind::Incomplete: return MessageIcon::Warning;
-        default: return MessageIcon::None;
-    }
-}
-
 }  // namespace
 
 TransferController::TransferController(MainWindow& window)
-    : window_(window), link_(window), engine_(link_, *this, *this, flags_, this, this) {
+    : window_(window),
+      link_(window.RecordCalls()),
+      engine_(link_, *this, *this, window.state.flags, this, this) {
     const std::pair<const char*, void (MainWindow::*)()> commands[] = {
         {"Button4", &MainWindow::Button4Click},
         {"Button8", &MainWindow::Button8Click},
@@ -142,13 +134,13 @@ void TransferController::Write() {
         if (const auto unwritable = edits.FirstUnwritable(table->writtenEdits)) {
             window_.interaction().Message({QString(), unwritable->message, MessageIcon::Warning});
             outcome_ = {};
-            outcome_.refusal = transfer::NoticeKind::BadData;
+            outcome_.status = Status::BadData;
             return;
         }
     }
     Begin();
     outcome_ = engine_.Write(run, {cells ? &*cells : nullptr, &edits});
-    End();
+    End(run);
 }
 
 void TransferController::Read() {
@@ -162,14 +154,13 @@ void TransferController::Read() {
     readCells_ = cells ? &*cells : nullptr;
     Begin();
     outcome_ = engine_.Read(run, {readCells_, &edits});
-    End();
+    End(run);
     readCells_ = nullptr;
     // A parameter page read that went through leaves the window as after any read: nothing to
     // stop, writing and reading open, no clear on a parameter page. One that gave its record up
     // leaves every control as it was.
     const tables::PageTable* table = tables::FindPageTable(run.page, run.model);
-    if (table != nullptr && table->kind == tables::PageKind::Parameters &&
-        outcome_.status == transfer::RunStatus::Completed) {
+    if (table != nullptr && table->kind == tables::PageKind::Parameters && outcome_.status == Status::ParametersDone) {
         SetEnabled("Button6", false);
         SetEnabled("Button8", false);
         for (const char* name : {"Button1", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
@@ -187,35 +178,28 @@ void TransferController::Clear() {
     const std::string password = settingsFile.OperatorPassword().value_or(std::string());
     Begin();
     outcome_ = engine_.Clear(run, password);
-    End();
+    End(run);
 }
 
 void TransferController::Begin() {
     running_ = true;
     outcome_ = {};
-    PullFlags();
 }
 
-void TransferController::End() {
-    PushFlags();
+void TransferController::End(const transfer::PageRun& run) {
     window_.state.RecordCursor = engine_.RecordCursor();
+    // The closing message of a run finds the grid at the last record.
+    if (gridRun_) ShowGrid();
+    ShowOutcome(window_.interaction(), outcome_);
+    if (gridRun_) GiveBackAfterGridRun(outcome_.transfer, run.page);
     running_ = false;
 }
-
-// The engine's flags take the window's values, which "Стоп" and the prompt may have changed.
-void TransferController::PullFlags() { flags_ = window_.state.RunFlags(); }
-
-// The window's flags take the engine's values, which the run clears and sets as it goes.
-void TransferController::PushFlags() { window_.state.SetRunFlags(flags_); }
 
 // ---- Prompt and messages ---------------------------------------------------------------------
 
 transfer::PromptChoice TransferController::Ask(const transfer::FailedRecord&) {
     ShowGrid();
-    PushFlags();
-    // The prompt records the choice in the window's flags; the engine records the same choice in
-    // its own from the answer, and the next pull finds them equal.
-    return window_.AskTransferPrompt();
+    return window_.ShowTransferPrompt();
 }
 
 bool TransferController::Confirm(std::string_view question) {
@@ -223,18 +207,6 @@ bool TransferController::Confirm(std::string_view question) {
                                  MessageButtons::YesNo};
     return window_.interaction().Message(request) == MessageAnswer::Yes;
 }
-
-void TransferController::Show(const transfer::Notice& notice) {
-    // The closing message of a run finds the grid at the last record.
-    if (gridRun_) ShowGrid();
-    MessageRequest request;
-    request.caption = FromUtf8(notice.caption);
-    request.text = FromUtf8(notice.text);
-    request.icon = IconOf(notice.kind);
-    window_.interaction().Message(request);
-}
-
-std::string TransferController::ShownText(std::string_view bytes) { return FromWin1251(bytes).toStdString(); }
 
 // ---- Progress and buttons --------------------------------------------------------------------
 
@@ -277,7 +249,6 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
 
 void TransferController::RecordFinished(const transfer::RunStep& step) {
     window_.state.RecordCursor = step.record;
-    PushFlags();
     const bool showNow = !gridShown_.isValid() || gridShown_.hasExpired(kGridIntervalMs);
     PaintProgress(showNow);
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
@@ -307,33 +278,30 @@ void TransferController::ShowGrid() {
     pendingTopRow_ = 0;
 }
 
-void TransferController::RunEnded(const transfer::RunEnd& end) {
+void TransferController::GiveBackAfterGridRun(tables::Transfer transfer, int page) {
     PaintProgress(true);
     if (readCells_ != nullptr) readCells_->Flush();
     pendingTopRow_ = 0;
     gridShown_.invalidate();
     if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->clear();
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) progress->setValue(0);
-    if (ByteGridView* grid = PageGrid(end.page)) {
+    if (ByteGridView* grid = PageGrid(page)) {
         grid->SetEditable(true);
         grid->scrollToTop();
     }
     SetEnabled("Button6", false);
     for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
-    SetEnabled("Button8", end.transfer == Transfer::Clear || end.page < kClearablePagesEnd);
+    const auto runPage = tables::PageAt(page);
+    SetEnabled("Button8", transfer == Transfer::Clear || (runPage && tables::InfoOf(*runPage).clearKeptAfterRun));
     for (const auto& [name, enabled] : lockedButtons_) SetEnabled(name.c_str(), enabled);
     lockedButtons_.clear();
     gridRun_ = false;
     runPage_ = -1;
     // The states above are those of the page the run worked on; an engineer who has moved to
     // another page meanwhile gets the buttons of the page shown.
-    if (window_.ActivePageIndex() != end.page) window_.PageControl1Change();
+    if (window_.ActivePageIndex() != page) window_.PageControl1Change();
 }
 
-void TransferController::ProcessEvents() {
-    PushFlags();
-    QCoreApplication::processEvents();
-    PullFlags();
-}
+void TransferController::ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace orvanta::app

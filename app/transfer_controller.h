@@ -5,13 +5,12 @@
 // register, "Кодировка DOS", the coding interval) and the page's grid or edits, hands them to the
 // transfer engine and lets the engine drive the window through the small interfaces it asks for:
 // the link calls go to the window's link, the error prompt is TForm3 through
-// MainWindow::ShowTransferPrompt(), messages go through the window's interaction, and the run's
-// progress moves ProgressBar1, Edit1, the grid and the buttons.
+// MainWindow::ShowTransferPrompt(), the overwrite question goes through the window's interaction,
+// and the run's progress moves ProgressBar1, Edit1, the grid and the buttons. When the engine
+// returns, the outcome's messages are shown and the controls are given back.
 //
-// The engine keeps the prompt's and the Stop button's flags in its own TransferFlags while the
-// window keeps them in MainWindowState. The two are brought together wherever either side may
-// have changed them: when a command starts, around every pass of the event pump (which is where
-// "Стоп" sets StopRequested), around the prompt, after every record and when the command ends.
+// The engine works on the window's own flags (MainWindowState::flags), which "Стоп" and the
+// prompt set: there is one copy of them.
 //
 // While a grid run is on, the connection button and the buttons that would start another
 // conversation with the register (the logo and report buttons) are locked as well as the run's
@@ -26,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/window_record_link.h"
+#include "orvanta/status.h"
 #include "orvanta/transfer.h"
 
 namespace orvanta::app {
@@ -37,7 +36,7 @@ class MainWindow;
 
 class TransferController final : public QObject,
                                  private transfer::ErrorPrompt,
-                                 private transfer::MessageSink,
+                                 private transfer::Confirmation,
                                  private transfer::RunView,
                                  private transfer::EventPump {
     Q_OBJECT
@@ -51,11 +50,13 @@ public:
     void Write();
     void Clear();
     void Read();
+    // "Стоп": the run under way ends before its next record, and the register is released.
+    void Stop() { engine_.Stop(); }
 
     // Whether a command is running (between its start and its closing message).
     bool Running() const { return running_; }
     // How the last command ended, for the window's callers and the tests.
-    const transfer::RunOutcome& LastOutcome() const { return outcome_; }
+    const Outcome& LastOutcome() const { return outcome_; }
 
     // The grid of a grid page by page index ("StringGrid1" for page 0); empty for other pages.
     static std::string_view GridOfPage(int page);
@@ -65,22 +66,22 @@ private:
     ByteGridView* PageGrid(int page) const;
     void ScrollGridsToTop();
     void Begin();
-    void End();
-    void PullFlags();
-    void PushFlags();
+    // Shows the outcome's messages, then gives the controls back as after a run of its kind.
+    void End(const transfer::PageRun& run);
+    // After the closing message of a grid run: Edit1 emptied, ProgressBar1 at 0, the grid takes
+    // edits again and is scrolled back to its first data row, the buttons are as after a run of
+    // this kind.
+    void GiveBackAfterGridRun(tables::Transfer transfer, int page);
     void LockForRun();
     void SetEnabled(const char* name, bool enabled);
 
     // ErrorPrompt: TForm3.
     transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
-    // MessageSink: the window's interaction.
+    // Confirmation: the overwrite question through the window's interaction.
     bool Confirm(std::string_view question) override;
-    void Show(const transfer::Notice& notice) override;
-    std::string ShownText(std::string_view bytes) override;
     // RunView: ProgressBar1, Edit1, the grid and the buttons.
     void RunStarted(const transfer::RunStart& start) override;
     void RecordFinished(const transfer::RunStep& step) override;
-    void RunEnded(const transfer::RunEnd& end) override;
     // EventPump: the window's pending events, "Стоп" among them.
     void ProcessEvents() override;
     // Shows the rows a read filled and scrolls the grid to the last finished record; ProgressBar1
@@ -91,12 +92,11 @@ private:
 
     MainWindow& window_;
     // The window's link, reopened with the port and speed the connection boxes show.
-    WindowRecordLink link_;
-    transfer::TransferFlags flags_;
+    transfer::RegisterLinkCalls link_;
     transfer::TableTransfer engine_;
-    transfer::RunOutcome outcome_;
+    Outcome outcome_;
     bool running_ = false;
-    // A grid run is between RunStarted and RunEnded.
+    // A grid run is between RunStarted and the end of its command.
     bool gridRun_ = false;
     int runPage_ = -1;
     // The cells of the grid a read fills, announced once a record.

@@ -160,13 +160,10 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowGoodsTableThroughSimulator)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Says Yes to the overwrite question and keeps the last message.
-class QuietSink final : public transfer::MessageSink {
+// Says Yes to the overwrite question.
+class Yes final : public transfer::Confirmation {
 public:
     bool Confirm(std::string_view) override { return true; }
-    void Show(const transfer::Notice& notice) override { last = notice.text; }
-    std::string ShownText(std::string_view bytes) override { return std::string(bytes); }
-    std::string last;
 };
 
 void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
@@ -187,9 +184,9 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
         transfer::RegisterLinkCalls calls(registerLink, link::SystemPlatform(),
                                           transfer::LinkTarget{simulator.Device(), kSpeed});
         transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
-        QuietSink sink;
+        Yes yes;
         transfer::TransferFlags flags;
-        transfer::TableTransfer engine(calls, prompt, sink, flags);
+        transfer::TableTransfer engine(calls, prompt, yes, flags);
         files::Grid goods(kGoods + 1, 11);
         for (int row = 1; row <= kGoods; ++row) {
             goods.SetCell(row, 1, std::to_string(4820000000000LL + row));
@@ -200,10 +197,11 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
         transfer::PageRun run;
         run.registerNumber = 1;
         run.pageCaption = "Товары";
-        const RunCost write = Measure(bytes, [&] { engine.Write(run, {&goods, nullptr}); });
-        const bool written = sink.last == transfer::kGridDoneText;
-        const RunCost read = Measure(bytes, [&] { engine.Read(run, {&goods, nullptr}); });
-        if (!written || sink.last != transfer::kGridDoneText) {
+        Status written{};
+        Status readBack{};
+        const RunCost write = Measure(bytes, [&] { written = engine.Write(run, {&goods, nullptr}).status; });
+        const RunCost read = Measure(bytes, [&] { readBack = engine.Read(run, {&goods, nullptr}).status; });
+        if (written != Status::TableDone || readBack != Status::TableDone) {
             state.SkipWithError("the goods table did not go through");
             return;
         }

@@ -165,35 +165,33 @@ bool CanCreateFile(const std::string& path) {
     return fs::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
 }
 
-// The exit status of a table transfer.
-int ExitOf(const transfer::RunOutcome& outcome) {
+// The exit status of a run, and its messages on the error stream. A file the run stopped at is
+// named after its message.
+int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}) {
+    PrintOutcome(err, outcome, path);
     switch (outcome.status) {
-        case transfer::RunStatus::Refused:
-            if (outcome.refusal == transfer::NoticeKind::NotConnected) return kExitLink;
-            if (outcome.refusal == transfer::NoticeKind::NoTable) return kExitUsage;
-            return kExitBadData;
-        case transfer::RunStatus::Completed:
-            return outcome.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
-        case transfer::RunStatus::Declined:  // not on the command line, which answers yes
-        case transfer::RunStatus::Stopped:
-        case transfer::RunStatus::Abandoned:
-            break;
-    }
-    return kExitGivenUp;
-}
-
-int ExitOf(const logo::LogoRunOutcome& outcome) {
-    if (outcome.status == logo::LogoRunStatus::Refused) return kExitBadData;
-    return outcome.recordsFailed > 0 ? kExitGivenUp : kExitDone;
-}
-
-int ExitOf(const reports::ReportRunOutcome& outcome) {
-    switch (outcome.status) {
-        case reports::ReportRunStatus::Completed: return kExitDone;
-        case reports::ReportRunStatus::Refused: return kExitLink;
-        case reports::ReportRunStatus::FileFailed: return kExitFile;
-        case reports::ReportRunStatus::Busy:  // not on the command line, which starts one run
-        case reports::ReportRunStatus::Ended: break;
+        case Status::TableDone:
+        case Status::ParametersDone:
+        case Status::LogoDone:
+        case Status::ReportsDone: return outcome.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
+        case Status::NotConnected: return kExitLink;
+        case Status::NoTable: return kExitUsage;
+        case Status::BadInterval:
+        case Status::BadData:
+        case Status::BadPassword:
+        case Status::LogoBadRepeats:
+        case Status::LogoNothingToWrite: return kExitBadData;
+        case Status::ReportFileNotCreated:
+        case Status::ReportFileNotWritten: return kExitFile;
+        // Declined and ReportsBusy do not happen here: the command line answers yes, and starts one run.
+        case Status::ClearIncomplete:
+        case Status::LogoFailed:
+        case Status::TableStopped:
+        case Status::BadAnswer:
+        case Status::ParametersGivenUp:
+        case Status::Declined:
+        case Status::ReportsBusy:
+        case Status::ReportsEnded: break;
     }
     return kExitGivenUp;
 }
@@ -206,9 +204,8 @@ public:
                          transfer::PromptChoice onError, std::ostream& err)
         : calls_(registerLink, link::SystemPlatform(), std::move(target)),
           prompt_(onError, err, registerLink),
-          sink_(err),
-          view_(err, flags_, calls_),
-          engine_(calls_, prompt_, sink_, flags_, &view_, &view_) {}
+          view_(err, [this] { engine_.Stop(); }),
+          engine_(calls_, prompt_, confirmation_, flags_, &view_, &view_) {}
 
     transfer::TableTransfer& Engine() { return engine_; }
 
@@ -216,7 +213,7 @@ private:
     transfer::TransferFlags flags_;
     transfer::RegisterLinkCalls calls_;
     ConsolePrompt prompt_;
-    ConsoleSink sink_;
+    ConsoleConfirmation confirmation_;
     ConsoleRunView view_;
     transfer::TableTransfer engine_;
     InterruptAsStop interrupt_;
@@ -483,12 +480,12 @@ int Session::ReadPage() {
     files::PageTexts texts = files::EmptyPageTexts(page, options_.model);
     transfer::EditMap edits;
     ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
-    const transfer::RunOutcome outcome = run.Engine().Read(MakePageRun(page), {&texts.grid, &edits});
-    const int status = ExitOf(outcome);
+    const Outcome outcome = run.Engine().Read(MakePageRun(page), {&texts.grid, &edits});
+    const int status = Finish(err_, outcome);
     // A run that ended early leaves most rows unread; as a file they would later write empty
     // records over the register's own, so nothing is written. Records given up with --on-error
     // skip were asked for and are left empty.
-    if (outcome.status != transfer::RunStatus::Completed) return status;
+    if (outcome.status != Status::TableDone && outcome.status != Status::ParametersDone) return status;
     texts.edits = edits.Texts();
     if (const int delivered = Deliver(out, files::WritePageFile(page, options_.model, texts)); delivered != kExitDone) {
         return delivered;
@@ -529,7 +526,7 @@ int Session::WritePage() {
 
     transfer::EditMap edits(texts.edits);
     ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
-    return ExitOf(run.Engine().Write(MakePageRun(page), {&texts.grid, &edits}));
+    return Finish(err_, run.Engine().Write(MakePageRun(page), {&texts.grid, &edits}));
 }
 
 int Session::ClearPage() {
@@ -544,7 +541,7 @@ int Session::ClearPage() {
     if (const int status = Connect(); status != kExitDone) return status;
 
     ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
-    return ExitOf(run.Engine().Clear(MakePageRun(page), password));
+    return Finish(err_, run.Engine().Clear(MakePageRun(page), password));
 }
 
 int Session::LogoWrite() {
@@ -565,15 +562,16 @@ int Session::LogoWrite() {
     if (const int status = ReadyForLogo(repeats); status != kExitDone) return status;
 
     transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsoleLogoView view(err_);
+    ConsoleLogoView view;
     logo::LogoTransfer transfer(calls, view);
-    return ExitOf(transfer.Write(*picture, options_.model, options_.number, repeats));
+    return Finish(err_, transfer.Write(*picture, options_.model, options_.number, repeats));
 }
 
 int Session::ReadyForLogo(int repeats) {
     if (repeats < 0) {
-        err_ << logo::kNegativeRepeatsMessage << "\n";
-        return kExitBadData;
+        Outcome refused;
+        refused.status = Status::LogoBadRepeats;
+        return Finish(err_, refused);
     }
     return Connect();
 }
@@ -589,16 +587,17 @@ int Session::LogoRead() {
     if (const int status = ReadyForLogo(repeats); status != kExitDone) return status;
 
     transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsoleLogoView view(err_);
+    ConsoleLogoView view;
     logo::LogoTransfer transfer(calls, view);
     logo::Picture picture;
-    const logo::LogoRunOutcome outcome = transfer.Read(picture, options_.number, repeats);
-    if (outcome.status != logo::LogoRunStatus::Completed) return ExitOf(outcome);
+    const Outcome outcome = transfer.Read(picture, options_.number, repeats);
+    const int status = Finish(err_, outcome);
+    if (outcome.status != Status::LogoDone && outcome.status != Status::LogoFailed) return status;
     // Rows whose record failed stay white; the picture is saved all the same, as the window shows it.
     if (const int delivered = Deliver(path, logo::EncodeMonochromeBmp(picture)); delivered != kExitDone) {
         return delivered;
     }
-    return ExitOf(outcome);
+    return status;
 }
 
 int Session::Reports() {
@@ -630,7 +629,8 @@ int Session::Reports() {
     ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
     ConsoleReportView view(err_);
     reports::ReportTransfer run(calls, prompt, flags, view);
-    return ExitOf(run.Run(request, options_.number));
+    const Outcome outcome = run.Run(request, options_.number);
+    return Finish(err_, outcome, outcome.stoppedIn ? view.Path() : std::string_view());
 }
 
 int Session::GoodsBase() {

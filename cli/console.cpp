@@ -21,16 +21,19 @@ void NoteInterrupt(int) { g_interrupted = 1; }
 }  // namespace
 
 void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
-    err << failure.text << text::Cp1251ToUtf8(failure.quotedBytes);
+    err << Describe(failure).text;
     if (!path.empty()) err << " (" << path << ")";
     err << "\n";
 }
 
-bool ConsoleSink::Confirm(std::string_view) { return true; }
-
-void ConsoleSink::Show(const transfer::Notice& notice) { err_ << notice.text << "\n"; }
-
-std::string ConsoleSink::ShownText(std::string_view bytes) { return text::Cp1251ToUtf8(bytes); }
+void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path) {
+    const bool namesFile = outcome.status == Status::ReportFileNotCreated || outcome.status == Status::ReportFileNotWritten;
+    for (const Message& message : Describe(outcome)) {
+        err << message.text;
+        if (namesFile && !path.empty()) err << " (" << path << ")";
+        err << "\n";
+    }
+}
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
     const bool portLost = !link_.IsOpen();
@@ -55,12 +58,10 @@ void ConsoleRunView::RecordFinished(const transfer::RunStep& step) {
     if (done_ % kProgressEvery == 0) err_ << done_ << "/" << total_ << " (" << step.cursorText << ")\n";
 }
 
-void ConsoleRunView::RunEnded(const transfer::RunEnd&) {}
-
 void ConsoleRunView::ProcessEvents() {
     if (InterruptAsStop::Requested() && !stopPressed_) {
         stopPressed_ = true;
-        transfer::PressStop(flags_, link_);
+        stop_();
     }
 }
 
@@ -73,11 +74,6 @@ void ConsoleReportView::RecordWritten(const reports::ReportStep& step, int posit
     if (position % kProgressEvery == 0) err_ << position << "/" << step.records.Count() << "\n";
 }
 
-void ConsoleReportView::ShowMessage(std::string_view text) { err_ << text << "\n"; }
-
-void ConsoleReportView::ShowFileFailure(const files::FileFailure& failure) { PrintFileFailure(err_, failure, path_); }
-
-void ConsoleLogoView::ShowMessage(std::string_view text) { err_ << text << "\n"; }
 
 InterruptAsStop::InterruptAsStop() {
     g_interrupted = 0;

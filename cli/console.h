@@ -5,6 +5,7 @@
 // every kProgressEvery records, so that a long goods run shows it is alive without flooding a log.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
+#include "orvanta/status.h"
 #include "orvanta/transfer.h"
 
 namespace orvanta::cli {
@@ -22,17 +24,15 @@ inline constexpr int kProgressEvery = 500;
 // Prints a file failure: its text, the bytes it quotes, and the path when one is given.
 void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path = {});
 
-// The engine's messages. The overwrite question is answered yes without being printed: running
-// the command was the engineer's answer.
-class ConsoleSink final : public transfer::MessageSink {
-public:
-    explicit ConsoleSink(std::ostream& err) : err_(err) {}
-    bool Confirm(std::string_view question) override;
-    void Show(const transfer::Notice& notice) override;
-    std::string ShownText(std::string_view bytes) override;
+// The messages that close a run (Describe), one a line. A file message names `path` when one is
+// given, as every file failure of the command line does.
+void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path = {});
 
-private:
-    std::ostream& err_;
+// The overwrite question, answered yes without being printed: running the command was the
+// engineer's answer.
+class ConsoleConfirmation final : public transfer::Confirmation {
+public:
+    bool Confirm(std::string_view) override { return true; }
 };
 
 // The transfer error prompt, answered by --on-error. Each time it is asked it prints the prompt's
@@ -58,17 +58,15 @@ private:
 // (Ctrl-C, SIGTERM) acts as the "Стоп" button.
 class ConsoleRunView final : public transfer::RunView, public transfer::EventPump {
 public:
-    ConsoleRunView(std::ostream& err, transfer::TransferFlags& flags, transfer::RecordLink& link)
-        : err_(err), flags_(flags), link_(link) {}
+    // `stop` is the engine's Stop, called once at the first interrupt.
+    ConsoleRunView(std::ostream& err, std::function<void()> stop) : err_(err), stop_(std::move(stop)) {}
     void RunStarted(const transfer::RunStart& start) override;
     void RecordFinished(const transfer::RunStep& step) override;
-    void RunEnded(const transfer::RunEnd& end) override;
     void ProcessEvents() override;
 
 private:
     std::ostream& err_;
-    transfer::TransferFlags& flags_;
-    transfer::RecordLink& link_;
+    std::function<void()> stop_;
     int total_ = 0;
     int done_ = 0;
     bool stopPressed_ = false;
@@ -81,25 +79,20 @@ public:
     void ReportStarted(const reports::ReportStep& step) override;
     void RecordWritten(const reports::ReportStep& step, int position) override;
     void RunCompleted() override {}
-    void ShowMessage(std::string_view text) override;
-    void ShowFileFailure(const files::FileFailure& failure) override;
+    // The file of the report under way.
+    const std::string& Path() const { return path_; }
 
 private:
     std::ostream& err_;
     std::string path_;  // the file of the report under way, named in a file failure
 };
 
-// Messages of the logo runs; their progress bar and repaints have nothing to show here.
+// The logo runs' progress bar and repaints have nothing to show here.
 class ConsoleLogoView final : public logo::LogoRunView {
 public:
-    explicit ConsoleLogoView(std::ostream& err) : err_(err) {}
     void ProgressRange(int) override {}
     void ProgressPosition(int) override {}
     void Repaint() override {}
-    void ShowMessage(std::string_view text) override;
-
-private:
-    std::ostream& err_;
 };
 
 // While it lives, the first SIGINT or SIGTERM is only noted, so that a table transfer can end as

@@ -17,43 +17,36 @@ bool RepaintsAtRecord(int record) { return (record - 1) % kRowsPerRepaint == 0; 
 
 LogoTransfer::LogoTransfer(transfer::RecordLink& link, LogoRunView& view) : link_(link), view_(view) {}
 
-std::optional<LogoRunOutcome> LogoTransfer::Refusal(int registerNumber, int repeats) {
-    std::string_view message;
+std::optional<Outcome> LogoTransfer::Refusal(int registerNumber, int repeats) {
+    Outcome outcome;
     if (registerNumber <= 0) {
-        message = transfer::kNotConnectedText;
+        outcome.status = Status::NotConnected;
     } else if (repeats < 0) {
-        message = kNegativeRepeatsMessage;
+        outcome.status = Status::LogoBadRepeats;
     } else {
         return std::nullopt;
     }
-    view_.ShowMessage(message);
-    LogoRunOutcome outcome;
-    outcome.status = LogoRunStatus::Refused;
-    outcome.message = message;
     return outcome;
 }
 
-LogoRunOutcome LogoTransfer::Finish(LogoRunOutcome outcome) {
-    outcome.status = LogoRunStatus::Completed;
-    outcome.message = LogoFinalMessage(outcome.recordsFailed);
-    view_.ShowMessage(outcome.message);
+Outcome LogoTransfer::Finish(Outcome outcome) {
+    outcome.status = outcome.recordsGivenUp == 0 ? Status::LogoDone : Status::LogoFailed;
     view_.ProgressPosition(0);
     return outcome;
 }
 
-LogoRunOutcome LogoTransfer::Write(const Picture& picture, tables::DeviceModel model, int registerNumber,
+Outcome LogoTransfer::Write(const Picture& picture, tables::DeviceModel model, int registerNumber,
                                    int repeats) {
     if (auto refused = Refusal(registerNumber, repeats)) return *refused;
     const LogoWritePlan plan = PlanLogoWrite(picture, model, repeats);
     if (plan.records.empty()) {
-        view_.ShowMessage(kNoLogoRecordsMessage);
-        LogoRunOutcome refused;
-        refused.message = kNoLogoRecordsMessage;
+        Outcome refused;
+        refused.status = Status::LogoNothingToWrite;
         return refused;
     }
 
     view_.ProgressRange(plan.progressMaximum);
-    LogoRunOutcome outcome;
+    Outcome outcome;
     for (std::size_t i = 0; i < plan.records.size(); ++i) {
         const int record = static_cast<int>(i) + 1;
         if (plan.progressFollowsRecords) {
@@ -69,19 +62,19 @@ LogoRunOutcome LogoTransfer::Write(const Picture& picture, tables::DeviceModel m
         if (result >= 0) {
             ++outcome.recordsDone;
         } else {
-            ++outcome.recordsFailed;
+            ++outcome.recordsGivenUp;
         }
     }
     return Finish(outcome);
 }
 
-LogoRunOutcome LogoTransfer::Read(Picture& picture, int registerNumber, int repeats) {
+Outcome LogoTransfer::Read(Picture& picture, int registerNumber, int repeats) {
     if (auto refused = Refusal(registerNumber, repeats)) return *refused;
     const LogoReadPlan plan = PlanLogoRead(repeats);
     if (picture.Empty()) picture = NewLogoPicture();
 
     view_.ProgressRange(plan.progressMaximum);
-    LogoRunOutcome outcome;
+    Outcome outcome;
     std::string answer;
     for (int record = plan.records.first; record <= plan.records.last; ++record) {
         view_.ProgressPosition(record);
@@ -97,7 +90,7 @@ LogoRunOutcome LogoTransfer::Read(Picture& picture, int registerNumber, int repe
             DrawLogoRow(picture, record - 1, DecodeLogoRecord(answer));
             ++outcome.recordsDone;
         } else {
-            ++outcome.recordsFailed;
+            ++outcome.recordsGivenUp;
         }
     }
     return Finish(outcome);

@@ -39,15 +39,15 @@ ReportTransfer::ReportTransfer(transfer::RecordLink& link, transfer::ErrorPrompt
                                transfer::TransferFlags& flags, ReportRunView& view, transfer::EventPump* events)
     : link_(link), prompt_(prompt), flags_(flags), view_(view), events_(events) {}
 
-ReportRunOutcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber) {
-    ReportRunOutcome outcome;
+Outcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber) {
+    Outcome outcome;
+    outcome.transfer = tables::Transfer::Read;
     if (running_) {
-        outcome.status = ReportRunStatus::Busy;
+        outcome.status = Status::ReportsBusy;
         return outcome;
     }
     if (registerNumber <= 0) {
-        view_.ShowMessage(transfer::kNotConnectedText);
-        outcome.status = ReportRunStatus::Refused;
+        outcome.status = Status::NotConnected;
         return outcome;
     }
     const RunningMark mark(running_);
@@ -60,8 +60,7 @@ ReportRunOutcome ReportTransfer::Run(const ReportRunRequest& request, int regist
         outcome.stoppedIn = step.kind;
         ExportFile file(std::fopen(step.path.c_str(), "wb"));
         if (!file) {
-            view_.ShowFileFailure(files::CreateFailure());
-            outcome.status = ReportRunStatus::FileFailed;
+            outcome.status = Status::ReportFileNotCreated;
             return outcome;
         }
         const int translate = step.translate ? 1 : 0;
@@ -76,7 +75,7 @@ ReportRunOutcome ReportTransfer::Run(const ReportRunRequest& request, int regist
             if (exchange.result < 0) outcome.lastFailure = exchange.result;
             if (exchange.fate != transfer::RecordFate::Done) {
                 // The file is closed on the way out and keeps the lines written so far.
-                outcome.status = ReportRunStatus::Ended;
+                outcome.status = Status::ReportsEnded;
                 outcome.stoppedAtRecord = record;
                 outcome.fate = exchange.fate;
                 return outcome;
@@ -84,25 +83,22 @@ ReportRunOutcome ReportTransfer::Run(const ReportRunRequest& request, int regist
             line.clear();
             AppendReportLine(line, answer, plan.separator);
             if (!WriteLine(file.get(), line)) {
-                view_.ShowFileFailure(files::WriteFailure());
-                outcome.status = ReportRunStatus::FileFailed;
+                outcome.status = Status::ReportFileNotWritten;
                 return outcome;
             }
-            ++outcome.linesWritten;
+            ++outcome.recordsDone;
             ++position;
             view_.RecordWritten(step, position);
         }
         if (std::fclose(file.release()) != 0) {
-            view_.ShowFileFailure(files::WriteFailure());
-            outcome.status = ReportRunStatus::FileFailed;
+            outcome.status = Status::ReportFileNotWritten;
             return outcome;
         }
         ++outcome.reportsWritten;
     }
     outcome.stoppedIn.reset();
     view_.RunCompleted();
-    view_.ShowMessage(kReportsDoneMessage);
-    outcome.status = ReportRunStatus::Completed;
+    outcome.status = Status::ReportsDone;
     return outcome;
 }
 

@@ -9,9 +9,14 @@ prefix="$build/example-install"
 example_build="$build/example-build"
 
 rm -rf "$prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-cmake -S "$root/examples/goods_roundtrip" -B "$example_build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-ninja -C "$example_build" >/dev/null
+# Quiet when all goes well; the whole output when a step fails.
+quiet() {
+  local log
+  log=$("$@" 2>&1) || { printf '%s\n' "$log" >&2; return 1; }
+}
+quiet cmake --install "$build" --prefix "$prefix"
+quiet cmake -S "$root/examples/goods_roundtrip" -B "$example_build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
+quiet ninja -C "$example_build"
 
 scratch=$(mktemp -d)
 trap 'kill "$sim_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT

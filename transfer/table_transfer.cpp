@@ -16,12 +16,8 @@ using tables::PageKind;
 using tables::PageTable;
 using tables::Transfer;
 
-constexpr int kGoodsPage = 0;
-constexpr int kOperatorsPage = 1;
-// The two service parameter pages: after a skipped record their write also releases the line
-// with StopLink, once the link has been reopened.
-constexpr int kServicePage = 7;
-constexpr int kServicePageMp5043 = 13;
+constexpr int kGoodsPage = tables::PageIndex(tables::Page::Goods);
+constexpr int kOperatorsPage = tables::PageIndex(tables::Page::Operators);
 // A grid run keeps the row under way five rows below the top of the grid.
 constexpr int kRowsAboveCurrent = 5;
 
@@ -30,8 +26,6 @@ T& Need(T* data, const char* what) {
     if (data == nullptr) throw std::invalid_argument(what);
     return *data;
 }
-
-std::string QuotedCaption(std::string_view caption) { return "\"" + std::string(caption) + "\""; }
 
 int TopRowFor(int row) { return row > kRowsAboveCurrent ? row - kRowsAboveCurrent : 0; }
 
@@ -54,33 +48,29 @@ void TableTransfer::Tally::Count(const RecordExchange& exchange) {
     if (exchange.result < 0) lastFailure = exchange.result;
 }
 
-TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, MessageSink& messages, TransferFlags& flags,
-                             RunView* view, EventPump* events)
-    : link_(link), prompt_(prompt), messages_(messages), flags_(flags), view_(view), events_(events) {}
+TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation& confirmation,
+                             TransferFlags& flags, RunView* view, EventPump* events)
+    : link_(link), prompt_(prompt), confirmation_(confirmation), flags_(flags), view_(view), events_(events) {}
 
-RunOutcome TableTransfer::Refuse(NoticeKind kind, std::string text, std::optional<tables::RecordError> error) {
-    messages_.Show({kind, std::move(text), {}, std::move(error)});
-    RunOutcome outcome;
-    outcome.status = RunStatus::Refused;
-    outcome.refusal = kind;
+void TableTransfer::Stop() { PressStop(flags_, link_); }
+
+Outcome TableTransfer::Refuse(Status status) {
+    Outcome outcome;
+    outcome.status = status;
     return outcome;
 }
 
-RunOutcome TableTransfer::RefuseData(const tables::RecordError& error) {
-    return Refuse(NoticeKind::BadData, tables::DescribeRecordError(error, messages_.ShownText(error.value)), error);
+Outcome TableTransfer::RefuseData(const tables::RecordError& error) {
+    Outcome outcome = Refuse(Status::BadData);
+    outcome.dataError = error;
+    return outcome;
 }
 
-RunOutcome TableTransfer::NoTable(const PageRun& run, Transfer transfer) {
-    const bool named = !run.pageCaption.empty();
-    std::string text;
-    if (transfer == Transfer::Clear) {
-        text = named ? "Таблицу страницы " + QuotedCaption(run.pageCaption) + " нельзя очистить"
-                     : std::string("Таблицу этой страницы нельзя очистить");
-    } else {
-        text = (named ? "На странице " + QuotedCaption(run.pageCaption) : std::string("На этой странице")) +
-               " нет таблицы ЭККА: " + (transfer == Transfer::Write ? "записывать нечего" : "читать нечего");
-    }
-    return Refuse(NoticeKind::NoTable, std::move(text));
+Outcome TableTransfer::NoTable(const PageRun& run, Transfer transfer) {
+    Outcome outcome = Refuse(Status::NoTable);
+    outcome.transfer = transfer;
+    outcome.pageCaption = run.pageCaption;
+    return outcome;
 }
 
 void TableTransfer::ProcessEvents() {
@@ -95,22 +85,23 @@ void TableTransfer::Finished(int row, int position, int topRow) {
     if (view_ != nullptr) view_->RecordFinished({row, recordCursor_, position, FormatRecordCursor(recordCursor_), topRow});
 }
 
-RunOutcome TableTransfer::EndGridRun(Transfer transfer, int page, Tally tally) {
-    const bool stopped = flags_.StopRequested;
-    if (stopped) {
-        messages_.Show({NoticeKind::Stopped, std::string(kStoppedText), kRunCaption, {}});
+Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
+    Outcome outcome;
+    if (badAnswer_) {
+        outcome.status = Status::BadAnswer;
+    } else if (flags_.StopRequested) {
+        outcome.status = Status::TableStopped;
     } else if (transfer == Transfer::Clear && tally.givenUp > 0) {
         // Only a clear passes records over on its own; a write or read gives one up only when the
         // engineer says so at the prompt.
-        messages_.Show({NoticeKind::Incomplete, ClearIncompleteText(tally.givenUp), kRunCaption, {}});
+        outcome.status = Status::ClearIncomplete;
     } else {
-        messages_.Show({NoticeKind::Done, std::string(kGridDoneText), kRunCaption, {}});
+        outcome.status = Status::TableDone;
     }
+    outcome.transfer = transfer;
     flags_.StopRequested = false;
+    badAnswer_ = false;
     recordCursor_ = 0;
-    if (view_ != nullptr) view_->RunEnded({transfer, page, stopped});
-    RunOutcome outcome;
-    outcome.status = stopped ? RunStatus::Stopped : RunStatus::Completed;
     outcome.recordsDone = tally.done;
     outcome.recordsGivenUp = tally.givenUp;
     outcome.lastFailure = tally.lastFailure;
@@ -119,10 +110,10 @@ RunOutcome TableTransfer::EndGridRun(Transfer transfer, int page, Tally tally) {
 
 // ---- Writing --------------------------------------------------------------------------------
 
-RunOutcome TableTransfer::Write(const PageRun& runAsGiven, const PageData& data) {
+Outcome TableTransfer::Write(const PageRun& runAsGiven, const PageData& data) {
     const PageRun run = runAsGiven;
     flags_.SkipRequested = false;
-    if (run.registerNumber <= 0) return Refuse(NoticeKind::NotConnected, std::string(kNotConnectedText));
+    if (run.registerNumber <= 0) return Refuse(Status::NotConnected);
     const PageTable* table = tables::FindPageTable(run.page, run.model);
     if (table == nullptr) return NoTable(run, Transfer::Write);
     if (table->kind == PageKind::Parameters) {
@@ -131,7 +122,7 @@ RunOutcome TableTransfer::Write(const PageRun& runAsGiven, const PageData& data)
     return WriteGrid(run, *table, Need(data.grid, "a grid page write needs the page's grid"));
 }
 
-RunOutcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& table, EditFields& edits) {
+Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& table, EditFields& edits) {
     // The edits are read once, as they are now; the record is built from these copies.
     tables::EditTexts texts;
     for (const std::string_view edit : table.writtenEdits) {
@@ -146,35 +137,36 @@ RunOutcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& t
         {Transfer::Write, run.page, table.table, 1, 0}, link_, prompt_, flags_);
     Tally tally;
     tally.Count(exchange);
-    RunOutcome outcome;
+    Outcome outcome;
+    outcome.transfer = Transfer::Write;
     outcome.recordsDone = tally.done;
     outcome.recordsGivenUp = tally.givenUp;
     outcome.lastFailure = tally.lastFailure;
     if (exchange.fate != RecordFate::Done) {
-        if (exchange.fate == RecordFate::Skipped && (run.page == kServicePage || run.page == kServicePageMp5043)) {
+        const auto page = tables::PageAt(run.page);
+        if (exchange.fate == RecordFate::Skipped && page && tables::InfoOf(*page).stopLinkAfterSkip) {
             link_.StopLink();
         }
-        outcome.status = RunStatus::Abandoned;
+        outcome.status = Status::ParametersGivenUp;
         return outcome;
     }
-    messages_.Show({NoticeKind::Done, std::string(kParametersDoneText), {}, {}});
-    outcome.status = RunStatus::Completed;
+    outcome.status = Status::ParametersDone;
     return outcome;
 }
 
-RunOutcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, const files::GridCells& grid) {
-    if (!messages_.Confirm(OverwriteQuestion(run.pageCaption))) {
-        RunOutcome declined;
-        declined.status = RunStatus::Declined;
-        return declined;
-    }
+Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, const files::GridCells& grid) {
+    if (!confirmation_.Confirm(OverwriteQuestion(run.pageCaption))) return Refuse(Status::Declined);
     flags_.StopRequested = false;
     recordCursor_ = 0;
 
     std::optional<CodingInterval> interval;
     if (run.interval) {
         const IntervalCheck check = CheckWriteInterval(*run.interval);
-        if (!check.Ok()) return Refuse(NoticeKind::BadInterval, std::string(check.message));
+        if (!check.Ok()) {
+            Outcome refused = Refuse(Status::BadInterval);
+            refused.reason = check.message;
+            return refused;
+        }
         interval = check.interval;
     }
     const RunRange range = PlanRange(table, Transfer::Write, interval);
@@ -204,7 +196,7 @@ RunOutcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, 
         ++position;
         Finished(row, position, TopRowFor(row));
     }
-    return EndGridRun(Transfer::Write, run.page, tally);
+    return EndGridRun(Transfer::Write, tally);
 }
 
 RecordExchange TableTransfer::forProgram(const PageRun& run, const PageTable& table, int translate) {
@@ -216,10 +208,10 @@ RecordExchange TableTransfer::forProgram(const PageRun& run, const PageTable& ta
 
 // ---- Reading --------------------------------------------------------------------------------
 
-RunOutcome TableTransfer::Read(const PageRun& runAsGiven, const PageData& data) {
+Outcome TableTransfer::Read(const PageRun& runAsGiven, const PageData& data) {
     const PageRun run = runAsGiven;
     flags_.SkipRequested = false;
-    if (run.registerNumber <= 0) return Refuse(NoticeKind::NotConnected, std::string(kNotConnectedText));
+    if (run.registerNumber <= 0) return Refuse(Status::NotConnected);
     const PageTable* table = tables::FindPageTable(run.page, run.model);
     if (table == nullptr) return NoTable(run, Transfer::Read);
     flags_.StopRequested = false;
@@ -230,33 +222,37 @@ RunOutcome TableTransfer::Read(const PageRun& runAsGiven, const PageData& data) 
     return ReadGrid(run, *table, Need(data.grid, "a grid page read needs the page's grid"));
 }
 
-RunOutcome TableTransfer::ReadParameters(const PageRun& run, const PageTable& table, EditFields& edits) {
+Outcome TableTransfer::ReadParameters(const PageRun& run, const PageTable& table, EditFields& edits) {
     const RecordExchange exchange = ExchangeRecord(
         [&] { return link_.ReadRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
         {Transfer::Read, run.page, table.table, 1, 0}, link_, prompt_, flags_);
     Tally tally;
     tally.Count(exchange);
-    RunOutcome outcome;
+    Outcome outcome;
+    outcome.transfer = Transfer::Read;
     outcome.recordsDone = tally.done;
     outcome.recordsGivenUp = tally.givenUp;
     outcome.lastFailure = tally.lastFailure;
     if (exchange.fate != RecordFate::Done) {
-        outcome.status = RunStatus::Abandoned;
+        outcome.status = Status::ParametersGivenUp;
         return outcome;
     }
     for (tables::EditValue& value : tables::SplitParameterAnswer(table, recordBuffer_)) {
         edits.SetText(value.edit, std::move(value.text));
     }
-    messages_.Show({NoticeKind::Done, std::string(kParametersDoneText), {}, {}});
-    outcome.status = RunStatus::Completed;
+    outcome.status = Status::ParametersDone;
     return outcome;
 }
 
-RunOutcome TableTransfer::ReadGrid(const PageRun& run, const PageTable& table, files::GridCells& grid) {
+Outcome TableTransfer::ReadGrid(const PageRun& run, const PageTable& table, files::GridCells& grid) {
     std::optional<CodingInterval> interval;
     if (run.interval) {
         const IntervalCheck check = CheckReadInterval(*run.interval, run.model);
-        if (!check.Ok()) return Refuse(NoticeKind::BadInterval, std::string(check.message));
+        if (!check.Ok()) {
+            Outcome refused = Refuse(Status::BadInterval);
+            refused.reason = check.message;
+            return refused;
+        }
         interval = check.interval;
     }
     const RunRange range = PlanRange(table, Transfer::Read, interval);
@@ -274,7 +270,7 @@ RunOutcome TableTransfer::ReadGrid(const PageRun& run, const PageTable& table, f
         ++position;
         Finished(row, position, run.page == kGoodsPage ? TopRowFor(row) : 0);
     }
-    return EndGridRun(Transfer::Read, run.page, tally);
+    return EndGridRun(Transfer::Read, tally);
 }
 
 RecordExchange TableTransfer::forReadTable(const PageRun& run, const PageTable& table, int translate,
@@ -291,7 +287,7 @@ RecordExchange TableTransfer::forReadTable(const PageRun& run, const PageTable& 
     }
     if (answer.malformed) {
         // The fields before the unusable one stay in the row; the run ends before its next record.
-        messages_.Show({NoticeKind::BadAnswer, std::string(kBadAnswerText), {}, {}});
+        badAnswer_ = true;
         flags_.StopRequested = true;
     }
     return exchange;
@@ -299,16 +295,16 @@ RecordExchange TableTransfer::forReadTable(const PageRun& run, const PageTable& 
 
 // ---- Clearing -------------------------------------------------------------------------------
 
-RunOutcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operatorPassword) {
+Outcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operatorPassword) {
     const PageRun run = runAsGiven;
-    if (run.registerNumber <= 0) return Refuse(NoticeKind::NotConnected, std::string(kNotConnectedText));
+    if (run.registerNumber <= 0) return Refuse(Status::NotConnected);
     flags_.SkipRequested = false;
     // A stop left over from a parameter page transfer must not end the clear before it begins.
     flags_.StopRequested = false;
     const PageTable* table = tables::FindPageTable(run.page, run.model);
     if (table == nullptr || !table->cleared) return NoTable(run, Transfer::Clear);
     if (run.page == kOperatorsPage && !IsValidClearPassword(operatorPassword)) {
-        return Refuse(NoticeKind::BadPassword, std::string(kBadPasswordText));
+        return Refuse(Status::BadPassword);
     }
     const tables::RecordRange range = *table->cleared;
     std::vector<std::string> records;
@@ -326,11 +322,7 @@ RunOutcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view oper
         records.push_back(std::move(*text));
     }
 
-    if (!messages_.Confirm(OverwriteQuestion(run.pageCaption))) {
-        RunOutcome declined;
-        declined.status = RunStatus::Declined;
-        return declined;
-    }
+    if (!confirmation_.Confirm(OverwriteQuestion(run.pageCaption))) return Refuse(Status::Declined);
 
     const int translate = tables::Translates(*table, Transfer::Clear, run.dosEncoding) ? 1 : 0;
     recordCursor_ = range.first - 1;
@@ -347,7 +339,7 @@ RunOutcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view oper
         ++position;
         Finished(recordCursor_, position, 0);
     }
-    return EndGridRun(Transfer::Clear, run.page, tally);
+    return EndGridRun(Transfer::Clear, tally);
 }
 
 int TableTransfer::forClear(const PageRun& run, const PageTable& table, int translate) {

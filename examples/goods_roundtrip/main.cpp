@@ -21,14 +21,18 @@ namespace tables = orvanta::tables;
 namespace text = orvanta::text;
 namespace transfer = orvanta::transfer;
 
-// A run with nobody at the keyboard: the overwrite question is answered yes, and messages go to
-// the error stream. The error prompt is a FixedPrompt that ends the run at the first lost record.
-class Unattended final : public transfer::MessageSink {
+// A run with nobody at the keyboard answers the overwrite question yes. (The error prompt is a
+// FixedPrompt that ends the run at the first record lost.)
+class Unattended final : public transfer::Confirmation {
 public:
     bool Confirm(std::string_view) override { return true; }
-    void Show(const transfer::Notice& notice) override { std::cerr << notice.text << "\n"; }
-    std::string ShownText(std::string_view bytes) override { return text::Cp1251ToUtf8(bytes); }
 };
+
+// Prints the messages that close a run, and tells whether it did all it was asked.
+bool Report(const orvanta::Outcome& outcome) {
+    for (const orvanta::Message& message : orvanta::Describe(outcome)) std::cerr << message.text << "\n";
+    return orvanta::Succeeded(outcome.status) && outcome.recordsGivenUp == 0;
+}
 
 // The first `count` lines of a table file.
 std::string_view FirstLines(std::string_view file, int count) {
@@ -95,8 +99,8 @@ int main(int argc, char** argv) {
     transfer::TransferFlags flags;
     transfer::RegisterLinkCalls calls(registerLink, link::SystemPlatform(), transfer::LinkTarget{port, kSpeed});
     transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
-    Unattended messages;
-    transfer::TableTransfer engine(calls, prompt, messages, flags);
+    Unattended yes;
+    transfer::TableTransfer engine(calls, prompt, yes, flags);
 
     transfer::PageRun run;
     run.page = page;
@@ -106,13 +110,12 @@ int main(int argc, char** argv) {
     run.interval = transfer::IntervalTexts{"1", "3", "1"};
 
     transfer::EditMap noEdits;
-    const transfer::RunOutcome write = engine.Write(run, {&written.grid, &noEdits});
-    if (write.status != transfer::RunStatus::Completed || write.recordsDone != 3) return 2;
+    if (!Report(engine.Write(run, {&written.grid, &noEdits}))) return 2;
 
     files::PageTexts back = files::EmptyPageTexts(page, *model);
-    const transfer::RunOutcome readBack = engine.Read(run, {&back.grid, &noEdits});
+    const bool readBack = Report(engine.Read(run, {&back.grid, &noEdits}));
     registerLink.CloseLink();
-    if (readBack.status != transfer::RunStatus::Completed || readBack.recordsDone != 3) return 2;
+    if (!readBack) return 2;
 
     const std::string sent = files::WritePageFile(page, *model, written);
     const std::string got = files::WritePageFile(page, *model, back);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvanta/status.h"
 #include "orvanta/tables.h"
 #include "orvanta/transfer.h"
 
@@ -211,7 +212,10 @@ std::string_view LogoFinalMessage(int failedRecords);
 //
 // A run does not start, and nothing is sent, when no register is connected ("ЭККА не подключен"),
 // when the repeat count is negative (such a count would send nothing at all, and a run that sent
-// nothing must not look like a success), or when a write has no record to send.
+// nothing must not look like a success), or when a write has no record to send. A run shows no
+// message itself: it returns an Outcome (LogoDone, LogoFailed, NotConnected, LogoBadRepeats,
+// LogoNothingToWrite) that Describe() words; a run that went through has put ProgressBar1 back
+// at 0 by then.
 
 namespace orvanta::logo {
 
@@ -219,7 +223,7 @@ inline constexpr std::string_view kNegativeRepeatsMessage =
     "Количество повторений при ошибке не может быть отрицательным";
 inline constexpr std::string_view kNoLogoRecordsMessage = "В логотипе нет ни одной записи для ЭККА";
 
-// What the logo page shows of a run, and its message boxes.
+// What the logo page shows of a run.
 class LogoRunView {
 public:
     virtual ~LogoRunView() = default;
@@ -229,21 +233,6 @@ public:
     // Every tenth row the window repaints itself, so that the bar and a picture being read move;
     // the run handles no other events.
     virtual void Repaint() = 0;
-    // A plain message box: the run's closing message, or why it did not start.
-    virtual void ShowMessage(std::string_view text) = 0;
-};
-
-enum class LogoRunStatus {
-    Refused,    // not started and nothing sent; `message` says why
-    Completed,  // every record was tried; `message` is "Успешно!" or "Фатальная ошибка!"
-};
-
-struct LogoRunOutcome {
-    LogoRunStatus status = LogoRunStatus::Refused;
-    int recordsDone = 0;
-    int recordsFailed = 0;
-    int lastFailure = 0;  // the link's result of the last failed attempt, 0 when none failed
-    std::string_view message;
 };
 
 class LogoTransfer {
@@ -253,17 +242,18 @@ public:
 
     // Writes the records EncodeLogo makes of the picture for the model, from record 1 on.
     // `registerNumber` is that of the connected register, 0 or less when none is connected.
-    LogoRunOutcome Write(const Picture& picture, tables::DeviceModel model, int registerNumber, int repeats);
+    // recordsGivenUp counts the records that failed every attempt.
+    Outcome Write(const Picture& picture, tables::DeviceModel model, int registerNumber, int repeats);
 
     // Reads records 1 to 200 into rows 0 to 199 of the picture. An empty picture is first made a
     // white 192 x 200 one; a picture loaded earlier keeps its size, and the dots of the read that
     // fall outside it are dropped. A row whose record failed keeps its pixels.
-    LogoRunOutcome Read(Picture& picture, int registerNumber, int repeats);
+    Outcome Read(Picture& picture, int registerNumber, int repeats);
 
 private:
-    // Refuses a run that must not start, with its message; nothing when it may start.
-    std::optional<LogoRunOutcome> Refusal(int registerNumber, int repeats);
-    LogoRunOutcome Finish(LogoRunOutcome outcome);
+    // Refuses a run that must not start; nothing when it may start.
+    static std::optional<Outcome> Refusal(int registerNumber, int repeats);
+    Outcome Finish(Outcome outcome);
 
     transfer::RecordLink& link_;
     LogoRunView& view_;

@@ -11,6 +11,7 @@
 //   orvanta/reports.h   the turnover report export
 //   orvanta/sdcard.h    the SD-card files of a Neon register
 //   orvanta/settings.h  the settings file
+//   orvanta/status.h    how a run ended, and the words for it
 //
 // The library works on bytes: text is std::string holding Windows-1251, as the register and the
 // table files carry it. Messages for people are UTF-8.
@@ -22,6 +23,7 @@
 #include "orvanta/reports.h"
 #include "orvanta/sdcard.h"
 #include "orvanta/settings.h"
+#include "orvanta/status.h"
 #include "orvanta/tables.h"
 #include "orvanta/text.h"
 #include "orvanta/transfer.h"

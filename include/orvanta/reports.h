@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orvanta/files.h"
+#include "orvanta/status.h"
 #include "orvanta/tables.h"
 #include "orvanta/transfer.h"
 
@@ -21,7 +22,7 @@
 namespace orvanta::reports {
 
 // The reports in the order a run takes them.
-enum class ReportKind { Articles, Departments, Groups, Operators, Taxes, Payments, Operations };
+enum class ReportKind : int { Articles, Departments, Groups, Operators, Taxes, Payments, Operations };
 
 inline constexpr int kReportCount = 7;
 
@@ -183,7 +184,9 @@ namespace orvanta::reports {
 // The reports page that a run belongs to, named to the prompt as the page of a failed record.
 inline constexpr int kReportsPage = 22;
 
-// What the reports page shows of a run, and its message boxes.
+// What the reports page shows of a run. Its messages are the outcome's (Describe()): "Успешно!"
+// after a complete run, "ЭККА не подключен" for a refused one, the box of an export file that
+// cannot be created or written, which ends the run whichever button is pressed.
 class ReportRunView {
 public:
     virtual ~ReportRunView() = default;
@@ -195,32 +198,6 @@ public:
     // Every ticked report has been written: ProgressBar2 back at 0, Label44 emptied. A run that ends
     // early leaves both where they stopped and does not call this.
     virtual void RunCompleted() = 0;
-    // A plain message box: "Успешно!" after a complete run, "ЭККА не подключен" for a refused one.
-    virtual void ShowMessage(std::string_view text) = 0;
-    // The box of an export file that cannot be created or written: "Ошибка открытия файла" or
-    // "Ошибка записи данных в файл", captioned "Ошибка работы с файлом", OK and Cancel. The run ends
-    // there whichever button is pressed.
-    virtual void ShowFileFailure(const files::FileFailure& failure) = 0;
-};
-
-enum class ReportRunStatus {
-    Refused,     // no register connected: "ЭККА не подключен" was shown and no file was touched
-    Busy,        // another run was under way; this one did nothing and showed nothing
-    Completed,   // every ticked report was written and "Успешно!" was shown
-    FileFailed,  // an export file could not be created or written; the run ended there
-    Ended,       // a record could not be read and the prompt's answer ended the run
-};
-
-struct ReportRunOutcome {
-    ReportRunStatus status = ReportRunStatus::Refused;
-    int reportsWritten = 0;  // export files completed
-    int linesWritten = 0;    // lines written in all, those of an unfinished file included
-    // FileFailed and Ended: the report the run stopped in, and for Ended the record given up and
-    // how (Skipped, Finished or Closed).
-    std::optional<ReportKind> stoppedIn;
-    int stoppedAtRecord = 0;
-    transfer::RecordFate fate = transfer::RecordFate::Done;
-    int lastFailure = 0;  // the link's last negative result, 0 when every call succeeded
 };
 
 class ReportTransfer {
@@ -231,10 +208,13 @@ public:
                    ReportRunView& view, transfer::EventPump* events = nullptr);
 
     // The export run. `registerNumber` is ActiveRegisterNumber: 0 or less when no register is
-    // connected, and the run then refuses to start. A run started while another one is under way
-    // (from the events handled between two attempts) returns Busy at once: two runs would write the
-    // same files.
-    ReportRunOutcome Run(const ReportRunRequest& request, int registerNumber);
+    // connected, and the run then refuses to start (NotConnected, no file touched). A run started
+    // while another one is under way (from the events handled between two attempts) returns
+    // ReportsBusy at once: two runs would write the same files. Otherwise it ends ReportsDone,
+    // ReportFileNotCreated or ReportFileNotWritten (the run ended at that file), or ReportsEnded (a
+    // record could not be read and the prompt's answer ended the run). recordsDone counts the lines
+    // written, those of an unfinished file included.
+    Outcome Run(const ReportRunRequest& request, int registerNumber);
 
     bool Running() const { return running_; }
 

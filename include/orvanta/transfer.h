@@ -13,6 +13,7 @@
 
 #include "orvanta/files.h"
 #include "orvanta/link.h"
+#include "orvanta/status.h"
 #include "orvanta/tables.h"
 
 // ------------------------------------------------------------------------------------------------
@@ -152,7 +153,7 @@ private:
 void ApplyPromptChoice(PromptChoice choice, TransferFlags& flags);
 
 // How the exchange of one record ended.
-enum class RecordFate {
+enum class RecordFate : int {
     Done,      // the link reported success
     Skipped,   // given up after "Пропустить"; the link was reopened
     Finished,  // given up after "Завершить операцию"; StopRequested is set
@@ -179,8 +180,9 @@ RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord
 
 // ------------------------------------------------------------------------------------------------
 // What a transfer says to the engineer: the question before a grid page is overwritten, the boxes
-// that close a run, and the reasons a run does not start. Texts are UTF-8, character for character
-// as the window shows them; the command line prints the same texts.
+// that close a run, and the reasons a run does not start (Describe in orvanta/status.h words each
+// outcome with them). Texts are UTF-8, character for character as the window shows them; the
+// command line prints the same texts.
 
 namespace orvanta::transfer {
 
@@ -198,39 +200,14 @@ inline constexpr std::string_view kBadAnswerText = "Приняты некорр�
 inline constexpr std::string_view kBadPasswordText =
     "Пароль оператора по умолчанию должен состоять только из цифр, не более 8. Очистка не выполнена.";
 
-enum class NoticeKind {
-    NotConnected,  // no register connected; nothing was sent
-    NoTable,       // the page holds no table for this command; nothing was sent
-    BadInterval,   // the coding interval was refused; nothing was sent
-    BadData,       // a row cannot become a record; nothing was sent
-    BadPassword,   // the clear's default operator password is not 1 to 8 digits; nothing was sent
-    BadAnswer,     // a grid read answer has more fields than the page has columns; the run stops
-    Done,          // the run has ended normally
-    Incomplete,    // a clear has ended with records the register did not take (ClearIncompleteText)
-    Stopped,       // a grid run has ended through "Стоп", "Завершить операцию" or a bad answer
-};
-
-struct Notice {
-    NoticeKind kind = NoticeKind::Done;
-    std::string text;
-    // "Orvanta" for the box that closes a grid run (an OK button, no icon); empty for a plain
-    // message box, which carries the program's name as its caption anyway.
-    std::string_view caption;
-    // BadData: the row, column and value that stopped the run.
-    std::optional<tables::RecordError> dataError;
-};
-
-class MessageSink {
+// The overwrite question before a grid write or clear: the one thing a table transfer asks
+// besides the error prompt. The command line answers it yes: running the command was the answer.
+class Confirmation {
 public:
-    virtual ~MessageSink() = default;
-    // Asks the overwrite question of a grid write or clear: caption "Orvanta", warning icon, Yes
-    // and No. True for Yes.
+    virtual ~Confirmation() = default;
+    // Asks the question (OverwriteQuestion): caption "Orvanta", warning icon, Yes and No. True
+    // for Yes.
     virtual bool Confirm(std::string_view question) = 0;
-    // Shows a message and returns when the engineer has closed it.
-    virtual void Show(const Notice& notice) = 0;
-    // The Windows-1251 bytes of a cell as the engineer sees them, for a message that quotes a cell.
-    // The engine never converts text itself; the window and the command line each know their way.
-    virtual std::string ShownText(std::string_view bytes) = 0;
 };
 
 // The question before a grid write or clear: Таблица "Товары"  в ЭККА будет перезаписана. Продолжить ?
@@ -244,9 +221,10 @@ std::string FormatRecordCursor(int recordCursor);
 // ------------------------------------------------------------------------------------------------
 // What a grid run shows while it runs, and how the window stays live between two records.
 //
-// The engine tells the view when a grid run starts, after each record and when it has ended; the
-// view moves ProgressBar1, writes Edit1, scrolls the grid, locks the grid and the buttons and gives
-// them back. Parameter page transfers exchange one record and show nothing of this.
+// The engine tells the view when a grid run starts and after each record; the view moves
+// ProgressBar1, writes Edit1, scrolls the grid and locks the grid and the buttons. The run's end is
+// its return: the caller shows the outcome's messages and then gives the controls back.
+// Parameter page transfers exchange one record and show nothing of this.
 
 namespace orvanta::transfer {
 
@@ -269,12 +247,6 @@ struct RunStep {
     int topRow = 0;            // scroll the grid so that this row is on top; 0 leaves it where it is
 };
 
-struct RunEnd {
-    tables::Transfer transfer = tables::Transfer::Write;
-    int page = 0;
-    bool stopped = false;
-};
-
 class RunView {
 public:
     virtual ~RunView() = default;
@@ -282,9 +254,6 @@ public:
     // commands of the run are disabled, ProgressBar1 gets its maximum and position.
     virtual void RunStarted(const RunStart& start) = 0;
     virtual void RecordFinished(const RunStep& step) = 0;
-    // After the closing message box: Edit1 emptied, ProgressBar1 at 0, the grid takes edits again
-    // and is scrolled back to its first data row, the buttons are as after a run of this kind.
-    virtual void RunEnded(const RunEnd& end) = 0;
 };
 
 // Called once before every record of a grid run. The window handles its pending events here, which
@@ -395,17 +364,18 @@ RunRange PlanRange(const tables::PageTable& table, tables::Transfer transfer,
 //
 // A run takes the page, the model, the register number and the coding interval at its start and
 // keeps them to its end, whatever the caller's controls do meanwhile. It talks to the register
-// only through RecordLink, asks the engineer only through ErrorPrompt and MessageSink, shows its
+// only through RecordLink, asks the engineer only through ErrorPrompt and Confirmation, shows its
 // progress through RunView and lets the caller handle events through EventPump between two
-// records. The flags belong to the caller; the engine clears and tests them where the window's own
-// handlers do, so the "Стоп" button (PressStop) and the prompt work the same in both programs.
+// records. It shows no message: each command returns an Outcome, which Describe() words. The
+// flags belong to the caller; the engine clears and tests them where the window's own handlers
+// do, so "Стоп" (Stop) and the prompt work the same in both programs.
 //
 //   Write  a parameter page: one record built from the edits, no question, no progress; it ends
-//          with "Операция завершена успешно!", or silently when the record is given up.
+//          ParametersDone, or ParametersGivenUp when the record is given up.
 //          A grid page: the overwrite question, the coding interval on the goods page, then every
 //          row of the range is built before anything is sent, so that a price that is not a
 //          number or a record too long for one request stops the run before its first record;
-//          then one record per row, closed by "Операция завершена успешно" or "Операция прервана".
+//          then one record per row, ending TableDone or TableStopped.
 //   Read   a parameter page: record 1 into the edits, as far as the answer has fields.
 //          A grid page: one record per row; a given-up record leaves its row as it was; an answer
 //          with a field the page has no column for stops the run.
@@ -436,38 +406,27 @@ struct PageData {
     EditFields* edits = nullptr;
 };
 
-enum class RunStatus {
-    Refused,    // not started, with a message saying why (RunOutcome::refusal); nothing was sent
-    Declined,   // the overwrite question was answered No; nothing was sent
-    Completed,  // the run went through its range; records may still have been given up
-    Stopped,    // a grid run ended early: "Стоп", "Завершить операцию" or a bad read answer
-    Abandoned,  // a parameter page transfer gave its record up; no message was shown
-};
-
-struct RunOutcome {
-    RunStatus status = RunStatus::Refused;
-    std::optional<NoticeKind> refusal;  // Refused: the notice that said why
-    int recordsDone = 0;                // written, read or cleared
-    int recordsGivenUp = 0;             // skipped, finished or closed at the prompt; passed over by a clear
-    int lastFailure = 0;                // the link's last negative result, 0 when every call succeeded
-};
-
 // The clear's default operator password: 1 to 8 decimal digits.
 bool IsValidClearPassword(std::string_view password);
 
 class TableTransfer {
 public:
     // The engine keeps references; everything must outlive it. `view` and `events` may be null.
-    TableTransfer(RecordLink& link, ErrorPrompt& prompt, MessageSink& messages, TransferFlags& flags,
+    TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation& confirmation, TransferFlags& flags,
                   RunView* view = nullptr, EventPump* events = nullptr);
 
     // "Записать в ЭККА". Throws std::invalid_argument when the page's kind of data is missing.
-    RunOutcome Write(const PageRun& run, const PageData& data);
+    Outcome Write(const PageRun& run, const PageData& data);
     // "Прочитать из ЭККА". The same.
-    RunOutcome Read(const PageRun& run, const PageData& data);
+    Outcome Read(const PageRun& run, const PageData& data);
     // "Очистить": the default records of pages 0 to 4 and 12. `operatorPassword` goes into the
     // operator records; it is checked only on the operators page, where it is used.
-    RunOutcome Clear(const PageRun& run, std::string_view operatorPassword);
+    Outcome Clear(const PageRun& run, std::string_view operatorPassword);
+
+    // "Стоп": the run under way ends before its next record and the register is released at
+    // once. Called between two records, from the event pump (the window's button, the command
+    // line's interrupt).
+    void Stop();
 
     // The record in transfer (RecordCursor): 0 between runs.
     int RecordCursor() const { return recordCursor_; }
@@ -480,14 +439,14 @@ private:
         void Count(const RecordExchange& exchange);
     };
 
-    RunOutcome Refuse(NoticeKind kind, std::string text, std::optional<tables::RecordError> error = {});
-    RunOutcome RefuseData(const tables::RecordError& error);
-    RunOutcome NoTable(const PageRun& run, tables::Transfer transfer);
+    static Outcome Refuse(Status status);
+    static Outcome RefuseData(const tables::RecordError& error);
+    static Outcome NoTable(const PageRun& run, tables::Transfer transfer);
 
-    RunOutcome WriteParameters(const PageRun& run, const tables::PageTable& table, EditFields& edits);
-    RunOutcome WriteGrid(const PageRun& run, const tables::PageTable& table, const files::GridCells& grid);
-    RunOutcome ReadParameters(const PageRun& run, const tables::PageTable& table, EditFields& edits);
-    RunOutcome ReadGrid(const PageRun& run, const tables::PageTable& table, files::GridCells& grid);
+    Outcome WriteParameters(const PageRun& run, const tables::PageTable& table, EditFields& edits);
+    Outcome WriteGrid(const PageRun& run, const tables::PageTable& table, const files::GridCells& grid);
+    Outcome ReadParameters(const PageRun& run, const tables::PageTable& table, EditFields& edits);
+    Outcome ReadGrid(const PageRun& run, const tables::PageTable& table, files::GridCells& grid);
 
     // One record of a grid write, read or clear, as the window's published methods do it: the
     // record RecordCursor of the run's table, the text already in RecordBuffer for a write.
@@ -499,15 +458,17 @@ private:
     void ProcessEvents();
     void Started(tables::Transfer transfer, const tables::PageTable& table, int maximum, int position);
     void Finished(int row, int position, int topRow);
-    RunOutcome EndGridRun(tables::Transfer transfer, int page, Tally tally);
+    Outcome EndGridRun(tables::Transfer transfer, Tally tally);
 
     RecordLink& link_;
     ErrorPrompt& prompt_;
-    MessageSink& messages_;
+    Confirmation& confirmation_;
     TransferFlags& flags_;
     RunView* view_;
     EventPump* events_;
     int recordCursor_ = 0;
+    // A grid read took an answer with a field the page has no column for: the run stops.
+    bool badAnswer_ = false;
     // The text of the record in transfer: the record sent, or the answer taken.
     std::string recordBuffer_;
 };

@@ -88,7 +88,7 @@ void ExpectIdle(SimWindow& w) {
     }
     EXPECT_TRUE(w.Grid(kGoodsPage).IsEditable());
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
-    EXPECT_EQ(w.window->state.StopRequested, 0);
+    EXPECT_EQ(w.window->state.flags.StopRequested, 0);
 }
 
 // A register that stops answering after three records: the fourth fails ten times, the prompt

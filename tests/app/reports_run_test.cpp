@@ -177,9 +177,9 @@ TEST_P(ReportPrompt, EndsTheRunKeepingTheFinishedFilesAndTheLinesReadSoFar) {
     const auto* progress = w.window->Find<QProgressBar>("ProgressBar2");
     EXPECT_EQ(progress->maximum(), 20);
     EXPECT_EQ(progress->value(), 11);
-    EXPECT_EQ(w.window->state.SkipRequested, 0);
-    EXPECT_EQ(w.window->state.RetryRequested, 0);
-    EXPECT_EQ(w.window->state.StopRequested, c.stopRequested ? 1 : 0);
+    EXPECT_EQ(w.window->state.flags.SkipRequested, 0);
+    EXPECT_EQ(w.window->state.flags.RetryRequested, 0);
+    EXPECT_EQ(w.window->state.flags.StopRequested, c.stopRequested ? 1 : 0);
     EXPECT_TRUE(w.Enabled("Button19"));
     EXPECT_TRUE(w.Enabled("Button5"));
 }

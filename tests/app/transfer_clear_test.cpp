@@ -116,7 +116,7 @@ TEST(ClearGoods, StopsAfterTheRecordUnderWay) {
     EXPECT_EQ(goods.at(20), Bytes("20;Товар20;0.00;0.000;1;1;1;1;0;0;"));
     EXPECT_EQ(goods.at(21), Bytes("0; ;0.00;0.000;1;1;1;1;0;0;"));
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
-    EXPECT_EQ(w.window->state.StopRequested, 0);
+    EXPECT_EQ(w.window->state.flags.StopRequested, 0);
 }
 
 // A register that stops answering in the middle of a clear: the record it no longer takes costs
@@ -152,7 +152,7 @@ TEST(ClearAfterParameterStop, RunsToTheEnd) {
     w.Select(5);
     w.interaction->promptAnswers = {PromptChoice::Finish};
     w.window->Button9Click();
-    ASSERT_EQ(w.window->state.StopRequested, 1);
+    ASSERT_EQ(w.window->state.flags.StopRequested, 1);
     EXPECT_TRUE(w.Messages().isEmpty()) << "a parameter page read given up says nothing";
 
     w.Select(2);
@@ -160,7 +160,7 @@ TEST(ClearAfterParameterStop, RunsToTheEnd) {
     w.window->Button8Click();
     EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
     EXPECT_EQ(TableOf(w.Records(), 9).size(), 4u);
-    EXPECT_EQ(w.window->state.StopRequested, 0);
+    EXPECT_EQ(w.window->state.flags.StopRequested, 0);
 }
 
 }  // namespace

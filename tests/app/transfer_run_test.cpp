@@ -74,9 +74,9 @@ TEST_P(PromptOutcome, OnAWrite) {
     EXPECT_EQ(w.LastMessage(), U(c.closing));
     EXPECT_EQ(StoredRecords(w, kDepartmentsTable), Range(1, 20, c.notWritten));
     // The flags are clear again for the next run, whatever the prompt set.
-    EXPECT_EQ(w.window->state.SkipRequested, 0);
-    EXPECT_EQ(w.window->state.RetryRequested, 0);
-    EXPECT_EQ(w.window->state.StopRequested, 0);
+    EXPECT_EQ(w.window->state.flags.SkipRequested, 0);
+    EXPECT_EQ(w.window->state.flags.RetryRequested, 0);
+    EXPECT_EQ(w.window->state.flags.StopRequested, 0);
     EXPECT_TRUE(w.Grid(kDepartmentsPage).IsEditable());
 }
 
@@ -139,7 +139,7 @@ TEST(ParameterPagePrompt, EndsTheWriteWithoutItsMessage) {
     EXPECT_EQ(w.Prompts(), 2);
     EXPECT_EQ(w.opens, 2);
     EXPECT_TRUE(w.Messages().isEmpty()) << w.Messages().join(" | ").toStdString();
-    EXPECT_EQ(w.window->Transfers().LastOutcome().status, transfer::RunStatus::Abandoned);
+    EXPECT_EQ(w.window->Transfers().LastOutcome().status, Status::ParametersGivenUp);
     EXPECT_FALSE(w.Record(5, 1).has_value());
 
     // "Завершить операцию" leaves StopRequested set after a parameter page, and the goods grid
@@ -148,7 +148,7 @@ TEST(ParameterPagePrompt, EndsTheWriteWithoutItsMessage) {
     w.Grid(0).SetEditable(false);
     w.interaction->promptAnswers = {PromptChoice::Finish};
     w.window->Button9Click();
-    EXPECT_EQ(w.window->state.StopRequested, 1);
+    EXPECT_EQ(w.window->state.flags.StopRequested, 1);
     EXPECT_TRUE(w.Grid(0).IsEditable());
     EXPECT_TRUE(w.Messages().isEmpty());
 }
@@ -230,7 +230,7 @@ TEST(StopButton, EndsTheWriteAfterTheRecordUnderWay) {
     EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
     EXPECT_EQ(StoredRecords(w, kDepartmentsTable), Range(1, 40));
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
-    EXPECT_EQ(w.window->state.StopRequested, 0);
+    EXPECT_EQ(w.window->state.flags.StopRequested, 0);
     EXPECT_EQ(w.window->Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_TRUE(w.Enabled("Button4"));
     EXPECT_FALSE(w.Enabled("Button6"));

@@ -68,7 +68,7 @@ TEST(Windows, StopSetsTheFlagAndStopsTheLink) {
     h.ConnectAs(0);
     const std::size_t sentBefore = h.script->sent.size();
     h.window->Button6Click();
-    EXPECT_EQ(h.window->state.StopRequested, 1);
+    EXPECT_EQ(h.window->state.flags.StopRequested, 1);
     EXPECT_GT(h.script->sent.size(), sentBefore) << "the release sequence goes out";
 }
 
@@ -95,9 +95,9 @@ TEST(Windows, TransferPromptChoicesSetTheirFlags) {
         h.View("StringGrid1").SetEditable(false);
         h.interaction->promptAnswers.push_back(c.choice);
         EXPECT_EQ(h.window->ShowTransferPrompt(), c.choice);
-        EXPECT_EQ(h.window->state.SkipRequested, c.skip);
-        EXPECT_EQ(h.window->state.RetryRequested, c.retry);
-        EXPECT_EQ(h.window->state.StopRequested, c.stop);
+        EXPECT_EQ(h.window->state.flags.SkipRequested, c.skip);
+        EXPECT_EQ(h.window->state.flags.RetryRequested, c.retry);
+        EXPECT_EQ(h.window->state.flags.StopRequested, c.stop);
         EXPECT_EQ(h.Grid("StringGrid1").IsEditable(), c.stop == 1) << "only the finish lets the goods grid take edits";
         EXPECT_EQ(h.interaction->asked.back().window, QStringLiteral("TForm3"));
     }

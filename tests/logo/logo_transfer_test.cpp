@@ -65,12 +65,11 @@ public:
     void ProgressRange(int maximum) override { ranges.push_back(maximum); }
     void ProgressPosition(int position) override { positions.push_back(position); }
     void Repaint() override { repaintsAt.push_back(positions.empty() ? 0 : positions.back()); }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
 
     std::vector<int> ranges;
     std::vector<int> positions;
     std::vector<int> repaintsAt;  // the bar's position at each repaint
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // what a program shows of each run's outcome
 };
 
 // A pattern with dots in every byte column and some rows left blank.
@@ -88,6 +87,18 @@ struct Bench {
     LogoRegister reg;
     RecordingView view;
     LogoTransfer transfer{reg, view};
+
+    // The runs, keeping the words a program shows for each outcome.
+    Outcome Write(const Picture& picture, tables::DeviceModel model, int registerNumber, int repeats) {
+        return Shown(transfer.Write(picture, model, registerNumber, repeats));
+    }
+    Outcome Read(Picture& picture, int registerNumber, int repeats) {
+        return Shown(transfer.Read(picture, registerNumber, repeats));
+    }
+    Outcome Shown(const Outcome& outcome) {
+        for (const Message& message : Describe(outcome)) view.messages.push_back(message.text);
+        return outcome;
+    }
 };
 
 TEST(LogoTransfer, WriteThenReadGivesTheSameDots) {
@@ -107,13 +118,13 @@ TEST(LogoTransfer, WriteThenReadGivesTheSameDots) {
     for (const auto& c : cases) {
         Bench bench;
         const Picture written = Pattern(c.width, c.height);
-        const LogoRunOutcome write = bench.transfer.Write(written, c.model, 1, kDefaultLogoRepeats);
-        ASSERT_EQ(write.status, LogoRunStatus::Completed) << c.what;
+        const Outcome write = bench.Write(written, c.model, 1, kDefaultLogoRepeats);
+        ASSERT_EQ(write.status, Status::LogoDone) << c.what;
         EXPECT_EQ(bench.reg.records.size(), c.records) << c.what;
 
         Picture read;
-        const LogoRunOutcome back = bench.transfer.Read(read, 1, kDefaultLogoRepeats);
-        ASSERT_EQ(back.status, LogoRunStatus::Completed) << c.what;
+        const Outcome back = bench.Read(read, 1, kDefaultLogoRepeats);
+        ASSERT_EQ(back.status, Status::LogoDone) << c.what;
         EXPECT_EQ(back.recordsDone, kLogoReadRows) << c.what;
         ASSERT_EQ(read.Width(), kLogoRowPixels);
         ASSERT_EQ(read.Height(), kLogoReadRows);
@@ -144,12 +155,12 @@ TEST(LogoTransfer, RepeatCountBoundsTheAttemptsAtAFailingRecord) {
             Bench bench;
             bench.reg.failures[2] = c.failuresOfRecord2;
             Picture picture;
-            const LogoRunOutcome outcome = reading ? bench.transfer.Read(picture, 1, c.repeats)
-                                                   : bench.transfer.Write(Pattern(192, 5), MP550T, 1, c.repeats);
+            const Outcome outcome = reading ? bench.Read(picture, 1, c.repeats)
+                                                   : bench.Write(Pattern(192, 5), MP550T, 1, c.repeats);
             const std::string what = std::string(reading ? "read" : "write") + ", repeats " + std::to_string(c.repeats);
             EXPECT_EQ(bench.reg.attempts[2], c.attemptsAtRecord2) << what;
             EXPECT_EQ(bench.reg.attempts[3], 1) << what;
-            EXPECT_EQ(outcome.message, c.message) << what;
+            EXPECT_EQ(Describe(outcome.status), c.message) << what;
             EXPECT_EQ(bench.view.messages, std::vector<std::string>{c.message}) << what;
         }
     }
@@ -158,8 +169,8 @@ TEST(LogoTransfer, RepeatCountBoundsTheAttemptsAtAFailingRecord) {
 TEST(LogoTransfer, AnEarlyFailedRecordIsFatalEvenWhenTheLastGoesThrough) {
     Bench bench;
     bench.reg.broken = {3};
-    const LogoRunOutcome write = bench.transfer.Write(Pattern(192, 10), Neon, 1, 1);
-    EXPECT_EQ(write.recordsFailed, 1);
+    const Outcome write = bench.Write(Pattern(192, 10), Neon, 1, 1);
+    EXPECT_EQ(write.recordsGivenUp, 1);
     EXPECT_EQ(write.recordsDone, 9);
     EXPECT_EQ(write.lastFailure, link::kRefused);
     EXPECT_EQ(bench.reg.attempts[3], 2);
@@ -168,8 +179,8 @@ TEST(LogoTransfer, AnEarlyFailedRecordIsFatalEvenWhenTheLastGoesThrough) {
     // The read draws every row it got; the failed row, and a row whose record holds no value,
     // keep what the picture held there.
     Picture picture(192, 200, kBlack);
-    const LogoRunOutcome read = bench.transfer.Read(picture, 1, 1);
-    EXPECT_EQ(read.recordsFailed, 1);
+    const Outcome read = bench.Read(picture, 1, 1);
+    EXPECT_EQ(read.recordsGivenUp, 1);
     EXPECT_TRUE(picture.IsDot(0, 2));
     EXPECT_TRUE(picture.IsDot(191, 2));
     EXPECT_FALSE(picture.IsDot(0, 9));
@@ -183,19 +194,19 @@ TEST(LogoTransfer, RunsThatMustNotStartSendNothing) {
         int registerNumber;
         int repeats;
         int width;
+        Status status;
         const char* message;
     };
     const Case cases[] = {
-        {"no register connected", 0, 10, 192, "ЭККА не подключен"},
-        {"a negative repeat count", 1, -1, 192, "Количество повторений при ошибке не может быть отрицательным"},
+        {"no register connected", 0, 10, 192, Status::NotConnected, "ЭККА не подключен"},
+        {"a negative repeat count", 1, -1, 192, Status::LogoBadRepeats,
+         "Количество повторений при ошибке не может быть отрицательным"},
     };
     for (const auto& c : cases) {
         Bench bench;
-        EXPECT_EQ(bench.transfer.Write(Pattern(c.width, 4), MP550T, c.registerNumber, c.repeats).status,
-                  LogoRunStatus::Refused)
-            << c.what;
+        EXPECT_EQ(bench.Write(Pattern(c.width, 4), MP550T, c.registerNumber, c.repeats).status, c.status) << c.what;
         Picture picture(10, 10, kBlack);
-        EXPECT_EQ(bench.transfer.Read(picture, c.registerNumber, c.repeats).status, LogoRunStatus::Refused) << c.what;
+        EXPECT_EQ(bench.Read(picture, c.registerNumber, c.repeats).status, c.status) << c.what;
         EXPECT_EQ(picture, Picture(10, 10, kBlack)) << c.what;
         EXPECT_EQ(bench.reg.TotalAttempts(), 0) << c.what;
         EXPECT_EQ(bench.view.messages, (std::vector<std::string>{c.message, c.message})) << c.what;
@@ -204,8 +215,8 @@ TEST(LogoTransfer, RunsThatMustNotStartSendNothing) {
 
     // A Neon-W picture narrower than one byte gives no record to send.
     Bench narrow;
-    const LogoRunOutcome outcome = narrow.transfer.Write(Pattern(7, 4), NeonW, 1, 10);
-    EXPECT_EQ(outcome.status, LogoRunStatus::Refused);
+    const Outcome outcome = narrow.Write(Pattern(7, 4), NeonW, 1, 10);
+    EXPECT_EQ(outcome.status, Status::LogoNothingToWrite);
     EXPECT_EQ(narrow.reg.TotalAttempts(), 0);
     EXPECT_EQ(narrow.view.messages, std::vector<std::string>{std::string(kNoLogoRecordsMessage)});
 }
@@ -241,9 +252,9 @@ TEST(LogoTransfer, ProgressFollowsTheRowsAndRepaintsEveryTenth) {
 
 TEST(LogoTransfer, ReadKeepsTheSizeOfALoadedPicture) {
     Bench bench;
-    bench.transfer.Write(Pattern(192, 200), MP550T, 1, 0);
+    bench.Write(Pattern(192, 200), MP550T, 1, 0);
     Picture loaded(100, 250, Rgb{10, 20, 30});
-    bench.transfer.Read(loaded, 1, 0);
+    bench.Read(loaded, 1, 0);
     EXPECT_EQ(loaded.Width(), 100);
     EXPECT_EQ(loaded.Height(), 250);
     const Picture pattern = Pattern(192, 200);

@@ -84,8 +84,6 @@ public:
     void ReportStarted(const ReportStep& step) override { started.push_back(step.fileName); }
     void RecordWritten(const ReportStep&, int position) override { lastPosition = position; }
     void RunCompleted() override { ++completed; }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void ShowFileFailure(const files::FileFailure& failure) override { fileFailures.push_back(failure); }
     void ProcessEvents() override {
         ++pumps;
         if (onPump) onPump();
@@ -94,11 +92,25 @@ public:
     std::vector<std::string> started;
     int lastPosition = 0;
     int completed = 0;
+    // What a program shows of a run's outcome: the plain messages, and the boxes of export files.
     std::vector<std::string> messages;
-    std::vector<files::FileFailure> fileFailures;
+    std::vector<Message> fileFailures;
     int pumps = 0;
     std::function<void()> onPump;
 };
+
+// Keeps what a program shows of the outcome in the view, and gives the outcome back.
+Outcome Shown(RecordingView& view, const Outcome& outcome) {
+    const bool file = outcome.status == Status::ReportFileNotCreated || outcome.status == Status::ReportFileNotWritten;
+    for (const Message& message : Describe(outcome)) {
+        if (file) {
+            view.fileFailures.push_back(message);
+        } else {
+            view.messages.push_back(message.text);
+        }
+    }
+    return outcome;
+}
 
 std::array<bool, kReportCount> Ticked(std::initializer_list<ReportKind> kinds) {
     std::array<bool, kReportCount> ticked{};
@@ -116,7 +128,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory_); }
 
-    ReportRunOutcome Run(int registerNumber = 1) { return run.Run(request, registerNumber); }
+    Outcome Run(int registerNumber = 1) { return Shown(view, run.Run(request, registerNumber)); }
 
     fs::path PathOf(ReportKind kind) const { return directory_ / Report(kind).defaultFileName; }
     bool Exists(ReportKind kind) const { return fs::exists(PathOf(kind)); }
@@ -167,8 +179,8 @@ TEST_F(ReportTransferTest, EveryReportWritesOneLinePerRecordOfTheModel) {
     for (const auto& c : cases) {
         request.model = c.model;
         request.ticked.fill(true);
-        const ReportRunOutcome outcome = Run();
-        ASSERT_EQ(outcome.status, ReportRunStatus::Completed) << ModelName(c.model);
+        const Outcome outcome = Run();
+        ASSERT_EQ(outcome.status, Status::ReportsDone) << ModelName(c.model);
         EXPECT_EQ(outcome.reportsWritten, kReportCount);
         for (const ReportInfo& report : kReports) {
             const auto lines = Lines(report.kind);
@@ -190,9 +202,9 @@ TEST_F(ReportTransferTest, SkipAtRecordTwelveEndsTheRunAndKeepsTheFinishedFiles)
     reg.refused = {{74, 12}};
     prompt.script = {PromptChoice::Skip};
 
-    const ReportRunOutcome outcome = Run();
+    const Outcome outcome = Run();
 
-    EXPECT_EQ(outcome.status, ReportRunStatus::Ended);
+    EXPECT_EQ(outcome.status, Status::ReportsEnded);
     EXPECT_EQ(outcome.stoppedIn, ReportKind::Departments);
     EXPECT_EQ(outcome.stoppedAtRecord, 12);
     EXPECT_EQ(outcome.fate, RecordFate::Skipped);
@@ -225,16 +237,16 @@ TEST_F(ReportTransferTest, OnlyRetryGoesOnAfterAFailedRecord) {
         const char* what;
         std::deque<PromptChoice> script;
         bool heals;
-        ReportRunStatus status;
+        Status status;
         RecordFate fate;
         int reopens;
         bool stopLeftSet;
     };
     const Case cases[] = {
-        {"Повторить, then the record reads", {PromptChoice::Retry}, true, ReportRunStatus::Completed, RecordFate::Done,
+        {"Повторить, then the record reads", {PromptChoice::Retry}, true, Status::ReportsDone, RecordFate::Done,
          1, false},
-        {"Завершить операцию", {PromptChoice::Finish}, false, ReportRunStatus::Ended, RecordFate::Finished, 0, true},
-        {"closed without a choice", {}, false, ReportRunStatus::Ended, RecordFate::Closed, 0, false},
+        {"Завершить операцию", {PromptChoice::Finish}, false, Status::ReportsEnded, RecordFate::Finished, 0, true},
+        {"closed without a choice", {}, false, Status::ReportsEnded, RecordFate::Closed, 0, false},
     };
     for (const auto& c : cases) {
         ScriptedRegister failing;
@@ -247,13 +259,13 @@ TEST_F(ReportTransferTest, OnlyRetryGoesOnAfterAFailedRecord) {
         ReportTransfer transfer(failing, answers, runFlags, shown);
         request.ticked = Ticked({ReportKind::Departments, ReportKind::Operations});
 
-        const ReportRunOutcome outcome = transfer.Run(request, 1);
+        const Outcome outcome = Shown(shown, transfer.Run(request, 1));
 
         EXPECT_EQ(outcome.status, c.status) << c.what;
         EXPECT_EQ(failing.reopens, c.reopens) << c.what;
         EXPECT_EQ(runFlags.StopRequested, c.stopLeftSet) << c.what;
         EXPECT_FALSE(runFlags.RetryRequested) << c.what;
-        if (c.status == ReportRunStatus::Completed) {
+        if (c.status == Status::ReportsDone) {
             EXPECT_EQ(Lines(ReportKind::Departments).size(), 20u) << c.what;
             EXPECT_EQ(Lines(ReportKind::Operations).size(), 1u) << c.what;
             EXPECT_EQ(shown.messages, std::vector<std::string>{"Успешно!"}) << c.what;
@@ -270,16 +282,16 @@ TEST_F(ReportTransferTest, OnlyRetryGoesOnAfterAFailedRecord) {
 
 TEST_F(ReportTransferTest, WithoutARegisterNothingIsReadAndNoFileIsCreated) {
     request.ticked.fill(true);
-    const ReportRunOutcome outcome = Run(0);
-    EXPECT_EQ(outcome.status, ReportRunStatus::Refused);
+    const Outcome outcome = Run(0);
+    EXPECT_EQ(outcome.status, Status::NotConnected);
     EXPECT_EQ(view.messages, std::vector<std::string>{"ЭККА не подключен"});
     EXPECT_TRUE(reg.calls.empty());
     EXPECT_TRUE(FilesInDirectory().empty());
 }
 
 TEST_F(ReportTransferTest, NoReportTickedSucceedsAtOnceAndTouchesNoFile) {
-    const ReportRunOutcome outcome = Run();
-    EXPECT_EQ(outcome.status, ReportRunStatus::Completed);
+    const Outcome outcome = Run();
+    EXPECT_EQ(outcome.status, Status::ReportsDone);
     EXPECT_EQ(view.messages, std::vector<std::string>{"Успешно!"});
     EXPECT_TRUE(reg.calls.empty());
     EXPECT_TRUE(FilesInDirectory().empty());
@@ -289,17 +301,17 @@ TEST_F(ReportTransferTest, AFileThatCannotBeCreatedEndsTheRunThere) {
     request.ticked = Ticked({ReportKind::Departments, ReportKind::Groups, ReportKind::Operators});
     request.fileNames[IndexOf(ReportKind::Groups)] = "no-such-directory/RepGrp.dat";
 
-    const ReportRunOutcome outcome = Run();
+    const Outcome outcome = Run();
 
-    EXPECT_EQ(outcome.status, ReportRunStatus::FileFailed);
+    EXPECT_EQ(outcome.status, Status::ReportFileNotCreated);
     EXPECT_EQ(outcome.stoppedIn, ReportKind::Groups);
     EXPECT_EQ(Lines(ReportKind::Departments).size(), 20u);
     EXPECT_FALSE(Exists(ReportKind::Operators));
     EXPECT_EQ(reg.CallsOf(75, 1), 0);
     ASSERT_EQ(view.fileFailures.size(), 1u);
     EXPECT_EQ(view.fileFailures[0].text, "Ошибка открытия файла");
-    EXPECT_EQ(view.fileFailures[0].title, "Ошибка работы с файлом");
-    EXPECT_EQ(view.fileFailures[0].buttons, files::MessageButtons::OkCancel);
+    EXPECT_EQ(view.fileFailures[0].caption, "Ошибка работы с файлом");
+    EXPECT_TRUE(view.fileFailures[0].okCancel);
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -317,7 +329,7 @@ TEST_F(ReportTransferTest, EveryReportOfARunSharesTheSeparatorAndTheTranslation)
         request.dosEncoding = c.dos;
         request.separatorText = ",";
         request.ticked = Ticked({ReportKind::Departments, ReportKind::Taxes, ReportKind::Payments});
-        ASSERT_EQ(transfer.Run(request, 1).status, ReportRunStatus::Completed);
+        ASSERT_EQ(transfer.Run(request, 1).status, Status::ReportsDone);
         for (const auto& call : registerOfCase.calls) {
             EXPECT_EQ(call.translate, c.translate) << ModelName(c.model) << " table " << call.table;
         }
@@ -333,16 +345,16 @@ TEST_F(ReportTransferTest, EventsAreHandledBeforeEveryAttemptAndCannotStartASeco
     reg.refused = {{74, 5}};
     reg.healOnReopen = true;
     prompt.script = {PromptChoice::Retry};
-    std::vector<ReportRunStatus> nested;
+    std::vector<Status> nested;
     view.onPump = [&] {
         if (view.pumps == 3) nested.push_back(run.Run(request, 1).status);
         EXPECT_TRUE(run.Running());
     };
 
-    EXPECT_EQ(Run().status, ReportRunStatus::Completed);
+    EXPECT_EQ(Run().status, Status::ReportsDone);
     EXPECT_EQ(view.pumps, static_cast<int>(reg.calls.size()));
     EXPECT_EQ(reg.CallsOf(74, 5), transfer::kAttemptsPerRecord + 1);
-    EXPECT_EQ(nested, std::vector<ReportRunStatus>{ReportRunStatus::Busy});
+    EXPECT_EQ(nested, std::vector<Status>{Status::ReportsBusy});
     EXPECT_FALSE(run.Running());
     EXPECT_EQ(Lines(ReportKind::Departments).size(), 20u);
 }

@@ -17,9 +17,9 @@ TEST(Clear, WritesTheDefaultPaymentTypesButNeverRecordOne) {
     Bench bench(M::MP550T);
     bench.run.page = 2;
     bench.run.pageCaption = "Типы оплат";
-    const RunOutcome outcome = bench.Clear();
+    const Outcome outcome = bench.Clear();
 
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::TableDone);
     EXPECT_EQ(bench.Stored(9, 1), std::nullopt);
     EXPECT_EQ(bench.Stored(9, 2), std::string("1;1;Чек;0;0;"_cp1251));
     EXPECT_EQ(bench.Stored(9, 5), std::string("1;1;Переказ;0;0;"_cp1251));
@@ -46,8 +46,8 @@ class ClearPasswordTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ClearPasswordTest, BadPasswordIsRefusedBeforeAnythingIsSent) {
     Bench bench(M::MP550T);
     bench.run.page = 1;
-    const RunOutcome outcome = bench.Clear(GetParam());
-    EXPECT_EQ(outcome.refusal, NoticeKind::BadPassword);
+    const Outcome outcome = bench.Clear(GetParam());
+    EXPECT_EQ(outcome.status, Status::BadPassword);
     EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kBadPasswordText)});
     EXPECT_TRUE(bench.sink.questions.empty());
     EXPECT_TRUE(bench.line.wire.empty());
@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClearPasswordTest, ::testing::Values("", "12a4",
 TEST(Clear, PasswordMattersOnlyWhereItIsUsed) {
     Bench bench(M::MP550T);
     bench.run.page = 3;
-    EXPECT_EQ(bench.Clear("not digits").status, RunStatus::Completed);
+    EXPECT_EQ(bench.Clear("not digits").status, Status::TableDone);
 }
 
 TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
     Bench bench(M::MP550T, {{10, 3}});
     bench.run.page = 3;
-    const RunOutcome outcome = bench.Clear();
+    const Outcome outcome = bench.Clear();
 
     EXPECT_EQ(bench.log.Count("W10;3 t0"), 10);
     EXPECT_EQ(bench.log.Count("pause 1000"), 9);
@@ -73,19 +73,19 @@ TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
     EXPECT_EQ(bench.log.Count("reopen"), 0);
     EXPECT_EQ(bench.Stored(10, 3), std::nullopt);
     EXPECT_EQ(bench.Stored(10, 4), std::string("Відділ 4"_cp1251));
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::ClearIncomplete);
     EXPECT_EQ(outcome.recordsGivenUp, 1);
     EXPECT_EQ(outcome.recordsDone, 19);
     // The end says how many records the register did not take instead of "успешно".
     EXPECT_EQ(bench.sink.Texts(), Calls{"Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."});
-    EXPECT_EQ(bench.sink.notices.back().kind, NoticeKind::Incomplete);
+    EXPECT_EQ(bench.sink.notices.back().status, Status::ClearIncomplete);
 }
 
 TEST(Clear, StopLeftByAnEarlierTransferDoesNotEndIt) {
     Bench bench(M::MP550T);
     bench.flags.StopRequested = true;
     bench.run.page = 4;
-    EXPECT_EQ(bench.Clear().status, RunStatus::Completed);
+    EXPECT_EQ(bench.Clear().status, Status::TableDone);
     EXPECT_EQ(bench.Stored(6, 12), ";");
 }
 
@@ -95,9 +95,9 @@ TEST(Clear, StopEndsItBeforeTheNextRecord) {
     bench.view.onPump = [&](int pump) {
         if (pump == 2) PressStop(bench.flags, bench.log);
     };
-    const RunOutcome outcome = bench.Clear();
+    const Outcome outcome = bench.Clear();
     EXPECT_EQ(bench.log.Distinct(), (Calls{"W10;1 t0", "stop"}));
-    EXPECT_EQ(outcome.status, RunStatus::Stopped);
+    EXPECT_EQ(outcome.status, Status::TableStopped);
     EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText)});
     EXPECT_FALSE(bench.flags.StopRequested);
 }

@@ -21,9 +21,9 @@ TEST(GridRead, FillsRowsAndLeavesUnansweredOnesAlone) {
     grid.SetRow(2, {"old", "old", "old"});
     grid.SetRow(5, {"old", "old", "old"});
     bench.run.page = 1;
-    const RunOutcome outcome = bench.Read({&grid});
+    const Outcome outcome = bench.Read({&grid});
 
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::TableDone);
     EXPECT_EQ(outcome.recordsDone, 20);
     EXPECT_EQ(grid.Row(1, 3), (Cells{"1111", "Ivan", "1"}));
     // A shorter answer sets the columns it has; a record never written has no fields at all.
@@ -66,13 +66,13 @@ TEST(GridRead, AnswerWithAFieldTooManyStopsTheRun) {
     bench.line.store.Put(3, 2, "a;b;c;d;");
     MemoryGrid grid(21, 4);
     bench.run.page = 1;
-    const RunOutcome outcome = bench.Read({&grid});
+    const Outcome outcome = bench.Read({&grid});
 
     EXPECT_EQ(grid.Row(2, 3), (Cells{"a", "b", "c"}));
     EXPECT_EQ(bench.sink.Texts(), (Calls{std::string(kBadAnswerText), std::string(kStoppedText)}));
-    EXPECT_EQ(bench.sink.notices[0].kind, NoticeKind::BadAnswer);
+    EXPECT_EQ(bench.sink.notices[0].status, Status::BadAnswer);
     EXPECT_EQ(bench.log.Distinct(), (Calls{"R3;1 t0", "R3;2 t0"}));
-    EXPECT_EQ(outcome.status, RunStatus::Stopped);
+    EXPECT_EQ(outcome.status, Status::BadAnswer);
     EXPECT_FALSE(bench.flags.StopRequested);
 }
 
@@ -92,14 +92,14 @@ TEST(GridRead, SkippedRecordKeepsItsRowAndTheReadGoesOn) {
     grid.SetRow(3, {"old"});
     bench.run.page = 3;
     bench.prompt.script = {PromptChoice::Skip};
-    const RunOutcome outcome = bench.Read({&grid});
+    const Outcome outcome = bench.Read({&grid});
 
     EXPECT_EQ(grid.Cell(3, 1), "old");
     EXPECT_EQ(grid.Cell(4, 1), "Dept 4");
     const Calls calls = bench.log.Distinct();
     ASSERT_GE(calls.size(), 5u);
     EXPECT_EQ((Calls{calls.begin() + 2, calls.begin() + 5}), (Calls{"R10;3 t0", "reopen", "R10;4 t0"}));
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::TableDone);
     EXPECT_EQ(outcome.recordsGivenUp, 1);
 }
 
@@ -118,9 +118,9 @@ TEST(ParameterRead, FillsEditsAsFarAsTheAnswerGoes) {
     bench.line.store.Put(5, 1, "1;2;3;");
     EditMap edits(tables::EditTexts{{"Edit18", "old"}});
     bench.run.page = 6;
-    const RunOutcome outcome = bench.Read({nullptr, &edits});
+    const Outcome outcome = bench.Read({nullptr, &edits});
 
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::ParametersDone);
     EXPECT_EQ(edits.Text("Edit15"), "1");
     EXPECT_EQ(edits.Text("Edit16"), "2");
     EXPECT_EQ(edits.Text("Edit17"), "3");
@@ -145,9 +145,9 @@ TEST(ParameterRead, FinishLeavesTheEditsAndTheStopFlagUntilTheNextRead) {
     EditMap edits(tables::EditTexts{{"Edit15", "old"}});
     bench.run.page = 6;
     bench.prompt.script = {PromptChoice::Finish};
-    const RunOutcome outcome = bench.Read({nullptr, &edits});
+    const Outcome outcome = bench.Read({nullptr, &edits});
 
-    EXPECT_EQ(outcome.status, RunStatus::Abandoned);
+    EXPECT_EQ(outcome.status, Status::ParametersGivenUp);
     EXPECT_EQ(edits.Text("Edit15"), "old");
     EXPECT_TRUE(bench.sink.notices.empty());
     EXPECT_EQ(bench.log.Distinct(), Calls{"R5;1 t0"});
@@ -156,7 +156,7 @@ TEST(ParameterRead, FinishLeavesTheEditsAndTheStopFlagUntilTheNextRead) {
     // The next read starts by clearing it, so the grid read is not stopped before its first record.
     MemoryGrid grid(21, 2);
     bench.run.page = 3;
-    EXPECT_EQ(bench.Read({&grid}).status, RunStatus::Completed);
+    EXPECT_EQ(bench.Read({&grid}).status, Status::TableDone);
 }
 
 }  // namespace

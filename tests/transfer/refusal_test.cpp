@@ -21,7 +21,7 @@ struct RefusalCase {
     int registerNumber;
     std::optional<IntervalTexts> interval;
     bool answerYes;
-    RunStatus status;
+    Status status;
     std::string message;  // empty: no message at all
 };
 
@@ -37,7 +37,7 @@ TEST_P(RefusalTest, NothingIsSent) {
     bench.run.registerNumber = c.registerNumber;
     bench.run.interval = c.interval;
     bench.sink.answerYes = c.answerYes;
-    RunOutcome outcome;
+    Outcome outcome;
     switch (c.command) {
         case Command::Write: outcome = bench.Write({&grid, &edits}); break;
         case Command::Read: outcome = bench.Read({&grid, &edits}); break;
@@ -56,25 +56,25 @@ const std::string kBadInterval(kBadIntervalText);
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusalTest,
     ::testing::Values(
-        RefusalCase{"write without a register", Command::Write, 1, 0, {}, true, RunStatus::Refused, kNotConnected},
-        RefusalCase{"read without a register", Command::Read, 6, -1, {}, true, RunStatus::Refused, kNotConnected},
-        RefusalCase{"clear without a register", Command::Clear, 1, 0, {}, true, RunStatus::Refused, kNotConnected},
-        RefusalCase{"write on the reports page", Command::Write, 22, 1, {}, true, RunStatus::Refused,
+        RefusalCase{"write without a register", Command::Write, 1, 0, {}, true, Status::NotConnected, kNotConnected},
+        RefusalCase{"read without a register", Command::Read, 6, -1, {}, true, Status::NotConnected, kNotConnected},
+        RefusalCase{"clear without a register", Command::Clear, 1, 0, {}, true, Status::NotConnected, kNotConnected},
+        RefusalCase{"write on the reports page", Command::Write, 22, 1, {}, true, Status::NoTable,
                     "На странице \"Отчеты\" нет таблицы ЭККА: записывать нечего"},
-        RefusalCase{"read on the reports page", Command::Read, 22, 1, {}, true, RunStatus::Refused,
+        RefusalCase{"read on the reports page", Command::Read, 22, 1, {}, true, Status::NoTable,
                     "На странице \"Отчеты\" нет таблицы ЭККА: читать нечего"},
-        RefusalCase{"clear of a page without defaults", Command::Clear, 15, 1, {}, true, RunStatus::Refused,
+        RefusalCase{"clear of a page without defaults", Command::Clear, 15, 1, {}, true, Status::NoTable,
                     "Таблицу страницы \"Отчеты\" нельзя очистить"},
-        RefusalCase{"write declined at the question", Command::Write, 1, 1, {}, false, RunStatus::Declined, ""},
-        RefusalCase{"clear declined at the question", Command::Clear, 1, 1, {}, false, RunStatus::Declined, ""},
+        RefusalCase{"write declined at the question", Command::Write, 1, 1, {}, false, Status::Declined, ""},
+        RefusalCase{"clear declined at the question", Command::Clear, 1, 1, {}, false, Status::Declined, ""},
         RefusalCase{"write interval beyond 10000", Command::Write, 0, 1, IntervalTexts{"1", "3", "9999"}, true,
-                    RunStatus::Refused, kBadInterval},
+                    Status::BadInterval, kBadInterval},
         RefusalCase{"write interval checked off the goods page too", Command::Write, 3, 1,
-                    IntervalTexts{"5", "4", "1"}, true, RunStatus::Refused, kBadInterval},
+                    IntervalTexts{"5", "4", "1"}, true, Status::BadInterval, kBadInterval},
         RefusalCase{"read interval with its start beyond its end", Command::Read, 0, 1,
-                    IntervalTexts{"6", "5", "1"}, true, RunStatus::Refused, kBadInterval},
+                    IntervalTexts{"6", "5", "1"}, true, Status::BadInterval, kBadInterval},
         RefusalCase{"read interval with an empty first record", Command::Read, 0, 1, IntervalTexts{"1", "5", ""},
-                    true, RunStatus::Refused, kBadInterval}));
+                    true, Status::BadInterval, kBadInterval}));
 
 TEST(Refusal, WriteOfAGridPageWithoutItsGridIsACallersMistake) {
     Bench bench(M::MP550T);

@@ -139,15 +139,27 @@ public:
     std::function<void(PromptChoice)> onAsk;
 };
 
-class RecordingSink final : public MessageSink {
+// One message a client shows for an outcome (Describe), with the outcome's status and data error.
+struct Notice {
+    Status status = Status::TableDone;
+    std::string text;
+    std::string caption;
+    std::optional<tables::RecordError> dataError;
+};
+
+// Answers the overwrite question, and keeps what a client would show of every outcome.
+class RecordingSink final : public Confirmation {
 public:
     bool Confirm(std::string_view question) override {
         questions.emplace_back(question);
         return answerYes;
     }
-    void Show(const Notice& notice) override { notices.push_back(notice); }
-    // Test cells hold ASCII, which reads the same in both code pages.
-    std::string ShownText(std::string_view bytes) override { return std::string(bytes); }
+    const Outcome& Record(const Outcome& outcome) {
+        for (const Message& message : Describe(outcome)) {
+            notices.push_back({outcome.status, message.text, message.caption, outcome.dataError});
+        }
+        return outcome;
+    }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
@@ -164,7 +176,6 @@ class RecordingView final : public RunView, public EventPump {
 public:
     void RunStarted(const RunStart& start) override { starts.push_back(start); }
     void RecordFinished(const RunStep& step) override { steps.push_back(step); }
-    void RunEnded(const RunEnd& end) override { ends.push_back(end); }
     void ProcessEvents() override {
         ++pumps;
         if (onPump) onPump(pumps);
@@ -177,7 +188,6 @@ public:
 
     std::vector<RunStart> starts;
     std::vector<RunStep> steps;
-    std::vector<RunEnd> ends;
     int pumps = 0;
     std::function<void(int)> onPump;  // told the number of the pump, from 1
 };
@@ -233,9 +243,9 @@ struct Bench {
     }
 
     std::optional<std::string> Stored(int table, int record) const { return line.store.Get(table, record); }
-    RunOutcome Write(const PageData& data) { return engine.Write(run, data); }
-    RunOutcome Read(const PageData& data) { return engine.Read(run, data); }
-    RunOutcome Clear(std::string_view password = "0000") { return engine.Clear(run, password); }
+    Outcome Write(const PageData& data) { return sink.Record(engine.Write(run, data)); }
+    Outcome Read(const PageData& data) { return sink.Record(engine.Read(run, data)); }
+    Outcome Clear(std::string_view password = "0000") { return sink.Record(engine.Clear(run, password)); }
 
     Line line;
     orvanta::testing::FakePlatform platform;

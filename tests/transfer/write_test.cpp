@@ -35,9 +35,9 @@ Bench& OnPaymentTypes(Bench& bench) {
 TEST(GridWrite, RowsLandInTheRegisterWithProgress) {
     Bench bench(M::Neon);
     PaymentTypes page;
-    const RunOutcome outcome = OnPaymentTypes(bench).Write({&page.grid});
+    const Outcome outcome = OnPaymentTypes(bench).Write({&page.grid});
 
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::TableDone);
     EXPECT_EQ(outcome.recordsDone, 3);
     EXPECT_EQ(bench.Stored(9, 1), std::nullopt);
     EXPECT_EQ(bench.Stored(9, 2), "1;0;Cash;1;0;");
@@ -47,7 +47,7 @@ TEST(GridWrite, RowsLandInTheRegisterWithProgress) {
 
     EXPECT_EQ(bench.sink.questions, Calls{OverwriteQuestion("Типы оплат")});
     ASSERT_EQ(bench.sink.notices.size(), 1u);
-    EXPECT_EQ(bench.sink.notices[0].kind, NoticeKind::Done);
+    EXPECT_EQ(bench.sink.notices[0].status, Status::TableDone);
     EXPECT_EQ(bench.sink.notices[0].text, kGridDoneText);
     EXPECT_EQ(bench.sink.notices[0].caption, kRunCaption);
 
@@ -56,8 +56,6 @@ TEST(GridWrite, RowsLandInTheRegisterWithProgress) {
     EXPECT_EQ(bench.view.starts[0].progressPosition, 0);
     EXPECT_EQ(bench.view.CursorTexts(), (Calls{"00002", "00003", "00004"}));
     EXPECT_EQ(bench.view.steps.back().progressPosition, 3);
-    ASSERT_EQ(bench.view.ends.size(), 1u);
-    EXPECT_FALSE(bench.view.ends[0].stopped);
     EXPECT_EQ(bench.engine.RecordCursor(), 0);
 }
 
@@ -90,7 +88,7 @@ struct PromptCase {
     bool record3Stored;
     bool record4Stored;
     int opens;
-    RunStatus status;
+    Status status;
     std::string_view closingText;
 };
 
@@ -106,7 +104,7 @@ TEST_P(GridWritePromptTest, AnswerDecidesWhatIsSentNext) {
         wireAtPrompt = bench.line.wire.size();
         if (choice == PromptChoice::Retry) bench.line.Heal();
     };
-    const RunOutcome outcome = OnPaymentTypes(bench).Write({&page.grid});
+    const Outcome outcome = OnPaymentTypes(bench).Write({&page.grid});
 
     EXPECT_EQ(bench.log.Distinct(), c.calls) << c.what;
     EXPECT_EQ(bench.Stored(9, 3).has_value(), c.record3Stored) << c.what;
@@ -142,20 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PromptCase{"skip: record 3 given up, the link reopened, record 4 written",
                    PromptChoice::Skip, {"W9;2 t0", "W9;3 t0", "reopen", "W9;4 t0"}, false, true, 2,
-                   RunStatus::Completed, kGridDoneText},
+                   Status::TableDone, kGridDoneText},
         PromptCase{"retry: the link reopened and record 3 tried again",
                    PromptChoice::Retry, {"W9;2 t0", "W9;3 t0", "reopen", "W9;3 t0", "W9;4 t0"}, true, true, 2,
-                   RunStatus::Completed, kGridDoneText},
+                   Status::TableDone, kGridDoneText},
         PromptCase{"finish: the run ends before record 4", PromptChoice::Finish, {"W9;2 t0", "W9;3 t0"}, false,
-                   false, 1, RunStatus::Stopped, kStoppedText},
+                   false, 1, Status::TableStopped, kStoppedText},
         PromptCase{"closed: record 3 given up, the link untouched, record 4 written", PromptChoice::Closed,
-                   {"W9;2 t0", "W9;3 t0", "W9;4 t0"}, false, true, 1, RunStatus::Completed, kGridDoneText}));
+                   {"W9;2 t0", "W9;3 t0", "W9;4 t0"}, false, true, 1, Status::TableDone, kGridDoneText}));
 
 TEST(GridWrite, SkipDoesNotSilenceTheNextFailingRecord) {
     Bench bench(M::Neon, {{9, 2}, {9, 4}});
     PaymentTypes page;
     bench.prompt.script = {PromptChoice::Skip, PromptChoice::Skip};
-    const RunOutcome outcome = OnPaymentTypes(bench).Write({&page.grid});
+    const Outcome outcome = OnPaymentTypes(bench).Write({&page.grid});
     ASSERT_EQ(bench.prompt.asked.size(), 2u);
     EXPECT_EQ(bench.prompt.asked[0].record, 2);
     EXPECT_EQ(bench.prompt.asked[1].record, 4);
@@ -173,16 +171,14 @@ TEST(GridWrite, StopIsSeenBeforeTheNextRecord) {
     bench.view.onPump = [&](int pump) {
         if (pump == 3) PressStop(bench.flags, bench.log);
     };
-    const RunOutcome outcome = bench.Write({&grid});
+    const Outcome outcome = bench.Write({&grid});
 
     EXPECT_EQ(bench.log.Distinct(), (Calls{"W10;1 t0", "W10;2 t0", "stop"}));
     EXPECT_EQ(bench.Stored(10, 2), "Dept 2;");
     EXPECT_EQ(bench.Stored(10, 3), std::nullopt);
-    EXPECT_EQ(outcome.status, RunStatus::Stopped);
+    EXPECT_EQ(outcome.status, Status::TableStopped);
     EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText)});
     EXPECT_EQ(bench.view.CursorTexts(), (Calls{"00001", "00002"}));
-    ASSERT_EQ(bench.view.ends.size(), 1u);
-    EXPECT_TRUE(bench.view.ends[0].stopped);
     EXPECT_FALSE(bench.flags.StopRequested);
 }
 
@@ -230,10 +226,9 @@ TEST_P(GridWritePreCheckTest, BadRowStopsTheRunBeforeAnythingIsSent) {
     grid.SetRow(c.row, c.cells);
     bench.run.page = 0;
     bench.run.interval = IntervalTexts{"1", "5", "1"};
-    const RunOutcome outcome = bench.Write({&grid});
+    const Outcome outcome = bench.Write({&grid});
 
-    EXPECT_EQ(outcome.status, RunStatus::Refused) << c.what;
-    EXPECT_EQ(outcome.refusal, NoticeKind::BadData) << c.what;
+    EXPECT_EQ(outcome.status, Status::BadData) << c.what;
     EXPECT_TRUE(bench.line.wire.empty()) << c.what;
     EXPECT_TRUE(bench.log.calls.empty()) << c.what;
     EXPECT_TRUE(bench.view.starts.empty()) << c.what;
@@ -258,9 +253,9 @@ TEST(ParameterWrite, SendsRecordOneAndSaysSoWithAnExclamationMark) {
     EditMap edits({{"Edit15", " 1"}, {"Edit16", "2 "}, {"Edit17", "3"}, {"Edit18", "4"}, {"Edit20", ""},
                    {"Edit21", "6"}, {"Edit22", "7"}, {"Edit23", "8"}});
     bench.run.page = 6;
-    const RunOutcome outcome = bench.Write({nullptr, &edits});
+    const Outcome outcome = bench.Write({nullptr, &edits});
 
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
+    EXPECT_EQ(outcome.status, Status::ParametersDone);
     EXPECT_EQ(bench.Stored(5, 1), "1;2;3;4;;6;7;8;");
     ASSERT_EQ(bench.sink.notices.size(), 1u);
     EXPECT_EQ(bench.sink.notices[0].text, kParametersDoneText);
@@ -288,9 +283,9 @@ TEST_P(ParameterWritePromptTest, GivenUpRecordEndsTheWriteSilently) {
     EditMap edits;
     bench.run.page = c.page;
     bench.prompt.script = {c.choice};
-    const RunOutcome outcome = bench.Write({nullptr, &edits});
+    const Outcome outcome = bench.Write({nullptr, &edits});
 
-    EXPECT_EQ(outcome.status, RunStatus::Abandoned) << c.what;
+    EXPECT_EQ(outcome.status, Status::ParametersGivenUp) << c.what;
     EXPECT_EQ(bench.log.Distinct(), c.calls) << c.what;
     EXPECT_TRUE(bench.sink.notices.empty()) << c.what;
     // A stop asked for during a parameter page transfer stays until the next grid run clears it.

@@ -1,0 +1,104 @@
+// How a run of an engine ended, and the words the user is shown for it.
+//
+// The table transfers, the logo runs and the report export all return an Outcome. Its status is
+// one of a single list, so every way any run can end has a name of its own, and Describe() turns
+// an outcome into the messages a program shows: a message box each in the window, a line each on
+// the error stream of the command line. The engines themselves show nothing; questions (the
+// overwrite confirmation, the transfer error prompt) stay decision callbacks of each engine.
+//
+// Part of the public surface of the Orvanta core library; everything here is plain C++ with no
+// toolkit header.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvanta/files.h"
+#include "orvanta/tables.h"
+
+namespace orvanta::reports {
+enum class ReportKind : int;
+}
+namespace orvanta::transfer {
+enum class RecordFate : int;
+}
+
+namespace orvanta {
+
+enum class Status {
+    // Table transfers.
+    TableDone,          // a grid write, read or clear went through its range
+    ParametersDone,     // a parameter page's record was written or read
+    TableStopped,       // a grid run ended early: "Стоп" or "Завершить операцию"
+    ClearIncomplete,    // a clear went through its range, but the register refused some records
+    Declined,           // the overwrite question was answered No; nothing was sent
+    ParametersGivenUp,  // a parameter page's record was given up at the prompt; nothing is shown
+    NotConnected,       // no register connected; nothing was sent (every engine)
+    NoTable,            // the page holds no table for this command; nothing was sent
+    BadInterval,        // the coding interval was refused; nothing was sent
+    BadData,            // a row cannot become a record; nothing was sent
+    BadPassword,        // the clear's default operator password is not 1 to 8 digits; nothing was sent
+    BadAnswer,          // a grid read answer had more fields than the page has columns; the run stopped
+    // Logo runs.
+    LogoDone,            // every logo record was written or read
+    LogoFailed,          // the run went through, but some records failed every attempt
+    LogoBadRepeats,      // a negative repeat count; nothing was sent
+    LogoNothingToWrite,  // the picture gives no record; nothing was sent
+    // The turnover report export.
+    ReportsDone,           // every ticked report was written
+    ReportsBusy,           // another export was under way; this one did nothing
+    ReportFileNotCreated,  // an export file could not be created; the run ended there
+    ReportFileNotWritten,  // an export file could not be written; the run ended there
+    ReportsEnded,          // a record could not be read and the prompt's answer ended the run
+};
+
+// Whether the run did everything it was asked.
+bool Succeeded(Status status);
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+// One message for the user.
+struct Message {
+    std::string caption;  // UTF-8; empty for the program's own name
+    std::string text;     // UTF-8; "\n" breaks the line
+    MessageIcon icon = MessageIcon::None;
+    bool okCancel = false;  // OK and Cancel rather than OK alone; the answer is not used
+};
+
+struct Outcome {
+    Status status = Status::NotConnected;
+    int recordsDone = 0;     // written, read or cleared; logo records done; report lines written
+    int recordsGivenUp = 0;  // given up at the prompt, passed over by a clear, logo records failed
+    int lastFailure = 0;     // the link's last negative result, 0 when every call succeeded
+
+    // NoTable: the command refused and the caption of its page (UTF-8), quoted in the message.
+    tables::Transfer transfer = tables::Transfer::Write;
+    std::string pageCaption;
+    // BadInterval: why the coding interval was refused.
+    std::string reason;
+    // BadData: the row, column and value that stopped the run.
+    std::optional<tables::RecordError> dataError;
+
+    // Report runs: export files completed; for ReportFileNotCreated, ReportFileNotWritten and
+    // ReportsEnded the report the run stopped in, and for ReportsEnded the record given up and how.
+    int reportsWritten = 0;
+    std::optional<reports::ReportKind> stoppedIn;
+    int stoppedAtRecord = 0;
+    transfer::RecordFate fate{};
+};
+
+// The messages that close a run with this outcome, in the order they are shown: none for a run
+// that ends without a word (Declined, ParametersGivenUp, ReportsBusy, ReportsEnded), two when a
+// bad read answer stopped a run (the answer's message, then the run's end).
+std::vector<Message> Describe(const Outcome& outcome);
+
+// The message of a failed file command: its title, its text with the bytes it quotes from the file
+// (converted from Windows-1251), an error icon, and OK and Cancel for the save failures.
+Message Describe(const files::FileFailure& failure);
+
+// The words of a status alone, for a status whose message needs nothing from the run; otherwise
+// empty (NoTable, BadInterval, BadData, ClearIncomplete) or empty for a run that ends silently.
+std::string Describe(Status status);
+
+}  // namespace orvanta
