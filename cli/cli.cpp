@@ -517,7 +517,7 @@ int Session::WritePage() {
     const files::TableFileRead read = files::ReadPageFile(page, options_.model, *bytes, texts);
     // A goods file may hold fewer rows than the model's table when the interval takes only rows it
     // holds; otherwise a short file would write empty records over the register's own.
-    const bool enoughRows = interval && read.failure && files::EndedEarly(*read.failure) && interval->end <= read.rows;
+    const bool enoughRows = interval && read.failure && files::IsEarlyEnd(*read.failure) && interval->end <= read.rows;
     if (read.failure && !enoughRows) {
         PrintFileFailure(err_, *read.failure, in);
         return kExitFile;
@@ -534,7 +534,7 @@ int Session::ClearPage() {
     const int page = PageArgument(0, tables::Transfer::Clear);
     const std::string password = CommandOption("--password").value_or(std::string(tables::kDefaultClearPassword));
     // The password goes into the operator records only; elsewhere it is not used, nor checked.
-    if (page == 1 && !transfer::IsValidClearPassword(password)) {
+    if (page == tables::PageIndex(tables::Page::Operators) && !transfer::IsValidClearPassword(password)) {
         err_ << transfer::kBadPasswordText << "\n";
         return kExitBadData;
     }
@@ -638,18 +638,19 @@ int Session::GoodsBase() {
     ExpectArguments(0, kUsageText);
     const std::string in = RequiredOption("--in", kUsageText);
     const std::string out = RequiredOption("--out", kUsageText);
-    const auto bytes = files::ReadFileLines(in, files::PageFileLines(0, options_.model), files::kLongestTableLine);
+    constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+    const auto bytes = files::ReadFileLines(in, files::PageFileLines(kGoods, options_.model), files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
     }
-    files::PageTexts goods = files::EmptyPageTexts(0, options_.model);
+    files::PageTexts goods = files::EmptyPageTexts(kGoods, options_.model);
     // A goods file that ends early fills the rows it has, as it does in the window, and the goods
     // base is made of those rows; the message still tells the engineer how many there were. A file
     // that is no goods file at all (a bad line, a binary file, another code page) gives no base.
-    const files::TableFileRead read = files::ReadPageFile(0, options_.model, *bytes, goods);
+    const files::TableFileRead read = files::ReadPageFile(kGoods, options_.model, *bytes, goods);
     if (read.failure) PrintFileFailure(err_, *read.failure, in);
-    if (read.failure && !files::EndedEarly(*read.failure)) return kExitFile;
+    if (read.failure && !files::IsEarlyEnd(*read.failure)) return kExitFile;
     return Deliver(out, sdcard::WriteGoodsBase(goods.grid));
 }
 

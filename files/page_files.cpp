@@ -42,6 +42,4 @@ std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& 
     return layout->IsGrid() ? files::WritePageLines(*layout, texts.grid) : files::WritePageLines(*layout, texts.edits);
 }
 
-bool EndedEarly(const files::FileFailure& failure) { return files::IsEarlyEnd(failure); }
-
 }  // namespace orvanta::files

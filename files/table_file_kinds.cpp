@@ -75,7 +75,7 @@ GridFileShape GridShapeOf(const TableFileKind& kind, DeviceModel model) {
         case FileKind::HeaderText:
             // Page 12 is the 14-line grid of Datecs MP-50.43. On page 4 Neon-W keeps a width flag and
             // a text in each of its 20 lines, as its register table does.
-            if (kind.page == 12) return {14, 1};
+            if (kind.page == tables::PageIndex(tables::Page::HeaderTextsMP5043)) return {14, 1};
             return model == NeonW ? GridFileShape{20, 2} : GridFileShape{12, 1};
         case FileKind::RegisterParameters:
         case FileKind::ReceiptParameters:

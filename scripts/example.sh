@@ -19,15 +19,10 @@ quiet cmake -S "$root/examples/goods_roundtrip" -B "$example_build" -G Ninja -DC
 quiet ninja -C "$example_build"
 
 scratch=$(mktemp -d)
-trap 'kill "$sim_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-"$build/sim/orvanta-sim" --model Neon --number 1 >"$scratch/sim.out" &
-sim_pid=$!
-for _ in $(seq 50); do
-  [ -s "$scratch/sim.out" ] && break
-  sleep 0.1
-done
-device=$(head -n 1 "$scratch/sim.out")
-[ -n "$device" ] || { echo "orvanta-sim printed no device" >&2; exit 1; }
+# shellcheck source=scripts/simulator.sh
+. "$root/scripts/simulator.sh"
+trap 'stop_simulator; rm -rf "$scratch"' EXIT
+start_simulator "$build" "$scratch" --model Neon --number 1
 
 "$example_build/goods_roundtrip" "$device" "$scratch/goods.art" Neon
 echo "goods_roundtrip: the three goods came back as written"

@@ -18,25 +18,10 @@ mkdir -p "$out"
 
 # The window keeps its settings file in the current folder; a scratch folder keeps the user's.
 work=$(mktemp -d)
-sim_pid=""
-cleanup() {
-  if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$build/sim/orvanta-sim" --model Neon --number 1 >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/sim.out" ] && break
-  sleep 0.1
-done
-device=$(head -n 1 "$work/sim.out")
-if [ -z "$device" ]; then
-  echo "the simulated register did not start:" >&2
-  cat "$work/sim.err" >&2
-  exit 1
-fi
+# shellcheck source=scripts/simulator.sh
+. "$root/scripts/simulator.sh"
+trap 'stop_simulator; rm -rf "$work"' EXIT
+start_simulator "$build" "$work" --model Neon --number 1
 
 cd "$work"
 xvfb-run -a "$build/app/orvanta" --screenshots "$out"

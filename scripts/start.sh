@@ -9,21 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
 state_dir=$(mktemp -d)
-stop_simulator() {
-  if [ -n "${sim_pid:-}" ]; then
-    kill "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
-  rm -rf "$state_dir"
-}
-trap stop_simulator EXIT
-"$build/sim/orvanta-sim" --model Neon --number 1 --state "$state_dir/register.state" >"$state_dir/sim.out" &
-sim_pid=$!
-for _ in $(seq 50); do
-  [ -s "$state_dir/sim.out" ] && break
-  sleep 0.1
-done
-device=$(head -n 1 "$state_dir/sim.out")
+# shellcheck source=scripts/simulator.sh
+. "$root/scripts/simulator.sh"
+trap 'stop_simulator; rm -rf "$state_dir"' EXIT
+start_simulator "$build" "$state_dir" --model Neon --number 1 --state "$state_dir/register.state"
 echo "Simulated register Neon, number 1, on $device"
 
 if [ -x "$build/app/orvanta" ]; then

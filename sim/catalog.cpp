@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 
 namespace orvanta::sim {
 
@@ -127,41 +125,7 @@ constexpr std::array kModel4 = {
     TableEntry{136, 999, K::Logo, "logo, a stream of 24-byte records"},
 };
 
-constexpr std::array<std::string_view, kModelCount> kNames = {
-    "Datecs MP-550T", "Datecs MP-50 Junior", "Neon", "Datecs MP-50.43", "Neon-W",
-};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 }  // namespace
-
-std::string_view ModelName(int model) {
-    if (model < 0 || model >= kModelCount) {
-        return {};
-    }
-    return kNames[static_cast<std::size_t>(model)];
-}
-
-std::optional<int> ParseModel(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        if (number >= 0 && number < kModelCount) {
-            return number;
-        }
-        return std::nullopt;
-    }
-    for (int model = 0; model < kModelCount; ++model) {
-        if (SameIgnoringCase(text, kNames[static_cast<std::size_t>(model)])) {
-            return model;
-        }
-    }
-    return std::nullopt;
-}
 
 std::span<const TableEntry> ModelTables(int model) {
     switch (model) {

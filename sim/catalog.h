@@ -12,9 +12,11 @@
 #include <span>
 #include <string_view>
 
+#include "orvanta/tables.h"
+
 namespace orvanta::sim {
 
-inline constexpr int kModelCount = 5;
+using tables::kModelCount;
 
 // The tables shared by several models, by their numbers on the wire.
 inline constexpr int kGoodsTable = 0;
@@ -44,12 +46,6 @@ struct TableEntry {
     TableKind kind;
     std::string_view what;   // a short English description, for --help and test messages
 };
-
-// The model's name as the model box shows it, or an empty view for a number outside 0..4.
-std::string_view ModelName(int model);
-
-// A model given as a number 0..4 or as its name, without regard to case.
-std::optional<int> ParseModel(std::string_view text);
 
 // Every table of the model, in ascending table order; empty for a number outside 0..4.
 std::span<const TableEntry> ModelTables(int model);

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", terminal->DevicePath().c_str());
     std::fflush(stdout);
-    std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", std::string(ModelName(options.config.model)).c_str(),
+    std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", std::string(orvanta::tables::ModelName(static_cast<orvanta::tables::DeviceModel>(options.config.model))).c_str(),
                  options.config.number, terminal->DevicePath().c_str());
 
     const ServeOptions serve{options.speed, options.delayMs, options.byteDelayMs, options.frameMs};

@@ -56,9 +56,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     Faults& faults = options.config.faults;
     const std::map<std::string, std::pair<Setter, const char*>> valued = {
         {"--model", {[&](const std::string& value) {
-                         const auto model = ParseModel(value);
+                         const auto model = tables::ParseModel(value);
                          if (model) {
-                             options.config.model = *model;
+                             options.config.model = static_cast<int>(*model);
                              haveModel = true;
                          }
                          return model.has_value();

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     }
     files::PageTexts written = files::EmptyPageTexts(page, *model);
     const files::TableFileRead read = files::ReadPageFile(page, *model, *bytes, written);
-    if (read.failure && !(files::EndedEarly(*read.failure) && read.rows >= 3)) {
+    if (read.failure && !(files::IsEarlyEnd(*read.failure) && read.rows >= 3)) {
         std::cerr << read.failure->text << " (" << path << ")\n";
         return 2;
     }

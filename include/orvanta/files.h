@@ -55,7 +55,8 @@ FileFailure Utf16FileFailure();
 FileFailure Utf8FileFailure();
 
 // Whether a failure is the early end of a file (no line, or an empty one, where one was expected),
-// after which the lines read before it are whole, rather than a line that could not be read.
+// after which the lines read before it are whole, rather than a line that could not be read: a
+// write over a coding interval within those rows may rely on them.
 bool IsEarlyEnd(const FileFailure& failure);
 
 }  // namespace orvanta::files
@@ -301,9 +302,5 @@ int PageFileLines(int page, tables::DeviceModel model);
 
 // The bytes of the page's file.
 std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts);
-
-// Whether a failure of a grid file is its end, or an empty line, before its last row: the rows
-// before it were read and are usable, which a write over a coding interval within them may rely on.
-bool EndedEarly(const FileFailure& failure);
 
 }  // namespace orvanta::files

@@ -88,7 +88,7 @@ TEST(PageFiles, AFileThatEndsEarlyIsToldFromABadLine) {
         const files::TableFileRead read = ReadPageFile(0, MP550T, c.file, texts);
         ASSERT_TRUE(read.failure.has_value()) << c.what;
         EXPECT_EQ(read.rows, c.rows) << c.what;
-        EXPECT_EQ(EndedEarly(*read.failure), c.endedEarly) << c.what;
+        EXPECT_EQ(IsEarlyEnd(*read.failure), c.endedEarly) << c.what;
     }
 }
 

@@ -75,8 +75,15 @@ TEST(Catalog, ModelsByNumberOrName) {
         {"Datecs MP-50.43", 3}, {"neon-w", 4}, {"5", std::nullopt}, {"-1", std::nullopt},
         {"Neon ", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}, {"MP-550T", std::nullopt},
     };
-    for (const auto& [text, model] : cases) EXPECT_EQ(ParseModel(text), model) << '"' << text << '"';
-    for (int model = 0; model < kModelCount; ++model) EXPECT_EQ(ParseModel(ModelName(model)), model);
+    // The simulator takes its --model as the command line and the window name models.
+    const auto parse = [](std::string_view text) -> std::optional<int> {
+        const auto model = tables::ParseModel(text);
+        return model ? std::optional<int>(static_cast<int>(*model)) : std::nullopt;
+    };
+    for (const auto& [text, model] : cases) EXPECT_EQ(parse(text), model) << '"' << text << '"';
+    for (int model = 0; model < kModelCount; ++model) {
+        EXPECT_EQ(parse(tables::ModelName(static_cast<tables::DeviceModel>(model))), model);
+    }
 }
 
 }  // namespace
