@@ -40,15 +40,6 @@ LogoReadPlan PlanLogoRead(int repeats) {
     return plan;
 }
 
-LogoRecordOutcome OutcomeOf(int attempts, bool lastSucceeded) {
-    if (attempts <= 0) return LogoRecordOutcome::NotTried;
-    return lastSucceeded ? LogoRecordOutcome::Done : LogoRecordOutcome::Failed;
-}
-
-std::string_view LogoFinalMessage(std::span<const LogoRecordOutcome> outcomes) {
-    return LogoFinalMessage(static_cast<int>(std::count(outcomes.begin(), outcomes.end(), LogoRecordOutcome::Failed)));
-}
-
 std::string_view LogoFinalMessage(int failedRecords) {
     return failedRecords > 0 ? kLogoFailureMessage : kLogoSuccessMessage;
 }

@@ -247,11 +247,6 @@ RecordRange PageTable::Records(Transfer transfer) const {
     return {1, 0};
 }
 
-PageKind KindOfPage(int page) {
-    const PageTable* table = FindPageTable(page, DeviceModel::MP550T);
-    return table ? table->kind : PageKind::None;
-}
-
 const PageTable* FindPageTable(int page, DeviceModel model) {
     static const Catalog catalog = MakeCatalog();
     const int m = static_cast<int>(model);

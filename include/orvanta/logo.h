@@ -179,23 +179,8 @@ struct LogoReadPlan {
 
 LogoReadPlan PlanLogoRead(int repeats);
 
-// What became of one record of a run.
-enum class LogoRecordOutcome {
-    Done,     // an attempt succeeded
-    Failed,   // every attempt failed
-    NotTried, // the repeat count was negative, so no attempt was made
-};
-
-// The outcome of a record after its attempts, from whether the last one succeeded; `attempts` is
-// the number of attempts made.
-LogoRecordOutcome OutcomeOf(int attempts, bool lastSucceeded);
-
 // The message that ends a write or a read: "Фатальная ошибка!" as soon as one record failed after
-// all its attempts, wherever it stands in the run, and "Успешно!" otherwise. A record that was not
-// tried is no failure, so a run with a negative repeat count, which sends nothing, ends with
-// "Успешно!".
-std::string_view LogoFinalMessage(std::span<const LogoRecordOutcome> outcomes);
-// The same from a count of failed records, for a loop that only counts them.
+// all its attempts, wherever it stands in the run, and "Успешно!" otherwise.
 std::string_view LogoFinalMessage(int failedRecords);
 
 }  // namespace orvanta::logo

@@ -140,9 +140,6 @@ enum class PageKind {
     Parameters,  // one record, record 1, one field per edit
 };
 
-// The kind of a page, whatever the model; None for an index outside 0..23.
-PageKind KindOfPage(int page);
-
 // The three transfers that walk a page's records.
 enum class Transfer { Write, Read, Clear };
 

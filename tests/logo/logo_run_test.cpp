@@ -7,10 +7,14 @@
 #include <climits>
 #include <vector>
 
+#include "support/logo_outcomes.h"
+
 namespace orvanta::logo {
 namespace {
 
 using enum tables::DeviceModel;
+using testing::LogoRecordOutcome;
+using testing::OutcomeOf;
 using enum LogoRecordOutcome;
 
 TEST(LogoRun, RepeatCountGivesAttemptsPerRecord) {
@@ -79,7 +83,7 @@ TEST(LogoRun, AnyFailedRecordMakesTheRunFatal) {
         {"a negative repeat count sends nothing", {NotTried, NotTried}, "Успешно!"},
         {"no records", {}, "Успешно!"},
     };
-    for (const auto& c : cases) EXPECT_EQ(LogoFinalMessage(c.outcomes), c.message) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(testing::LogoFinalMessage(c.outcomes), c.message) << c.what;
     EXPECT_EQ(LogoFinalMessage(0), "Успешно!");
     EXPECT_EQ(LogoFinalMessage(1), "Фатальная ошибка!");
 }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_kinds.h"
+
 namespace orvanta::tables {
 namespace {
 
 using M = DeviceModel;
+using testing::KindOfPage;
 
 TEST(PageTables, PagesWithoutATableHaveNone) {
     for (int page : {8, 9, 22, -1, 24}) {
