@@ -15,7 +15,6 @@
 #include "cli/console.h"
 #include "orvanta/version.h"
 #include "orvanta/files.h"
-#include "link/frame.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
@@ -369,7 +368,7 @@ int Session::WriteRecord() {
         err_ << "Запись не может содержать байты 0x0D и 0x00\n";
         return kExitBadData;
     }
-    if (link::WriteRequestText(table, record, *text).size() > link::kRequestTextLimit) {
+    if (!tables::FitsOneRequest(table, record, *text)) {
         err_ << "Запись длиннее 196 байт\n";
         return kExitBadData;
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "orvanta/link.h"
+
 namespace orvanta::link {
 
 inline constexpr std::uint8_t kLineFeed = 0x0A;
@@ -36,12 +38,6 @@ private:
     std::uint8_t low_ = 0;
 };
 
-// The 16-bit check of a text followed by 0x0D, as sent after the 0x0D (high byte first).
-std::uint16_t FrameCheck(std::string_view text);
-
-// The request (or answer) frame of a text: 0x0A, the text, 0x0D, check high, check low.
-std::string BuildFrame(std::string_view text);
-
 // Two ASCII digits of a register number 1..99 ("01" for register 1).
 std::string AddressDigits(int registerNumber);
 
@@ -59,7 +55,5 @@ std::string WriteRelease();                              // FF x10, 13 13, FF x1
 std::string ReadRequestText(int table, int record);
 std::string WriteRequestText(int table, int record, std::string_view recordText);
 
-// Hex dump of bytes as "0A 52 31 ...", upper case, one space between bytes.
-std::string HexBytes(std::string_view bytes);
 
 }  // namespace orvanta::link

@@ -246,3 +246,20 @@ std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::s
 PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace);
 
 }  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// Frames as they go on the wire: 0x0A, a text, 0x0D and two check bytes, the check a CRC-16 with
+// the polynomial 0x8001, most significant bit first from zero, over the text and the 0x0D.
+
+namespace orvanta::link {
+
+// The 16-bit check of a text followed by 0x0D, as sent after the 0x0D (high byte first).
+std::uint16_t FrameCheck(std::string_view text);
+
+// The request (or answer) frame of a text: 0x0A, the text, 0x0D, check high, check low.
+std::string BuildFrame(std::string_view text);
+
+// Hex dump of bytes as "0A 52 31 ...", upper case, one space between bytes.
+std::string HexBytes(std::string_view bytes);
+
+}  // namespace orvanta::link
