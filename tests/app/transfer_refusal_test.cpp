@@ -14,9 +14,9 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void RunCommand(MainWindow& w, char command) {
     switch (command) {
-        case 'W': w.Button4Click(); break;
-        case 'R': w.Button9Click(); break;
-        default: w.Button8Click(); break;
+        case 'W': w.WriteTable(); break;
+        case 'R': w.ReadTable(); break;
+        default: w.ClearTable(); break;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(UnwritableEdit, NamesTheFieldAndTheCharacter) {
     h.window->Pages()->SelectPage(5);
     h.Edit("Edit6")->setText(U("1汉"));
     h.interaction->asked.clear();
-    h.window->Button4Click();
+    h.window->WriteTable();
     ASSERT_EQ(h.interaction->asked.size(), 1u);
     const MessageRequest& message = h.interaction->asked.front().message;
     EXPECT_TRUE(message.text.contains(U("«汉» (U+6C49)"))) << message.text.toStdString();
