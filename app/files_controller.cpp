@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
-
-#include <algorithm>
 
 #include "app/byte_grid_view.h"
+#include "app/control_wiring.h"
 #include "app/file_commands.h"
 #include "app/file_filter.h"
 #include "app/grid_model_cells.h"
@@ -43,20 +41,18 @@ FilesController::FilesController(MainWindow& window)
     setObjectName(QStringLiteral("FilesController"));
     sales_ = new SalesWindowController(*window.SalesWindow(), window.interaction());
 
-    const std::pair<const char*, void (FilesController::*)()> handlers[] = {
-        {"Button3", &FilesController::Button3Click},   {"Button2", &FilesController::Button2Click},
-        {"Button16", &FilesController::Button16Click}, {"Button15", &FilesController::Button15Click},
-        {"Button14", &FilesController::Button14Click},
+    const ControlHandler<FilesController> handlers[] = {
+        {"Button3", &FilesController::OpenTableFile},   {"Button2", &FilesController::SaveTableFile},
+        {"Button16", &FilesController::ClearTableGrid}, {"Button15", &FilesController::WriteSdCard},
+        {"Button14", &FilesController::ReadSdCard},
     };
-    for (const auto& [name, handler] : handlers) {
-        if (auto* button = window.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, this, handler);
-    }
+    WireControls<FilesController>(this, handlers, [&window](const char* name) { return window.Find(name); });
 }
 
 files::DeviceModel FilesController::Model() const {
     // The model box always has a model chosen once the window is active; before that the first
     // model's shapes apply, as they do to the grids.
-    return static_cast<files::DeviceModel>(std::clamp(window_.DeviceModel(), 0, tables::kModelCount - 1));
+    return window_.SelectedModel().value_or(tables::DeviceModel::MP550T);
 }
 
 void FilesController::SetProgress(int value) {
@@ -106,7 +102,7 @@ bool FilesController::Replace(const QString& path, const std::string& bytes) {
     return true;
 }
 
-void FilesController::Button3Click() {
+void FilesController::OpenTableFile() {
     const auto kind = ActiveKind(false);
     if (!kind) return;
     const QString path = window_.interaction().ChooseOpenFile(DialogFor(*kind, false));
@@ -137,7 +133,7 @@ void FilesController::Button3Click() {
     if (auto* label = window_.Find<QLabel>("Label5")) label->setText(QDir::toNativeSeparators(path));
 }
 
-void FilesController::Button2Click() {
+void FilesController::SaveTableFile() {
     const auto kind = ActiveKind(true);
     if (!kind) return;
     // A field the code page cannot hold is refused before a file is chosen, so that no file is
@@ -164,20 +160,23 @@ void FilesController::Button2Click() {
     saveDialogFileName_.clear();
 }
 
-void FilesController::Button16Click() {
+void FilesController::ClearTableGrid() {
     for (const char* name : kClearedGrids) {
         if (ByteGridView* view = window_.GridView(name)) view->scrollToTop();
     }
-    const int page = window_.ActivePageIndex();
-    if (page >= 0 && page <= 4) {
-        const auto kind = files::TableFileKindOfPage(page);
+    // The button is offered on the Datecs MP-50.43's header page as well, but only the grids of the
+    // first five pages are emptied; there it brings the grids back to their first row and no more.
+    const std::optional<tables::Page> page = tables::PageAt(window_.ActivePageIndex());
+    if (page && *page <= tables::Page::HeaderTexts) {
+        const int index = tables::PageIndex(*page);
+        const auto kind = files::TableFileKindOfPage(index);
         GridModelCells cells(*window_.Grid(std::string(kind->grid)));
-        files::ClearTableGrid(page, Model(), cells);
+        files::ClearTableGrid(index, Model(), cells);
     }
     window_.repaint();
 }
 
-void FilesController::Button15Click() {
+void FilesController::WriteSdCard() {
     FileRequest request;
     request.title = FromUtf8(sdcard::kGoodsBaseSaveTitle);
     request.filter = QtFileFilter(sdcard::kGoodsBaseFilter);
@@ -197,8 +196,8 @@ void FilesController::Button15Click() {
     saveDialogFileName_.clear();
 }
 
-void FilesController::Button14Click() {
-    sales_->FormActivate();
+void FilesController::ReadSdCard() {
+    sales_->PrepareForShowing();
     window_.interaction().ShowModal(sales_->Window());
 }
 

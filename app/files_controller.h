@@ -24,11 +24,11 @@ class FilesController : public QObject {
 public:
     explicit FilesController(MainWindow& window);
 
-    void Button3Click();   // "Открыть"
-    void Button2Click();   // "Сохранить"
-    void Button16Click();  // "Очистить таблицу"
-    void Button15Click();  // "Запись SD карты (Neon)"
-    void Button14Click();  // "Чтение SD карты (Neon)"
+    void OpenTableFile();   // Button3 "Открыть"
+    void SaveTableFile();   // Button2 "Сохранить"
+    void ClearTableGrid();  // Button16 "Очистить таблицу"
+    void WriteSdCard();     // Button15 "Запись SD карты (Neon)"
+    void ReadSdCard();      // Button14 "Чтение SD карты (Neon)"
 
     SalesWindowController& Sales() const { return *sales_; }
     // The file name the save dialog offers next: empty after a save, kept after a failed one.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/control_wiring.h"
 #include "app/file_commands.h"
 #include "app/file_filter.h"
 #include "app/main_window.h"
@@ -47,24 +48,18 @@ QString LogoFileName(const QString& chosen) {
 LogoController::LogoController(MainWindow& window)
     : QObject(&window), window_(window), calls_(window.RecordCalls()), transfer_(calls_, *this) {
     setObjectName(QStringLiteral("LogoController"));
-    const std::pair<const char*, void (LogoController::*)()> buttons[] = {
-        {"Button7", &LogoController::Button7Click},
-        {"Button11", &LogoController::Button11Click},
-        {"Button13", &LogoController::Button13Click},
-        {"Button12", &LogoController::Button12Click},
+    // The box follows CheckBox2's mark however it changes, by a click or from the program.
+    const ControlHandler<LogoController> handlers[] = {
+        {"Button7", &LogoController::LoadLogoFile},  {"Button11", &LogoController::SaveLogoFile},
+        {"Button13", &LogoController::WriteLogo},    {"Button12", &LogoController::ReadLogo},
+        {"CheckBox2", &LogoController::StretchLogo},
     };
-    for (const auto& [name, handler] : buttons) {
-        if (auto* button = window_.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, this, handler);
-    }
-    // The box follows the check mark however it changes, by a click or from the program.
-    if (auto* scale = window_.Find<QCheckBox>("CheckBox2")) {
-        connect(scale, &QCheckBox::toggled, this, &LogoController::CheckBox2Click);
-    }
+    WireControls<LogoController>(this, handlers, [this](const char* name) { return window_.Find(name); });
 }
 
 // ---- The picture and its files ---------------------------------------------------------------
 
-void LogoController::Button7Click() {
+void LogoController::LoadLogoFile() {
     const QString path = window_.interaction().ChooseOpenFile(BmpDialog(kLoadTitle));
     if (path.isEmpty()) return;
     // A file larger than any BMP of an acceptable picture is read only as far as one can reach.
@@ -85,13 +80,13 @@ void LogoController::Button7Click() {
     MarkLoaded();
 }
 
-void LogoController::CheckBox2Click() {
+void LogoController::StretchLogo() {
     auto* box = window_.Find<QLabel>("Image1");
     const auto* scale = window_.Find<QCheckBox>("CheckBox2");
     if (box != nullptr && scale != nullptr) box->setScaledContents(scale->isChecked());
 }
 
-void LogoController::Button11Click() {
+void LogoController::SaveLogoFile() {
     QString path = window_.interaction().ChooseSaveFile(BmpDialog(kSaveTitle));
     if (path.isEmpty()) return;
     path = LogoFileName(path);
@@ -134,17 +129,17 @@ std::optional<int> LogoController::Repeats() {
     return repeats;
 }
 
-void LogoController::Button13Click() {
+void LogoController::WriteLogo() {
     const auto repeats = Repeats();
     if (!repeats) return;
-    const auto model = static_cast<tables::DeviceModel>(std::max(window_.DeviceModel(), 0));
+    const auto model = window_.SelectedModel().value_or(tables::DeviceModel::MP550T);
     // The connected register is the one the number box showed at the connect: the box is locked
     // while connected, so the two cannot differ.
     outcome_ = transfer_.Write(picture_, model, window_.state.ActiveRegisterNumber, *repeats);
     ShowOutcome(window_.interaction(), outcome_);
 }
 
-void LogoController::Button12Click() {
+void LogoController::ReadLogo() {
     const auto repeats = Repeats();
     if (!repeats) return;
     reading_ = true;

@@ -30,11 +30,11 @@ class LogoController final : public QObject, private logo::LogoRunView {
 public:
     explicit LogoController(MainWindow& window);
 
-    void Button7Click();    // "Загрузить логотип из файла"
-    void CheckBox2Click();  // "растянуть/сжать"
-    void Button11Click();   // "Сохранить логотип в файл"
-    void Button13Click();   // "Записать логотип в ЭККА"
-    void Button12Click();   // "Прочитать логотип из ЭККА"
+    void LoadLogoFile();  // Button7 "Загрузить логотип из файла"
+    void StretchLogo();   // CheckBox2 "растянуть/сжать"
+    void SaveLogoFile();  // Button11 "Сохранить логотип в файл"
+    void WriteLogo();     // Button13 "Записать логотип в ЭККА"
+    void ReadLogo();      // Button12 "Прочитать логотип из ЭККА"
 
     // The working copy: empty until a picture is loaded or read.
     const logo::Picture& Picture() const { return picture_; }

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/byte_grid_view.h"
+#include "app/control_wiring.h"
 #include "app/directory_edit.h"
 #include "app/files_controller.h"
 #include "app/logo_controller.h"
@@ -94,7 +95,6 @@ MainWindow::MainWindow(MainWindowServices services)
     ruledSize_ = size() + QSize(kFrameWidth, kFrameHeight);
 
     pages_ = Find<PageControl>("PageControl1");
-    connect(pages_, &PageControl::pageSelected, this, [this] { PageControl1Change(); });
     SetStatus(QStringLiteral("Не подключена"), kRed);
 
     // Grids refuse an edit that Windows-1251 cannot hold, and say why.
@@ -106,12 +106,16 @@ MainWindow::MainWindow(MainWindowServices services)
         }
     }
 
-    connect(Find<QPushButton>("Button1"), &QPushButton::clicked, this, &MainWindow::Button1Click);
-    connect(Find<QPushButton>("Button5"), &QPushButton::clicked, this, &MainWindow::Button5Click);
-    connect(Find<QPushButton>("Button6"), &QPushButton::clicked, this, &MainWindow::Button6Click);
-    connect(Find<QPushButton>("Button10"), &QPushButton::clicked, this, &MainWindow::Button10Click);
-    // Only a choice of the user runs the model switch; the program's own selections do not.
-    connect(Box("ComboBox4"), &QComboBox::activated, this, [this] { ComboBox4Change(); });
+    // The window's page rules are tied before the controllers are made, so that they run before
+    // the controllers' own answers to a page change.
+    const ControlHandler<MainWindow> handlers[] = {
+        {"PageControl1", &MainWindow::ApplyPageRules}, {"Button1", &MainWindow::CloseWindow},
+        {"Button5", &MainWindow::ConnectOrDisconnect}, {"Button6", &MainWindow::RequestStop},
+        {"Button10", &MainWindow::ShowAbout},          {"ComboBox4", &MainWindow::SwitchModel},
+        {"Button4", &MainWindow::WriteTable},          {"Button8", &MainWindow::ClearTable},
+        {"Button9", &MainWindow::ReadTable},
+    };
+    WireControls<MainWindow>(this, handlers, [this](const char* name) { return Find(name); });
 
     CreateOtherWindows();
     transfers_ = std::make_unique<TransferController>(*this);
@@ -172,6 +176,23 @@ int MainWindow::ActivePageIndex() const { return pages_->ActivePageIndex(); }
 
 int MainWindow::DeviceModel() const { return Box("ComboBox4")->currentIndex(); }
 
+std::optional<tables::DeviceModel> MainWindow::SelectedModel() const {
+    const int index = DeviceModel();
+    if (index < 0 || index >= tables::kModelCount) return std::nullopt;
+    return static_cast<tables::DeviceModel>(index);
+}
+
+const tables::PageInfo& MainWindow::ActivePageInfo() const {
+    static constexpr tables::PageInfo kNoPage = [] {
+        tables::PageInfo info;
+        info.clearable = true;
+        info.clearKeptAfterRun = true;
+        return info;
+    }();
+    const std::optional<tables::Page> page = tables::PageAt(ActivePageIndex());
+    return page ? tables::InfoOf(*page) : kNoPage;
+}
+
 QComboBox* MainWindow::Box(const char* name) const { return Find<QComboBox>(name); }
 
 void MainWindow::SetEnabled(const char* name, bool enabled) {
@@ -205,7 +226,7 @@ bool MainWindow::SelectItem(QComboBox* box, const QString& text) {
 // ---- Start-up ------------------------------------------------------------------------------
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate) StartUp();
     return QWidget::event(event);
 }
 
@@ -213,10 +234,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Where the platform never activates a window (no window manager, offscreen), the first show
     // stands in for the first activation.
-    if (!activated_) QTimer::singleShot(0, this, [this] { FormActivate(); });
+    if (!activated_) QTimer::singleShot(0, this, [this] { StartUp(); });
 }
 
-void MainWindow::FormActivate() {
+void MainWindow::StartUp() {
     if (activated_) return;
     activated_ = true;
 
@@ -305,55 +326,45 @@ void MainWindow::LoadSettings() {
     const QString savedNumber = FromWin1251(state.connection.number);
     if (!SelectItem(number, savedNumber)) number->setEditText(savedNumber);
 
+    // "Кодировка DOS" belongs to the Datecs MP-50.43 alone.
+    const std::optional<tables::DeviceModel> chosen = SelectedModel();
     auto* dos = Find<QCheckBox>("CheckBox6");
-    if (DeviceModel() != 3) dos->setChecked(false);
-    dos->setVisible(DeviceModel() == 3);
-    const int end = tables::GoodsRecordCount(static_cast<tables::DeviceModel>(DeviceModel()));
+    if (chosen != tables::DeviceModel::MP5043) dos->setChecked(false);
+    dos->setVisible(chosen == tables::DeviceModel::MP5043);
+    const int end = tables::GoodsRecordCount(chosen.value_or(tables::DeviceModel::MP550T));
     Find<QLineEdit>("Edit3")->setText(QString::number(end));
 }
 
 // ---- Page change -----------------------------------------------------------------------------
 
-void MainWindow::PageControl1Change() {
-    const int i = ActivePageIndex();
+void MainWindow::ApplyPageRules() {
+    const std::optional<tables::Page> page = tables::PageAt(ActivePageIndex());
+    const tables::PageInfo& info = ActivePageInfo();
     const bool connected = state.Connected == 1;
-    SetEnabled("GroupBox2", i == 0);
-    if (i != 0) Find<QCheckBox>("CheckBox1")->setChecked(false);
+    const bool goods = page == tables::Page::Goods;
+    const bool logo = page == tables::Page::Logo;
+    SetEnabled("GroupBox2", goods);
+    if (!goods) Find<QCheckBox>("CheckBox1")->setChecked(false);
 
-    if (i < 5 || i == 12) {
-        SetEnabled("Button16", true);
-        if (connected) {
-            SetEnabled("Button8", true);
-            SetEnabled("Button4", true);
-            SetEnabled("Button9", true);
-        } else {
-            SetEnabled("Button8", false);
-            SetEnabled("Button9", false);
-        }
-    } else {
-        SetEnabled("Button16", false);
-        SetEnabled("Button8", false);
-        if (connected) {
-            SetEnabled("Button4", true);
-            SetEnabled("Button9", true);
-        } else {
-            SetEnabled("Button9", false);
-        }
-    }
-
-    if (i == 8) {
+    SetEnabled("Button16", info.clearable);
+    SetEnabled("Button8", connected && info.clearable);
+    // Without a connection "Записать в ЭККА" keeps its state on a page it serves.
+    if (!info.writable) {
         SetEnabled("Button4", false);
-        SetEnabled("Button9", false);
-        SetEnabled("Button8", false);
+    } else if (connected) {
+        SetEnabled("Button4", true);
+    }
+    // The logo has reads of its own, so the page offers no table read.
+    SetEnabled("Button9", connected && !logo);
+    SetEnabled("Button3", info.hasFiles);
+    SetEnabled("Button2", info.hasFiles);
+
+    if (logo) {
         SetEnabled("Button7", true);
         SetEnabled("Button12", true);
         SetEnabled("Button11", state.LogoLoaded == 1);
         SetEnabled("Button13", state.LogoLoaded == 1);
     }
-    const bool noFiles = i == 8 || i == 10 || i == 11 || i == 23;
-    SetEnabled("Button3", !noFiles);
-    SetEnabled("Button2", !noFiles);
-    if (i == 23) SetEnabled("Button4", false);
 }
 
 // ---- Resize ----------------------------------------------------------------------------------
@@ -362,12 +373,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     int width = event->size().width() + kFrameWidth;
     int height = event->size().height() + kFrameHeight;
-    FormCanResize(width, height);
+    ApplySizeRules(width, height);
     const QSize ruled(width - kFrameWidth, height - kFrameHeight);
     if (ruled != size()) resize(ruled);
 }
 
-bool MainWindow::FormCanResize(int& width, int& height) {
+bool MainWindow::ApplySizeRules(int& width, int& height) {
     // The current size is tested, not the proposed one: a window dragged below the minimum gets
     // that size once, and the next change brings it back to the minimum.
     if (ruledSize_.width() < kMinimumWidth) width = kMinimumWidth;
@@ -375,7 +386,7 @@ bool MainWindow::FormCanResize(int& width, int& height) {
     ruledSize_ = QSize(width, height);
     const int W = width;
     const int H = height;
-    const int model = DeviceModel();
+    const std::optional<tables::DeviceModel> model = SelectedModel();
 
     ByteGridView* goods = GridView("StringGrid1");
     const int G1 = W * 577 / 601;
@@ -389,14 +400,14 @@ bool MainWindow::FormCanResize(int& width, int& height) {
 
     ByteGridView* operators = GridView("StringGrid2");
     widths(operators, {60, 100, 270}, 580);
-    if (model != 3) operators->SetColumnWidth(3, G1 * 100 / 580);
+    if (model != tables::DeviceModel::MP5043) operators->SetColumnWidth(3, G1 * 100 / 580);
     widths(GridView("StringGrid3"), {40, 86, 107, 194, 65, 65}, 580);
     widths(GridView("StringGrid7"), {40, 86, 86, 86, 86, 86, 86}, 580);
     widths(GridView("StringGrid4"), {40, 500}, 580);
 
     ByteGridView* header = GridView("StringGrid5");
     header->SetWidth(W * 577 / 580);
-    if (model == 4) {
+    if (model == tables::DeviceModel::NeonW) {
         header->Model().SetColumnCount(3);
         widths(header, {90, 70, 380}, 580);
     } else {
@@ -409,7 +420,7 @@ bool MainWindow::FormCanResize(int& width, int& height) {
     header32->SetColumnWidth(0, G6 * 90 / 580);
     header32->SetColumnWidth(1, G6 * 450 / 580);
     widths(GridView("StringGrid8"), {40, 500}, 540);
-    if (model == 3) {
+    if (model == tables::DeviceModel::MP5043) {
         ByteGridView* barcodes = GridView("StringGrid9");
         barcodes->Model().SetColumnCount(3);
         widths(barcodes, {60, 90, 90}, 580);
@@ -430,21 +441,21 @@ bool MainWindow::FormCanResize(int& width, int& height) {
 
 // ---- Stop, Close, About ----------------------------------------------------------------------
 
-void MainWindow::Button6Click() { transfers_->Stop(); }
+void MainWindow::RequestStop() { transfers_->Stop(); }
 
-void MainWindow::Button1Click() {
+void MainWindow::CloseWindow() {
     // The link is not closed first and no release is sent: the port is freed with the process.
     close();
 }
 
-void MainWindow::Button10Click() { interaction_->ShowModal(*about_); }
+void MainWindow::ShowAbout() { interaction_->ShowModal(*about_); }
 
 // ---- Model switch ----------------------------------------------------------------------------
 
-void MainWindow::ComboBox4Change() {
-    const int model = DeviceModel();
-    if (model < 0 || model >= tables::kModelCount) return;
-    const ModelLayout& layout = LayoutOf(model);
+void MainWindow::SwitchModel() {
+    const std::optional<tables::DeviceModel> model = SelectedModel();
+    if (!model) return;
+    const ModelLayout& layout = LayoutOf(*model);
 
     setWindowTitle(FromUtf8(layout.windowCaption));
     Find<QWidget>("GroupBox1")->setProperty("title", FromUtf8(layout.groupCaption));
@@ -483,7 +494,7 @@ void MainWindow::ComboBox4Change() {
 
 // ---- Connection ------------------------------------------------------------------------------
 
-void MainWindow::Button5Click() {
+void MainWindow::ConnectOrDisconnect() {
     if (Find<QPushButton>("Button5")->text() == kDisconnectCaption) {
         Disconnect();
     } else {
@@ -492,68 +503,100 @@ void MainWindow::Button5Click() {
 }
 
 void MainWindow::Connect() {
+    const std::optional<int> speed = ChosenSpeed();
+    if (!speed || !OpenPort(*speed)) return;
+    ShowPortOpen();
+    const std::optional<int> number = FindRegister();
+    if (!number) {
+        ShowRegisterMissing();
+        return;
+    }
+    ShowConnected(*number);
+    RememberConnectionChoices();
+    // The model is taken before the choices are saved: saving selects the saved model's item
+    // again, and the pages and grids follow the model that was connected.
+    const tables::DeviceModel model = SelectedModel().value_or(tables::DeviceModel::MP550T);
+    OfferModelCommands(model);
+    SaveConnectionChoices();
+    ShowPagesForConnection(model);
+    ShapeGridsForConnection(model);
+}
+
+std::optional<int> MainWindow::ChosenSpeed() {
     const QString speedText = Box("ComboBox2")->currentText();
     bool speedIsNumber = false;
     const int speed = speedText.toInt(&speedIsNumber);
     if (!speedIsNumber) {
         ShowConversionError(speedText);
-        return;
+        return std::nullopt;
     }
-    const QString portName = Box("ComboBox1")->currentText();
-    if (link_->OpenLink(QFile::encodeName(portName).toStdString(), speed) < 0) {
-        interaction_->Message({FromUtf8(link::kOpenFailureCaption), FromUtf8(link_->DescribeOpenFailure()),
-                               MessageIcon::Information, MessageButtons::Ok, true});
-        state.Connected = 0;
-        return;
-    }
+    return speed;
+}
 
+bool MainWindow::OpenPort(int speed) {
+    const QString portName = Box("ComboBox1")->currentText();
+    if (link_->OpenLink(QFile::encodeName(portName).toStdString(), speed) >= 0) return true;
+    interaction_->Message({FromUtf8(link::kOpenFailureCaption), FromUtf8(link_->DescribeOpenFailure()),
+                           MessageIcon::Information, MessageButtons::Ok, true});
+    state.Connected = 0;
+    return false;
+}
+
+void MainWindow::ShowPortOpen() {
+    // Painted at once: the presence check that follows may keep the window busy for a while.
     SetStatus(QStringLiteral("Порт подключен"), kPurple);
     repaint();
+}
 
+std::optional<int> MainWindow::FindRegister() {
     // A number that is not a whole number cannot name a register: it is treated as a register
     // that does not answer, and nothing is sent for it.
     bool numberIsNumber = false;
     const int number = Box("ComboBox3")->currentText().toInt(&numberIsNumber);
-    if (!numberIsNumber || link_->CheckPresence(number) < 0) {
-        state.Connected = 0;
-        SetEnabled("Button5", true);
-        SetEnabled("Button4", false);
-        SetEnabled("Button9", false);
-        SetEnabled("Button8", false);
-        SetStatus(QStringLiteral("Не подключена"), kRed);
-        interaction_->Message({QStringLiteral("Предупреждение"), QStringLiteral("Касса не обнаружена"),
-                               MessageIcon::Error});
-        state.ActiveRegisterNumber = -1;
-        link_->CloseLink();
-        return;
-    }
+    if (!numberIsNumber || link_->CheckPresence(number) < 0) return std::nullopt;
+    return number;
+}
 
+void MainWindow::ShowRegisterMissing() {
+    state.Connected = 0;
+    SetEnabled("Button5", true);
+    SetEnabled("Button4", false);
+    SetEnabled("Button9", false);
+    SetEnabled("Button8", false);
+    SetStatus(QStringLiteral("Не подключена"), kRed);
+    interaction_->Message({QStringLiteral("Предупреждение"), QStringLiteral("Касса не обнаружена"),
+                           MessageIcon::Error});
+    state.ActiveRegisterNumber = -1;
+    link_->CloseLink();
+}
+
+void MainWindow::ShowConnected(int number) {
     SetStatus(Box("ComboBox4")->currentText() + QStringLiteral(" подключена"), kGreen);
     state.ActiveRegisterNumber = number;
     SetEnabled("Button4", true);
     SetEnabled("Button9", true);
-    ComboBox4Change();
-    SetEnabled("Button8", ActivePageIndex() < 5);
+    SwitchModel();
+    SetEnabled("Button8", ActivePageInfo().clearKeptAfterRun);
     for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) SetEnabled(box, false);
     state.Connected = 1;
     Find<QPushButton>("Button5")->setText(kDisconnectCaption);
+}
+
+void MainWindow::RememberConnectionChoices() {
     state.connection.speed = Bytes(Box("ComboBox2")->currentText());
     state.connection.port = Bytes(Box("ComboBox1")->currentText());
     state.connection.model = Bytes(Box("ComboBox4")->currentText());
     state.connection.number = Bytes(Box("ComboBox3")->currentText());
-    const int model = DeviceModel();
-    SetEnabled("Button14", model == 2);
-    SetEnabled("Button15", model == 2);
+}
+
+void MainWindow::OfferModelCommands(tables::DeviceModel model) {
+    // Only a Neon keeps its goods and sales bases on a memory card, and only the Datecs MP-50.43
+    // can translate its text to the DOS code page, which starts unticked at every connect.
+    SetEnabled("Button14", model == tables::DeviceModel::Neon);
+    SetEnabled("Button15", model == tables::DeviceModel::Neon);
     auto* dos = Find<QCheckBox>("CheckBox6");
     dos->setChecked(false);
-    dos->setVisible(model == 3);
-    SaveConnectionChoices();
-
-    for (const tables::PageInfo& info : tables::Pages()) {
-        const tables::PageState page = info.onConnect[static_cast<std::size_t>(model)];
-        if (page != tables::PageState::Kept) pages_->SetPageVisible(tables::PageIndex(info.page), page == tables::PageState::Shown);
-    }
-    ShapeGridsForConnection(model);
+    dos->setVisible(model == tables::DeviceModel::MP5043);
 }
 
 void MainWindow::SaveConnectionChoices() {
@@ -583,10 +626,16 @@ void MainWindow::SaveConnectionChoices() {
     }
 }
 
-void MainWindow::ShapeGridsForConnection(int model) {
+void MainWindow::ShowPagesForConnection(tables::DeviceModel model) {
+    for (const tables::PageInfo& info : tables::Pages()) {
+        ApplyPageState(info, info.onConnect[static_cast<std::size_t>(model)]);
+    }
+}
+
+void MainWindow::ShapeGridsForConnection(tables::DeviceModel model) {
     ByteGridModel* goods = Grid("StringGrid1");
     ByteGridModel* operators = Grid("StringGrid2");
-    if (model == 3) {
+    if (model == tables::DeviceModel::MP5043) {
         goods->SetColumnCount(12);
         goods->SetCellText(0, 11, QStringLiteral("Штрих-код2"));
         operators->SetColumnCount(3);
@@ -602,7 +651,7 @@ void MainWindow::ShapeGridsForConnection(int model) {
     operators->SetCellText(0, 1, QStringLiteral("Пароль"));
     operators->SetCellText(0, 2, QStringLiteral("Имя"));
     operators->SetCellText(0, 3, QStringLiteral("Разрешение"));
-    if (model == 4) {
+    if (model == tables::DeviceModel::NeonW) {
         operators->SetRowCount(31);
         ByteGridModel* departments = Grid("StringGrid4");
         departments->SetRowCount(100);
@@ -613,10 +662,7 @@ void MainWindow::ShapeGridsForConnection(int model) {
 
 void MainWindow::Disconnect() {
     link_->CloseLink();
-    for (const tables::PageInfo& info : tables::Pages()) {
-        const tables::PageState page = info.onDisconnect;
-        if (page != tables::PageState::Kept) pages_->SetPageVisible(tables::PageIndex(info.page), page == tables::PageState::Shown);
-    }
+    for (const tables::PageInfo& info : tables::Pages()) ApplyPageState(info, info.onDisconnect);
 
     Grid("StringGrid1")->SetColumnCount(11);
     ByteGridView* operators = GridView("StringGrid2");
@@ -641,6 +687,12 @@ void MainWindow::Disconnect() {
     Find<QPushButton>("Button5")->setText(QStringLiteral("Подключить"));
     state.Connected = 0;
     repaint();
+}
+
+void MainWindow::ApplyPageState(const tables::PageInfo& info, tables::PageState change) {
+    if (change != tables::PageState::Kept) {
+        pages_->SetPageVisible(tables::PageIndex(info.page), change == tables::PageState::Shown);
+    }
 }
 
 // ---- Shared services of the handlers ---------------------------------------------------------

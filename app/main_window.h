@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/interaction.h"
 #include "orvanta/settings.h"
 #include "orvanta/link.h"
+#include "orvanta/tables.h"
 #include "orvanta/transfer.h"
 
 class QComboBox;
@@ -52,8 +54,6 @@ struct MainWindowState {
     int ActiveRegisterNumber = 0;
     // The prompt's and "Стоп"'s flags, which every run of the window works on.
     transfer::TransferFlags flags;
-    // The record in transfer, shown in Edit1 as five zero-filled digits.
-    int RecordCursor = 0;
     int LogoLoaded = 0;
     // Speed, port, model name and register number last chosen (Windows-1251 bytes).
     settings::ConnectionSettings connection;
@@ -70,22 +70,24 @@ public:
 
     MainWindowState state;
 
-    // Handlers, named after the control and event that run them.
+    // The handlers, named after what they do. The constructor ties each control to its handler
+    // through one table, except Button4, Button8 and Button9, which the TransferController ties.
+
     // First activation: pages, grids, port list and settings. Later calls change nothing.
-    void FormActivate();
+    void StartUp();
     // The layout rules of a size change to `width` x `height` (the window with its frame); they
     // may change the proposed size and always allow it.
-    bool FormCanResize(int& width, int& height);
-    // The button rules of a page selected by the user.
-    void PageControl1Change();
-    void Button1Click();   // "Закрыть"
-    void Button5Click();   // "Подключить" / "Отключить"
-    void Button6Click();   // "Стоп"
-    void Button10Click();  // "О программе"
-    void Button4Click();   // "Записать в ЭККА"
-    void Button8Click();   // "Очистить"
-    void Button9Click();   // "Прочитать из ЭККА"
-    void ComboBox4Change();
+    bool ApplySizeRules(int& width, int& height);
+    // The button rules of the active page.
+    void ApplyPageRules();       // PageControl1, a page selected by the user
+    void CloseWindow();          // Button1 "Закрыть"
+    void ConnectOrDisconnect();  // Button5 "Подключить" / "Отключить"
+    void RequestStop();          // Button6 "Стоп"
+    void ShowAbout();            // Button10 "О программе"
+    void WriteTable();           // Button4 "Записать в ЭККА"
+    void ClearTable();           // Button8 "Очистить"
+    void ReadTable();            // Button9 "Прочитать из ЭККА"
+    void SwitchModel();          // ComboBox4, a model chosen by the user
 
     // Shows the transfer error prompt and records the choice in the flags: "Пропустить" sets
     // SkipRequested, "Повторить" RetryRequested, "Завершить операцию" StopRequested (and lets the
@@ -115,6 +117,11 @@ public:
     int ActivePageIndex() const;
     // The item index of the model box, 0..4, or -1 when no model is chosen.
     int DeviceModel() const;
+    // The model chosen in the model box, or nothing when none is.
+    std::optional<tables::DeviceModel> SelectedModel() const;
+    // The rules of the active page. With no page active (every tab hidden) they are those of a
+    // table page with files and default records, which has every table command.
+    const tables::PageInfo& ActivePageInfo() const;
 
     Interaction& interaction() { return *interaction_; }
     link::RegisterLink& Link() { return *link_; }
@@ -137,10 +144,37 @@ protected:
 
 private:
     void CreateOtherWindows();
+
+    // A connect: opens the port, looks for the register and, when it answers, shows the window as
+    // connected to it and saves the connection choices, by the steps below in their order.
     void Connect();
-    void Disconnect();
+    // The speed box's number; says so and gives nothing when it holds no whole number.
+    std::optional<int> ChosenSpeed();
+    // Opens the link on the port box's port; says why and gives false when that fails.
+    bool OpenPort(int speed);
+    // "Порт подключен" in purple, painted at once.
+    void ShowPortOpen();
+    // The number box's register when it answers the presence check, or nothing.
+    std::optional<int> FindRegister();
+    // The status, buttons and message of a register that did not answer; the link is closed again.
+    void ShowRegisterMissing();
+    // The status, the connected register, the model's layout, the table buttons, the locked
+    // connection boxes and the "Отключить" caption.
+    void ShowConnected(int number);
+    // The connection boxes' texts into state.connection.
+    void RememberConnectionChoices();
+    // The memory card buttons and "Кодировка DOS", which only some models have.
+    void OfferModelCommands(tables::DeviceModel model);
+    // Writes the connection choices to the settings file, selecting each saved item in its box.
     void SaveConnectionChoices();
-    void ShapeGridsForConnection(int model);
+    // The pages the connected model shows and hides.
+    void ShowPagesForConnection(tables::DeviceModel model);
+    // The columns, headers and rows of the goods, operator and department grids for the model.
+    void ShapeGridsForConnection(tables::DeviceModel model);
+
+    void Disconnect();
+    // Shows or hides a page as a connection or a disconnection says; a kept page stays as it is.
+    void ApplyPageState(const tables::PageInfo& info, tables::PageState change);
     void ApplyStartGrids();
     void LoadSettings();
     void SetStatus(const QString& text, const QColor& colour);

@@ -6,6 +6,8 @@ namespace orvanta::app {
 
 namespace {
 
+using tables::DeviceModel;
+
 std::vector<std::string> Numbered(const std::string& stem, int first, int last) {
     std::vector<std::string> texts;
     for (int i = first; i <= last; ++i) texts.push_back(stem + " " + std::to_string(i));
@@ -20,11 +22,12 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 const std::vector<std::string> kTitles38 = {"#", "Заголовок/рекламный текст (38 символов)"};
 
-// The labels of "Параметры кассы" for models 0 to 3; model 4 differs in most of them.
-std::vector<FieldLabel> RegisterParameters(int model) {
-    const bool junior = model == 1;
-    const bool neon = model == 2 || model == 3;
-    if (model == 4) {
+// The labels of "Параметры кассы"; the Neon-W's differ from the other models' in most of them.
+std::vector<FieldLabel> RegisterParameters(DeviceModel model) {
+    const bool mp550t = model == DeviceModel::MP550T;
+    const bool junior = model == DeviceModel::MP50Junior;
+    const bool neon = model == DeviceModel::Neon || model == DeviceModel::MP5043;
+    if (model == DeviceModel::NeonW) {
         return {
             {"Label9", "Edit5", "Номер аппарата:"},
             {"Label10", "Edit6", "Оплата наличными:"},
@@ -42,7 +45,7 @@ std::vector<FieldLabel> RegisterParameters(int model) {
         };
     }
     std::optional<std::string> adapter;
-    if (model == 0) adapter = "Адаптер:";
+    if (mp550t) adapter = "Адаптер:";
     if (neon) adapter = "Интерфейс:";
     return {
         {"Label9", "Edit5", "Номер аппарата:"},
@@ -50,69 +53,69 @@ std::vector<FieldLabel> RegisterParameters(int model) {
         {"Label11", "Edit7", "Открытие денежного ящика:"},
         {"Label12", "Edit8", "Время открытия денежного ящика:"},
         {"Label13", "Edit9", junior ? "Выкл. аппарата во время регистр.:" : "Оплата наличными:"},
-        {"Label14", "Edit10", model == 0 ? "Регистрация наличного количества:"
-                              : junior   ? "Не используется:"
-                                         : "Выкл. аппарата во время регистр.:"},
+        {"Label14", "Edit10", mp550t ? "Регистрация наличного количества:"
+                              : junior ? "Не используется:"
+                                       : "Выкл. аппарата во время регистр.:"},
         {"Label15", "Edit11", junior ? "Оплата наличными:" : "Не обнулять обороты товаров:"},
-        {"Label16", "Edit12", model == 0 ? "Режим работы ПК:" : "Режим работы с ПК:"},
+        {"Label16", "Edit12", mp550t ? "Режим работы ПК:" : "Режим работы с ПК:"},
         {"Label17", "Edit13", "Скорость работы с ПК:"},
         {"Label18", "Edit14", "Количество внутренних товаров:"},
         {"Label28", "Edit19", "Тип протокола:"},
         {"Label39", "Edit24", adapter},
-        {"Label40", "Edit35", model == 0 ? std::optional<std::string>("Интерфейс:") : std::nullopt},
+        {"Label40", "Edit35", mp550t ? std::optional<std::string>("Интерфейс:") : std::nullopt},
     };
 }
 
-std::vector<FieldLabel> ServiceParameters(int model) {
+std::vector<FieldLabel> ServiceParameters(DeviceModel model) {
     switch (model) {
-        case 0:
+        case DeviceModel::MP550T:
             return {{"Label38", "Edit34", "Яркость матричного индикатора:"},
                     // The two spaces after "работы" belong to this label's text.
                     {"Label41", "Edit36", "Режим работы  с весами Digi:"},
                     {"Label42", "Edit37", std::nullopt}};
-        case 1:
+        case DeviceModel::MP50Junior:
             return {{"Label38", "Edit34", "Режим порта 1:"},
                     {"Label41", "Edit36", "Режим порта 2:"},
                     {"Label42", "Edit37", "Режим работы с весами Digi:"}};
-        case 2:
-        case 3:
+        case DeviceModel::Neon:
+        case DeviceModel::MP5043:
             return {{"Label38", "Edit34", "Режим работы с весами Digi:"},
                     {"Label41", "Edit36", "Макс. допуст. сумма по чеку:"},
                     {"Label42", "Edit37", std::nullopt}};
-        default: return {};
+        case DeviceModel::NeonW: break;
     }
+    return {};
 }
 
-ModelLayout MakeLayout(int model) {
-    const auto device = static_cast<tables::DeviceModel>(model);
-    const std::string name(tables::ModelName(device));
+ModelLayout MakeLayout(DeviceModel model) {
+    const std::string name(tables::ModelName(model));
     ModelLayout layout;
     layout.windowCaption = "Программирование " + name;
     layout.groupCaption = "Подключить " + name;
-    layout.goodsRecordCount = tables::GoodsRecordCount(device);
-    layout.paymentRows = (model == 2 || model == 3) ? 5 : 6;
+    layout.goodsRecordCount = tables::GoodsRecordCount(model);
+    layout.paymentRows = (model == DeviceModel::Neon || model == DeviceModel::MP5043) ? 5 : 6;
     layout.headerGrid = "StringGrid5";
     layout.headerColumns = 2;
     layout.headerTitles = kTitles38;
     const auto headers = Numbered("Заголовок", 1, 4);
     switch (model) {
-        case 0:
+        case DeviceModel::MP550T:
             layout.headerRows = 8;
             layout.headerLabels = Join({headers, Numbered("Рекламный текст", 1, 3)});
             break;
-        case 1:
-        case 2:
+        case DeviceModel::MP50Junior:
+        case DeviceModel::Neon:
             layout.headerRows = 13;
             layout.headerLabels = Join({headers, Numbered("Рекламный текст", 1, 4), Numbered("Сервис", 1, 4)});
             break;
-        case 3:
+        case DeviceModel::MP5043:
             layout.headerGrid = "StringGrid6";
             layout.headerRows = 15;
             layout.headerColumns = 0;
             layout.headerTitles = {"#", "Заголовок/рекламный текст (32 символа)"};
             layout.headerLabels = Numbered("Строка", 1, 14);
             break;
-        default:
+        case DeviceModel::NeonW:
             layout.headerRows = 21;
             layout.headerColumns = 3;
             layout.headerTitles = {"#", "Ширина (0/1)", "Заголовок/рекламный текст (32 символа)"};
@@ -126,13 +129,14 @@ ModelLayout MakeLayout(int model) {
 }
 
 const std::array<ModelLayout, tables::kModelCount>& Layouts() {
-    static const std::array<ModelLayout, tables::kModelCount> layouts = {MakeLayout(0), MakeLayout(1), MakeLayout(2),
-                                                                 MakeLayout(3), MakeLayout(4)};
+    static const std::array<ModelLayout, tables::kModelCount> layouts = {
+        MakeLayout(DeviceModel::MP550T), MakeLayout(DeviceModel::MP50Junior), MakeLayout(DeviceModel::Neon),
+        MakeLayout(DeviceModel::MP5043), MakeLayout(DeviceModel::NeonW)};
     return layouts;
 }
 
 }  // namespace
 
-const ModelLayout& LayoutOf(int model) { return Layouts()[static_cast<std::size_t>(model)]; }
+const ModelLayout& LayoutOf(tables::DeviceModel model) { return Layouts()[static_cast<std::size_t>(model)]; }
 
 }  // namespace orvanta::app

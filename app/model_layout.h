@@ -31,7 +31,6 @@ struct ModelLayout {
     std::vector<FieldLabel> serviceParameters;   // TabSheet8; empty leaves the page as it is
 };
 
-// The layout of a model 0..4.
-const ModelLayout& LayoutOf(int model);
+const ModelLayout& LayoutOf(tables::DeviceModel model);
 
 }  // namespace orvanta::app

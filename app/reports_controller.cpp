@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "app/control_wiring.h"
 #include "app/directory_edit.h"
 #include "app/file_commands.h"
 #include "app/form_builder.h"
@@ -39,14 +40,12 @@ std::string LocalName(const QString& name) {
 ReportsController::ReportsController(MainWindow& window)
     : QObject(&window), window_(window), calls_(window.RecordCalls()), engine_(calls_, *this, window.state.flags, *this, this) {
     setObjectName(QStringLiteral("ReportsController"));
-    const std::pair<const char*, void (ReportsController::*)()> buttons[] = {
-        {"Button17", &ReportsController::Button17Click},
-        {"Button18", &ReportsController::Button18Click},
-        {"Button19", &ReportsController::Button19Click},
+    const ControlHandler<ReportsController> handlers[] = {
+        {"Button17", &ReportsController::TickAllReports},
+        {"Button18", &ReportsController::UntickAllReports},
+        {"Button19", &ReportsController::ReadReports},
     };
-    for (const auto& [name, handler] : buttons) {
-        if (auto* button = window_.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, this, handler);
-    }
+    WireControls<ReportsController>(this, handlers, [this](const char* name) { return window_.Find(name); });
     // The separator is one character.
     if (auto* separator = window_.Find<QLineEdit>("Edit41")) separator->setMaxLength(1);
     // The window's page rules run first and may enable locked buttons for the page chosen; while a
@@ -62,11 +61,11 @@ void ReportsController::TickAll(bool ticked) {
     }
 }
 
-void ReportsController::Button17Click() { TickAll(true); }
+void ReportsController::TickAllReports() { TickAll(true); }
 
-void ReportsController::Button18Click() { TickAll(false); }
+void ReportsController::UntickAllReports() { TickAll(false); }
 
-void ReportsController::Button19Click() {
+void ReportsController::ReadReports() {
     if (Running()) return;
     reports::ReportRunRequest request;
     for (std::size_t i = 0; i < reports::kReports.size(); ++i) {
@@ -91,7 +90,7 @@ void ReportsController::Button19Click() {
         }
         request.separatorText = *bytes;
     }
-    request.model = static_cast<tables::DeviceModel>(std::max(window_.DeviceModel(), 0));
+    request.model = window_.SelectedModel().value_or(tables::DeviceModel::MP550T);
     const auto* dos = window_.Find<QCheckBox>("CheckBox6");
     request.dosEncoding = dos != nullptr && dos->isChecked();
 
@@ -124,7 +123,7 @@ void ReportsController::Unlock() {
     lockedButtons_.clear();
     // The states given back are those of the page the run started on; an engineer who has moved to
     // another page meanwhile gets the buttons of the page shown.
-    if (window_.ActivePageIndex() != runPage_) window_.PageControl1Change();
+    if (window_.ActivePageIndex() != runPage_) window_.ApplyPageRules();
     runPage_ = -1;
 }
 

@@ -42,9 +42,9 @@ class ReportsController final : public QObject,
 public:
     explicit ReportsController(MainWindow& window);
 
-    void Button17Click();  // "Установить все"
-    void Button18Click();  // "Очистить все"
-    void Button19Click();  // "Чтение отчетов"
+    void TickAllReports();    // Button17 "Установить все"
+    void UntickAllReports();  // Button18 "Очистить все"
+    void ReadReports();       // Button19 "Чтение отчетов"
 
     bool Running() const { return engine_.Running(); }
     // How the last run ended.

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/byte_grid_view.h"
+#include "app/control_wiring.h"
 #include "app/directory_edit.h"
 #include "app/file_commands.h"
 #include "app/file_filter.h"
@@ -45,16 +46,13 @@ constexpr int kShareWhole = 899;
 SalesWindowController::SalesWindowController(QDialog& window, Interaction& interaction)
     : QObject(&window), window_(window), interaction_(interaction), ruledSize_(kDesignSize) {
     setObjectName(QStringLiteral("SalesWindowController"));
-    const std::pair<const char*, void (SalesWindowController::*)()> handlers[] = {
-        {"Button1", &SalesWindowController::Button1Click},
-        {"Button3", &SalesWindowController::Button3Click},
-        {"Button2", &SalesWindowController::Button2Click},
+    const ControlHandler<SalesWindowController> handlers[] = {
+        {"Button1", &SalesWindowController::LoadSales},
+        {"Button3", &SalesWindowController::SaveSales},
+        {"Button2", &SalesWindowController::CloseSalesWindow},
     };
-    for (const auto& [name, handler] : handlers) {
-        if (auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name))) {
-            connect(button, &QPushButton::clicked, this, handler);
-        }
-    }
+    WireControls<SalesWindowController>(
+        this, handlers, [&window](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); });
     window.installEventFilter(this);
 }
 
@@ -71,7 +69,7 @@ void SalesWindowController::SetProgress(int maximum, int value) {
     }
 }
 
-void SalesWindowController::FormActivate() {
+void SalesWindowController::PrepareForShowing() {
     if (ByteGridView* grid = Grid()) {
         GridModelCells cells(grid->Model());
         for (std::size_t c = 0; c < kHeaders.size(); ++c) {
@@ -82,7 +80,7 @@ void SalesWindowController::FormActivate() {
     if (DirectoryEdit* directory = Directory()) directory->SetText(CurrentDirectory());
 }
 
-void SalesWindowController::Button1Click() {
+void SalesWindowController::LoadSales() {
     window_.repaint();
     ByteGridView* grid = Grid();
     DirectoryEdit* directory = Directory();
@@ -98,7 +96,7 @@ void SalesWindowController::Button1Click() {
     if (load.failure) ShowFileFailure(interaction_, *load.failure);
 }
 
-void SalesWindowController::Button3Click() {
+void SalesWindowController::SaveSales() {
     FileRequest request;
     request.title = FromUtf8(sdcard::kSalesExportSaveTitle);
     request.filter = QtFileFilter(sdcard::kSalesExportFilter);
@@ -121,21 +119,21 @@ void SalesWindowController::Button3Click() {
     saveDialogFileName_.clear();
 }
 
-void SalesWindowController::Button2Click() { window_.accept(); }
+void SalesWindowController::CloseSalesWindow() { window_.accept(); }
 
 bool SalesWindowController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Resize) {
         const QSize client = static_cast<QResizeEvent*>(event)->size();
         int width = client.width() + kFrameWidth;
         int height = client.height() + kFrameHeight;
-        FormCanResize(width, height);
+        ApplySizeRules(width, height);
         const QSize ruled(width - kFrameWidth, height - kFrameHeight);
         if (ruled != client) window_.resize(ruled);
     }
     return QObject::eventFilter(watched, event);
 }
 
-bool SalesWindowController::FormCanResize(int& width, int& height) {
+bool SalesWindowController::ApplySizeRules(int& width, int& height) {
     // The current size is tested, not the proposed one, as on the main window.
     if (ruledSize_.width() < kNarrowestWidth) width = kWidenedWidth;
     if (ruledSize_.height() < kMinimumHeight) height = kMinimumHeight;

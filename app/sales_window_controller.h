@@ -28,13 +28,13 @@ public:
 
     // Each time the window is shown: the header row, the row numbers and the card folder, which
     // starts at the process's current directory.
-    void FormActivate();
+    void PrepareForShowing();
     // The layout rules of a size change to `width` x `height` (the window with its frame); they
     // may change the proposed size and always allow it.
-    bool FormCanResize(int& width, int& height);
-    void Button1Click();  // "Загрузить продажи с SD карты"
-    void Button3Click();  // "Сохранить продажи в файл"
-    void Button2Click();  // "Закрыть"
+    bool ApplySizeRules(int& width, int& height);
+    void LoadSales();         // Button1 "Загрузить продажи с SD карты"
+    void SaveSales();         // Button3 "Сохранить продажи в файл"
+    void CloseSalesWindow();  // Button2 "Закрыть"
 
     // The file name the save dialog offers next: empty after a save, kept after a failed one.
     const QString& SaveDialogFileName() const { return saveDialogFileName_; }

@@ -33,14 +33,14 @@ int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
     QDir().mkpath(run.directory);
     window.show();
     Settle();
-    window.FormActivate();
+    window.StartUp();
 
     if (run.model >= 0) {
         auto* models = window.Find<QComboBox>("ComboBox4");
         models->setCurrentIndex(run.model);
-        window.ComboBox4Change();
+        window.SwitchModel();
     }
-    if (run.connect) window.Button5Click();
+    if (run.connect) window.ConnectOrDisconnect();
     const QString state = window.state.Connected == 1 ? QStringLiteral("connected") : QStringLiteral("disconnected");
     const QString model = QString::number(window.DeviceModel());
 

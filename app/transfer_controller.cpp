@@ -29,13 +29,16 @@ using tables::Transfer;
 
 constexpr int kGoodsPage = tables::PageIndex(tables::Page::Goods);
 
+using tables::Page;
+
 struct GridPage {
-    int page;
+    Page page;
     const char* grid;
 };
 constexpr GridPage kPageGrids[] = {
-    {0, "StringGrid1"}, {1, "StringGrid2"},  {2, "StringGrid3"},  {3, "StringGrid4"},  {4, "StringGrid5"},
-    {12, "StringGrid6"}, {15, "StringGrid7"}, {17, "StringGrid8"}, {23, "StringGrid9"},
+    {Page::Goods, "StringGrid1"},          {Page::Operators, "StringGrid2"},      {Page::PaymentTypes, "StringGrid3"},
+    {Page::Departments, "StringGrid4"},    {Page::HeaderTexts, "StringGrid5"},    {Page::HeaderTextsMP5043, "StringGrid6"},
+    {Page::WeightBarcodes, "StringGrid7"}, {Page::Refunds, "StringGrid8"},        {Page::Barcodes, "StringGrid9"},
 };
 
 // The grids a write or read brings back to their first data row before it starts.
@@ -62,14 +65,6 @@ TransferController::TransferController(MainWindow& window)
     : window_(window),
       link_(window.RecordCalls()),
       engine_(link_, *this, *this, window.state.flags, this, this) {
-    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-        {"Button4", &MainWindow::Button4Click},
-        {"Button8", &MainWindow::Button8Click},
-        {"Button9", &MainWindow::Button9Click},
-    };
-    for (const auto& [name, handler] : commands) {
-        if (auto* button = window_.Find<QPushButton>(name)) connect(button, &QPushButton::clicked, &window_, handler);
-    }
     // The window's own page rules run first and may enable the run's buttons for the page chosen;
     // while a run is on they are locked again right after.
     connect(window_.Pages(), &PageControl::pageSelected, this, [this] {
@@ -81,7 +76,7 @@ TransferController::~TransferController() = default;
 
 std::string_view TransferController::GridOfPage(int page) {
     for (const GridPage& entry : kPageGrids) {
-        if (entry.page == page) return entry.grid;
+        if (tables::PageIndex(entry.page) == page) return entry.grid;
     }
     return {};
 }
@@ -187,7 +182,6 @@ void TransferController::Begin() {
 }
 
 void TransferController::End(const transfer::PageRun& run) {
-    window_.state.RecordCursor = engine_.RecordCursor();
     // The closing message of a run finds the grid at the last record.
     if (gridRun_) ShowGrid();
     ShowOutcome(window_.interaction(), outcome_);
@@ -248,7 +242,6 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
 }
 
 void TransferController::RecordFinished(const transfer::RunStep& step) {
-    window_.state.RecordCursor = step.record;
     const bool showNow = !gridShown_.isValid() || gridShown_.hasExpired(kGridIntervalMs);
     PaintProgress(showNow);
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
@@ -299,7 +292,7 @@ void TransferController::GiveBackAfterGridRun(tables::Transfer transfer, int pag
     runPage_ = -1;
     // The states above are those of the page the run worked on; an engineer who has moved to
     // another page meanwhile gets the buttons of the page shown.
-    if (window_.ActivePageIndex() != page) window_.PageControl1Change();
+    if (window_.ActivePageIndex() != page) window_.ApplyPageRules();
 }
 
 void TransferController::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -42,7 +42,7 @@ class TransferController final : public QObject,
     Q_OBJECT
 
 public:
-    // Wires the three command buttons to the window's handlers. The window must outlive this.
+    // The window must outlive this; it ties Button4, Button8 and Button9 to the commands.
     explicit TransferController(MainWindow& window);
     ~TransferController() override;
 
@@ -53,6 +53,8 @@ public:
     // "Стоп": the run under way ends before its next record, and the register is released.
     void Stop() { engine_.Stop(); }
 
+    // The record in transfer, shown in Edit1 as five zero-filled digits; 0 between runs.
+    int RecordCursor() const { return engine_.RecordCursor(); }
     // Whether a command is running (between its start and its closing message).
     bool Running() const { return running_; }
     // How the last command ended, for the window's callers and the tests.

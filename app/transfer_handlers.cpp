@@ -1,14 +1,14 @@
-// The main window's table transfer commands. They are the window's handlers, named after their
-// buttons, and hand the work to the window's TransferController.
+// The main window's table transfer commands. They hand the work to the window's
+// TransferController, which also ties them to their buttons.
 #include "app/main_window.h"
 #include "app/transfer_controller.h"
 
 namespace orvanta::app {
 
-void MainWindow::Button4Click() { transfers_->Write(); }
+void MainWindow::WriteTable() { transfers_->Write(); }
 
-void MainWindow::Button8Click() { transfers_->Clear(); }
+void MainWindow::ClearTable() { transfers_->Clear(); }
 
-void MainWindow::Button9Click() { transfers_->Read(); }
+void MainWindow::ReadTable() { transfers_->Read(); }
 
 }  // namespace orvanta::app

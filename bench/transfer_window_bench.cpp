@@ -123,10 +123,10 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
         services.settingsDir = settings.path().toStdString();
         app::MainWindow window(std::move(services));
         window.show();
-        window.FormActivate();
+        window.StartUp();
         window.Find<QComboBox>("ComboBox2")->setCurrentText(QString::number(kSpeed));
         window.Find<QComboBox>("ComboBox4")->setCurrentIndex(0);
-        window.Button5Click();
+        window.ConnectOrDisconnect();
         if (window.state.Connected != 1) {
             state.SkipWithError("the window did not connect to the simulator");
             return;
@@ -140,9 +140,9 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
         }
 
         interaction.messageAnswers.push_back(app::MessageAnswer::Yes);
-        const RunCost write = Measure(bytes, [&] { window.Button4Click(); });
+        const RunCost write = Measure(bytes, [&] { window.WriteTable(); });
         const bool written = interaction.MessageTexts().back() == QStringLiteral("Операция завершена успешно");
-        const RunCost read = Measure(bytes, [&] { window.Button9Click(); });
+        const RunCost read = Measure(bytes, [&] { window.ReadTable(); });
         const bool read_back = interaction.MessageTexts().back() == QStringLiteral("Операция завершена успешно") &&
                                goods.CellText(kGoods, 2) == QStringLiteral("Хлеб белый нарезной %1").arg(kGoods);
         if (!written || !read_back) {

@@ -123,7 +123,7 @@ void BM_ModelSwitchGoodsRows(benchmark::State& state) {
     const int from = to == kTenThousandRows ? kFiveThousandRows : kTenThousandRows;
     const auto switchTo = [&](int item) {
         model->setCurrentIndex(item);
-        window.ComboBox4Change();
+        window.SwitchModel();
         QCoreApplication::processEvents();
     };
     for (auto _ : state) {

@@ -126,7 +126,7 @@ TEST(Activation, LaterActivationsChangeNothing) {
     h.window->Pages()->SelectPage(3);
     h.Box("ComboBox1")->setCurrentIndex(1);
     h.Grid("StringGrid4").SetCell(2, 1, "kept");
-    h.window->FormActivate();
+    h.window->StartUp();
     EXPECT_EQ(h.window->ActivePageIndex(), 3);
     EXPECT_EQ(h.Box("ComboBox1")->currentText(), QStringLiteral("ttyUSB0"));
     EXPECT_EQ(h.Grid("StringGrid4").Cell(2, 1), "kept");

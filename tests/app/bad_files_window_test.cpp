@@ -259,7 +259,7 @@ TEST(BadSettingsInTheWindow, FolderInPlaceOfTheFileGivesTheDefaults) {
     fs::create_directory(h.SettingsPath());
     fs::path inside = fs::path(h.SettingsPath()) / "keep.txt";
     std::ofstream(inside) << "kept";
-    h.window->FormActivate();
+    h.window->StartUp();
     ExpectDefaultsShown(h);
 
     h.ConnectAs(2);
@@ -284,7 +284,7 @@ TEST(BadSettingsInTheWindow, UnreadableFileGivesTheDefaultsAndIsKept) {
         ASSERT_EQ(::chmod(h.directory.path().toLocal8Bit().constData(), 0777), 0);
         ASSERT_EQ(::seteuid(65534), 0);
     }
-    h.window->FormActivate();
+    h.window->StartUp();
     const Shown shown = ShownBy(h);
     h.ConnectAs(2);
     const int connected = h.window->state.Connected;
@@ -312,7 +312,7 @@ TEST(BadSettingsInTheWindow, CyrillicCurrentFolderIsShownAndStoredAsItIs) {
     const QString folder = h.directory.filePath(QStringLiteral("Отчёты кассы"));
     ASSERT_TRUE(QDir().mkpath(folder));
     fs::current_path(folder.toStdString());
-    h.window->FormActivate();
+    h.window->StartUp();
     fs::current_path(previous);
 
     EXPECT_EQ(h.window->Find<DirectoryEdit>("DirectoryEdit1")->Text(), folder + QLatin1Char('/'));

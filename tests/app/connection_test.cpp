@@ -52,7 +52,7 @@ TEST_P(FailedConnect, TellsWhyAndStaysDisconnected) {
     h.Box("ComboBox2")->setEditText(QString::fromUtf8(c.speed));
     h.Box("ComboBox3")->setEditText(QString::fromUtf8(c.number));
     if (c.answers) h.RegisterAnswers();
-    h.window->Button5Click();
+    h.window->ConnectOrDisconnect();
 
     EXPECT_EQ(h.window->state.Connected, 0);
     EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Не подключена"));
@@ -78,7 +78,7 @@ TEST(FailedConnectEdges, NumberThatIsNoNumberSendsNoIdentifyCall) {
     WindowHarness h;
     h.Box("ComboBox3")->setEditText(QStringLiteral("abc"));
     h.RegisterAnswers();
-    h.window->Button5Click();
+    h.window->ConnectOrDisconnect();
     EXPECT_EQ(h.script->sent.find('\x11'), std::string::npos) << link::HexBytes(h.script->sent);
     EXPECT_EQ(h.window->state.ActiveRegisterNumber, -1);
     EXPECT_EQ(h.Label("Label3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -89,7 +89,7 @@ TEST(FailedConnectEdges, PortThatCannotBeOpenedIsNamedWithTheSystemsReason) {
     h.failOpen = true;
     h.failMessage = "No such file or directory: /dev/ttyUSB0";
     h.Box("ComboBox1")->setCurrentIndex(1);
-    h.window->Button5Click();
+    h.window->ConnectOrDisconnect();
     ASSERT_EQ(h.interaction->asked.size(), 1u);
     const MessageRequest& message = h.interaction->asked.front().message;
     EXPECT_EQ(message.caption, QStringLiteral("Ошибка подключения"));
@@ -194,7 +194,7 @@ TEST_P(SimulatedRegister, ConnectsAsTheModelAndDisconnects) {
     WindowHarness h(SimulatorOptions(simulator.Device()));
     MainWindow& w = *h.window;
     Choose(h, c.model, c.number, c.speed);
-    w.Button5Click();
+    w.ConnectOrDisconnect();
 
     ASSERT_EQ(w.state.Connected, 1) << h.interaction->MessageTexts().join(" | ").toStdString();
     EXPECT_TRUE(h.interaction->asked.empty());
@@ -233,7 +233,7 @@ TEST_P(SimulatedRegister, ConnectsAsTheModelAndDisconnects) {
     EXPECT_EQ(Setting(h, "Communication", "NumECR"), c.number);
     EXPECT_EQ(Setting(h, "TypeECR", "ECR"), c.name);
 
-    w.Button5Click();
+    w.ConnectOrDisconnect();
     EXPECT_EQ(w.state.Connected, 0);
     EXPECT_EQ(w.state.ActiveRegisterNumber, -1);
     EXPECT_FALSE(w.Link().IsOpen());
@@ -274,14 +274,14 @@ TEST(SimulatedRegisterNumber, SevenConnectsAndLeavesTheStoredNumberAlone) {
     orvanta::testing::SimProcess simulator({"--model", "0", "--number", "7"});
     WindowHarness h(SimulatorOptions(simulator.Device()));
     Choose(h, 0, "7", "4800");
-    h.window->Button5Click();
+    h.window->ConnectOrDisconnect();
     ASSERT_EQ(h.window->state.Connected, 1) << h.interaction->MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(h.window->state.ActiveRegisterNumber, 7);
     EXPECT_EQ(h.Label("Label3")->text(), QStringLiteral("Datecs MP-550T подключена"));
     EXPECT_EQ(Setting(h, "Communication", "NumECR"), "9");
     EXPECT_EQ(Setting(h, "Communication", "Speed"), "4800");
     EXPECT_EQ(Setting(h, "TypeECR", "ECR"), "Datecs MP-550T");
-    h.window->Button5Click();
+    h.window->ConnectOrDisconnect();
     EXPECT_EQ(h.window->state.Connected, 0);
 }
 
@@ -309,7 +309,7 @@ TEST_P(SimulatedRegisterFailure, TellsWhyAndStaysDisconnected) {
     orvanta::testing::SimProcess simulator(c.simulator);
     WindowHarness h(SimulatorOptions(simulator.Device()));
     Choose(h, 2, c.number, c.speed);
-    h.window->Button5Click();
+    h.window->ConnectOrDisconnect();
 
     MainWindow& w = *h.window;
     EXPECT_EQ(w.state.Connected, 0);

@@ -66,7 +66,7 @@ void WriteGoods(SimWindow& w, int rows, const char* first, std::vector<PromptCho
     w.SetInterval("1", std::to_string(rows).c_str(), first);
     w.interaction->promptAnswers = {answers.begin(), answers.end()};
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
 }
 
 // Reads the records from `first` on into goods rows 1 to `rows`, which are marked first.
@@ -75,7 +75,7 @@ void ReadGoods(SimWindow& w, int rows, const char* first, std::vector<PromptChoi
     MarkGoods(w, rows);
     w.SetInterval("1", std::to_string(rows).c_str(), first);
     w.interaction->promptAnswers = {answers.begin(), answers.end()};
-    w.window->Button9Click();
+    w.window->ReadTable();
 }
 
 // After a run the window is back where the engineer can work: the run's buttons are given back,
@@ -194,10 +194,10 @@ TEST(WindowUnderFaults, AdapterPulledUnderAGoodsRead) {
     ExpectIdle(w);
 
     const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
-    w.window->Button5Click();
+    w.window->ConnectOrDisconnect();
     EXPECT_EQ(w.window->state.Connected, 0);
     w.interaction->asked.clear();
-    w.window->Button5Click();
+    w.window->ConnectOrDisconnect();
     EXPECT_EQ(w.window->state.Connected, 0);
     EXPECT_TRUE(w.LastMessage().startsWith(U("Не удалось открыть порт ") + port)) << w.LastMessage().toStdString();
 }

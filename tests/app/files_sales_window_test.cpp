@@ -66,7 +66,7 @@ TEST_F(SalesWindow, LoadsTheCardAndExportsIt) {
     ASSERT_NE(controller, nullptr);
     WriteBytes(Card() + QStringLiteral("/upload.art"), CardFile(10000, UploadLine));
     WriteBytes(Card() + QStringLiteral("/sales.art"), CardFile(10000, SalesLine));
-    controller->FormActivate();
+    controller->PrepareForShowing();
     directory->SetText(Card());
     Click("Button1");
     EXPECT_TRUE(MessagesSoFar().empty());
@@ -162,7 +162,7 @@ TEST_F(SalesWindow, ShowingAgainKeepsTheDataAndResetsTheFolder) {
     grid->SetCellText(0, 12, QStringLiteral("x"));
     grid->SetCell(5, 0, "y");
     directory->SetText(QStringLiteral("/elsewhere"));
-    controller->FormActivate();
+    controller->PrepareForShowing();
     EXPECT_EQ(grid->Cell(1, 1), "kept");
     EXPECT_EQ(grid->CellText(0, 12), QStringLiteral("Клво прод"));
     EXPECT_EQ(grid->CellText(0, 0), QStringLiteral("Ряд"));
@@ -199,7 +199,7 @@ TEST_F(SalesWindow, ResizeRulesWidenANarrowWindowAndShareTheGrid) {
         SCOPED_TRACE(s.width);
         int width = s.width;
         int height = s.height;
-        EXPECT_TRUE(controller->FormCanResize(width, height));
+        EXPECT_TRUE(controller->ApplySizeRules(width, height));
         EXPECT_EQ(width, s.ruledWidth);
         EXPECT_EQ(height, s.ruledHeight);
         EXPECT_EQ(view->Width(), s.gridWidth);

@@ -179,10 +179,10 @@ public:
         services.offeredPort = sim_.Device();
         services.settingsDir = folder.path().toStdString();
         window = std::make_unique<MainWindow>(std::move(services));
-        window->FormActivate();
+        window->StartUp();
         window->Find<QComboBox>("ComboBox4")->setCurrentIndex(0);
         window->Find<QComboBox>("ComboBox3")->setEditText(QStringLiteral("1"));
-        window->Button5Click();
+        window->ConnectOrDisconnect();
     }
     // How many requests for record `record` of the logo table went over the line.
     int Requests(char command, int record) const {

@@ -113,7 +113,7 @@ TEST(ModelSwitchEdges, NoModelChosenChangesNothing) {
     WindowHarness h;
     h.Box("ComboBox4")->setCurrentIndex(-1);
     const QString title = h.window->windowTitle();
-    h.window->ComboBox4Change();
+    h.window->SwitchModel();
     EXPECT_EQ(h.window->windowTitle(), title);
 }
 

@@ -301,7 +301,7 @@ TEST(ReportsRun, WhileARunIsOnNoSecondRunAndNoOtherConversationCanStart) {
                         for (const char* name : locked) enabledDuring[name] = w.Enabled(name);
                         // A second start, by the button or by the handler itself, does nothing.
                         w.Button("Button19")->click();
-                        reports.Button19Click();
+                        reports.ReadReports();
                         // The logo page's rules would enable its register buttons; the run keeps them locked.
                         w.Select(8);
                         logoButtonsAfterPageChange = w.Enabled("Button12") || w.Enabled("Button13");

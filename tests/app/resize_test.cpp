@@ -13,7 +13,7 @@ TEST(Resize, WidthsAndTopsFollowTheNewSize) {
     WindowHarness h;
     int width = 1000;
     int height = 700;
-    EXPECT_TRUE(h.window->FormCanResize(width, height));
+    EXPECT_TRUE(h.window->ApplySizeRules(width, height));
     EXPECT_EQ(width, 1000);
     EXPECT_EQ(height, 700);
 
@@ -46,12 +46,12 @@ TEST(Resize, MinimumIsEnforcedOneChangeLate) {
     WindowHarness h;
     int width = 500;
     int height = 300;
-    h.window->FormCanResize(width, height);
+    h.window->ApplySizeRules(width, height);
     EXPECT_EQ(width, 500) << "the current size was large enough, so this change is allowed";
     EXPECT_EQ(height, 300);
     width = 480;
     height = 290;
-    h.window->FormCanResize(width, height);
+    h.window->ApplySizeRules(width, height);
     EXPECT_EQ(width, 601);
     EXPECT_EQ(height, 380);
 }
@@ -61,13 +61,13 @@ TEST(Resize, HeaderGridTakesTheColumnsOfTheChosenModel) {
     h.Box("ComboBox4")->setCurrentIndex(4);
     int width = 1000;
     int height = 700;
-    h.window->FormCanResize(width, height);
+    h.window->ApplySizeRules(width, height);
     EXPECT_EQ(h.Grid("StringGrid5").ColumnCount(), 3);
     EXPECT_EQ(h.View("StringGrid5").ColumnWidth(2), 960 * 380 / 580);
 
     h.Box("ComboBox4")->setCurrentIndex(3);
     h.View("StringGrid2").SetColumnWidth(3, 7);
-    h.window->FormCanResize(width, height);
+    h.window->ApplySizeRules(width, height);
     EXPECT_EQ(h.Grid("StringGrid5").ColumnCount(), 2);
     EXPECT_EQ(h.View("StringGrid2").ColumnWidth(3), 7) << "model 3's operators grid has no column 3 to size";
     EXPECT_EQ(h.View("StringGrid9").ColumnWidth(1), 960 * 90 / 580);

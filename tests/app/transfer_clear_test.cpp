@@ -51,7 +51,7 @@ TEST_P(ClearPage, PutsTheDefaultRecordsIntoTheRegister) {
     w.Grid(c.page).SetCellText(1, 1, U("остаётся"));
 
     w.AnswerYes();
-    w.window->Button8Click();
+    w.window->ClearTable();
     const QStringList messages = w.Messages();
     ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
     EXPECT_EQ(messages[0], U("Таблица \"%1\"  в ЭККА будет перезаписана. Продолжить ?")
@@ -73,7 +73,7 @@ TEST_P(ClearPage, PutsTheDefaultRecordsIntoTheRegister) {
     EXPECT_TRUE(w.Grid(c.page).IsEditable());
     EXPECT_TRUE(w.Enabled("Button8"));
     EXPECT_FALSE(w.Enabled("Button6"));
-    EXPECT_EQ(w.window->state.RecordCursor, 0);
+    EXPECT_EQ(w.window->Transfers().RecordCursor(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +104,7 @@ TEST(ClearGoods, StopsAfterTheRecordUnderWay) {
     PumpWatch progress([] { return true; }, [&] { maximum = w.window->Find<QProgressBar>("ProgressBar1")->maximum(); });
     PumpWatch stop([&] { return w.Edit("Edit1")->text() == U("00025"); }, [&] { w.Button("Button6")->click(); });
     w.AnswerYes();
-    w.window->Button8Click();
+    w.window->ClearTable();
 
     EXPECT_TRUE(stop.fired);
     EXPECT_EQ(maximum, 5000);
@@ -130,7 +130,7 @@ TEST(ClearSilentRegister, PassesTheRecordOverWithoutThePrompt) {
     ASSERT_TRUE(w.Connected());
     w.Select(2);
     w.AnswerYes();
-    w.window->Button8Click();
+    w.window->ClearTable();
 
     EXPECT_EQ(w.Prompts(), 0);
     EXPECT_EQ(w.LastMessage(), U("Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."));
@@ -151,13 +151,13 @@ TEST(ClearAfterParameterStop, RunsToTheEnd) {
     ASSERT_TRUE(w.Connected());
     w.Select(5);
     w.interaction->promptAnswers = {PromptChoice::Finish};
-    w.window->Button9Click();
+    w.window->ReadTable();
     ASSERT_EQ(w.window->state.flags.StopRequested, 1);
     EXPECT_TRUE(w.Messages().isEmpty()) << "a parameter page read given up says nothing";
 
     w.Select(2);
     w.AnswerYes();
-    w.window->Button8Click();
+    w.window->ClearTable();
     EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
     EXPECT_EQ(TableOf(w.Records(), 9).size(), 4u);
     EXPECT_EQ(w.window->state.flags.StopRequested, 0);

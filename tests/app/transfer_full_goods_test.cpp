@@ -24,7 +24,7 @@ TEST_P(FullGoodsTable, IsWrittenAndReadBackWhole) {
         goods.SetCellText(row, 3, QString::number(row % 1000) + U(".5"));
     }
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
     const auto records = w.Records();
     EXPECT_EQ(records.size(), static_cast<std::size_t>(count));
@@ -32,7 +32,7 @@ TEST_P(FullGoodsTable, IsWrittenAndReadBackWhole) {
     for (int row = 1; row <= count; ++row) {
         for (int column = 1; column <= 3; ++column) goods.SetCell(row, column, "");
     }
-    w.window->Button9Click();
+    w.window->ReadTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
     int wrong = 0;
     for (int row = 1; row <= count; ++row) {

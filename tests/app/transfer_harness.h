@@ -74,10 +74,10 @@ public:
         services.offeredPort = sim_.Device();
         services.settingsDir = directory_.path().toStdString();
         window = std::make_unique<MainWindow>(std::move(services));
-        window->FormActivate();
+        window->StartUp();
         window->Find<QComboBox>("ComboBox4")->setCurrentIndex(options.model);
         window->Find<QComboBox>("ComboBox3")->setEditText(QString::number(options.number));
-        window->Button5Click();
+        window->ConnectOrDisconnect();
         opens = 0;
         interaction->asked.clear();
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/text_codec.h"
+#include "app/transfer_controller.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -14,9 +15,9 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void RunCommand(MainWindow& w, char command) {
     switch (command) {
-        case 'W': w.Button4Click(); break;
-        case 'R': w.Button9Click(); break;
-        default: w.Button8Click(); break;
+        case 'W': w.WriteTable(); break;
+        case 'R': w.ReadTable(); break;
+        default: w.ClearTable(); break;
     }
 }
 
@@ -84,7 +85,7 @@ TEST_P(RefusedBeforeSending, SaysWhyAndSendsNothing) {
     // The run never started: the buttons are those of the page.
     EXPECT_FALSE(h.Enabled("Button6"));
     EXPECT_TRUE(h.Enabled("Button5"));
-    EXPECT_EQ(h.window->state.RecordCursor, 0);
+    EXPECT_EQ(h.window->Transfers().RecordCursor(), 0);
 }
 
 const char* const kBadBounds = "Ошибка! Неверные границы данных!";
@@ -120,7 +121,7 @@ TEST(UnwritableEdit, NamesTheFieldAndTheCharacter) {
     h.window->Pages()->SelectPage(5);
     h.Edit("Edit6")->setText(U("1汉"));
     h.interaction->asked.clear();
-    h.window->Button4Click();
+    h.window->WriteTable();
     ASSERT_EQ(h.interaction->asked.size(), 1u);
     const MessageRequest& message = h.interaction->asked.front().message;
     EXPECT_TRUE(message.text.contains(U("«汉» (U+6C49)"))) << message.text.toStdString();

@@ -73,13 +73,13 @@ void CheckGridPage(SimWindow& w, const PageTable& table) {
     }
 
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно")) << w.Messages().join(" | ").toStdString();
 
     for (int row = first; row <= checkedLast; ++row) {
         for (int column = 1; column < 12; ++column) grid.SetCell(row, column, "");
     }
-    w.window->Button9Click();
+    w.window->ReadTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно")) << w.Messages().join(" | ").toStdString();
     for (const auto& [cell, text] : expected) {
         EXPECT_EQ(grid.CellText(cell.first, cell.second), text)
@@ -100,11 +100,11 @@ void CheckParameterPage(SimWindow& w, const PageTable& table) {
         w.Edit(name)->setText(value);
         sent << value.trimmed();
     }
-    w.window->Button4Click();
+    w.window->WriteTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно!")) << w.Messages().join(" | ").toStdString();
 
     for (const std::string_view name : table.readEdits) w.Edit(name)->setText(U("не прочитано"));
-    w.window->Button9Click();
+    w.window->ReadTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно!")) << w.Messages().join(" | ").toStdString();
     for (std::size_t k = 0; k < table.readEdits.size(); ++k) {
         QString want = U("не прочитано");
@@ -166,7 +166,7 @@ TEST(GoodsInterval, RowsTenToTwelveBecomeRecordsFiveHundredOnward) {
     PumpWatch watch([] { return true; }, [&] { maximum = w.window->Find<QProgressBar>("ProgressBar1")->maximum(); });
 
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
     EXPECT_EQ(shown, QStringList({U("00500"), U("00501"), U("00502"), QString()}));
     EXPECT_EQ(maximum, 2);
     const auto records = w.Records();
@@ -189,7 +189,7 @@ TEST(GoodsInterval, RowsTenToTwelveBecomeRecordsFiveHundredOnward) {
                          if (!roles.contains(Qt::DisplayRole)) return;
                          announced.emplace_back(topLeft.row() + 1, bottomRight.row() + 1);
                      });
-    w.window->Button9Click();
+    w.window->ReadTable();
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced.front(), std::make_pair(1, 1));
     std::vector<int> rowsAnnounced;
@@ -213,14 +213,14 @@ TEST(DosEncoding, GoodsComeBackAsTheyWereOnTheDatecsMp5043) {
     goods.SetCellText(1, 2, U("Хліб житній"));
     w.SetInterval("1", "1", "1");
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
     const auto stored = w.Record(0, 1);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->find(ToWin1251(U("Хліб")).value()), std::string::npos)
         << "the register holds the text in its own code page";
 
     goods.SetCell(1, 2, "");
-    w.window->Button9Click();
+    w.window->ReadTable();
     EXPECT_EQ(goods.CellText(1, 2), U("ХЛІБ ЖИТНІЙ"));
     EXPECT_EQ(goods.CellText(0, 11), U("Штрих-код2"));
 }

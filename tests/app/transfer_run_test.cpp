@@ -67,7 +67,7 @@ TEST_P(PromptOutcome, OnAWrite) {
     FillDepartments(w, U("Відділ "));
     w.interaction->promptAnswers = {c.answers.begin(), c.answers.end()};
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
 
     EXPECT_EQ(w.Prompts(), c.prompts);
     EXPECT_EQ(w.opens, c.reopens);
@@ -89,13 +89,13 @@ TEST_P(PromptOutcome, OnARead) {
     FillDepartments(w, U("Відділ "));
     w.AnswerYes();
     w.interaction->promptAnswers = {PromptChoice::Skip, PromptChoice::Skip};
-    w.window->Button4Click();
+    w.window->WriteTable();
     w.opens = 0;
     w.interaction->asked.clear();
 
     FillDepartments(w, U("прежний "));
     w.interaction->promptAnswers = {c.answers.begin(), c.answers.end()};
-    w.window->Button9Click();
+    w.window->ReadTable();
 
     EXPECT_EQ(w.Prompts(), c.prompts);
     EXPECT_EQ(w.opens, c.reopens);
@@ -135,7 +135,7 @@ TEST(ParameterPagePrompt, EndsTheWriteWithoutItsMessage) {
     w.Select(6);
     w.Edit("Edit15")->setText(U("1"));
     w.interaction->promptAnswers = {PromptChoice::Retry, PromptChoice::Skip};
-    w.window->Button4Click();
+    w.window->WriteTable();
     EXPECT_EQ(w.Prompts(), 2);
     EXPECT_EQ(w.opens, 2);
     EXPECT_TRUE(w.Messages().isEmpty()) << w.Messages().join(" | ").toStdString();
@@ -147,7 +147,7 @@ TEST(ParameterPagePrompt, EndsTheWriteWithoutItsMessage) {
     w.interaction->asked.clear();
     w.Grid(0).SetEditable(false);
     w.interaction->promptAnswers = {PromptChoice::Finish};
-    w.window->Button9Click();
+    w.window->ReadTable();
     EXPECT_EQ(w.window->state.flags.StopRequested, 1);
     EXPECT_TRUE(w.Grid(0).IsEditable());
     EXPECT_TRUE(w.Messages().isEmpty());
@@ -185,9 +185,9 @@ TEST_P(RunButtons, AreLockedDuringTheRunAndGivenBackAfterIt) {
     });
     w.AnswerYes();
     switch (c.command) {
-        case 'W': w.window->Button4Click(); break;
-        case 'R': w.window->Button9Click(); break;
-        default: w.window->Button8Click(); break;
+        case 'W': w.window->WriteTable(); break;
+        case 'R': w.window->ReadTable(); break;
+        default: w.window->ClearTable(); break;
     }
     ASSERT_TRUE(watch.fired);
     EXPECT_EQ(w.LastMessage(), U("Операция завершена успешно"));
@@ -224,7 +224,7 @@ TEST(StopButton, EndsTheWriteAfterTheRecordUnderWay) {
     FillDepartments(w, U("Відділ "));
     PumpWatch stop([&] { return w.Edit("Edit1")->text() == U("00040"); }, [&] { w.Button("Button6")->click(); });
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
 
     EXPECT_TRUE(stop.fired);
     EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
@@ -254,7 +254,7 @@ TEST(PageChangeDuringRun, KeepsWritingTheGoods) {
                             !w.Enabled("Button5") && w.Enabled("Button6");
     });
     w.AnswerYes();
-    w.window->Button4Click();
+    w.window->WriteTable();
 
     ASSERT_TRUE(change.fired);
     EXPECT_TRUE(lockedAfterChange);

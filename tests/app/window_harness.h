@@ -119,7 +119,7 @@ public:
         services.offeredPort = options.offeredPort;
         if (!options.inWorkingDirectory) services.settingsDir = directory.path().toStdString();
         window = std::make_unique<MainWindow>(std::move(services));
-        if (options.activate) window->FormActivate();
+        if (options.activate) window->StartUp();
     }
     ~WindowHarness() {
         window.reset();
@@ -142,14 +142,14 @@ public:
     // Picks a model as the user does in the model box.
     void PickModel(int model) {
         Box("ComboBox4")->setCurrentIndex(model);
-        window->ComboBox4Change();
+        window->SwitchModel();
     }
     // Connects to a register that answers, with `model` chosen.
     void ConnectAs(int model, const QString& number = QStringLiteral("1")) {
         Box("ComboBox4")->setCurrentIndex(model);
         Box("ComboBox3")->setEditText(number);
         RegisterAnswers();
-        window->Button5Click();
+        window->ConnectOrDisconnect();
     }
 
     QComboBox* Box(const char* name) const { return window->Find<QComboBox>(name); }

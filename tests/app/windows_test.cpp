@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include "orvanta/version.h"
 
 #include "ui/about_window.h"
@@ -57,7 +59,7 @@ TEST(Windows, AboutNamesVersionAndReleaseDate) {
     EXPECT_TRUE(QString::fromLatin1(ProgramVersion()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
     EXPECT_FALSE(QString::fromLatin1(ReleaseDate()).isEmpty());
     EXPECT_EQ(h.window->AboutWindow()->windowTitle(), QStringLiteral("О программе"));
-    h.window->Button10Click();
+    h.window->ShowAbout();
     ASSERT_EQ(h.interaction->asked.size(), 1u);
     EXPECT_EQ(h.interaction->asked.front().kind, ScriptedInteraction::Asked::Kind::Modal);
     EXPECT_EQ(h.interaction->asked.front().window, QStringLiteral("TForm2"));
@@ -67,7 +69,7 @@ TEST(Windows, StopSetsTheFlagAndStopsTheLink) {
     WindowHarness h;
     h.ConnectAs(0);
     const std::size_t sentBefore = h.script->sent.size();
-    h.window->Button6Click();
+    h.window->RequestStop();
     EXPECT_EQ(h.window->state.flags.StopRequested, 1);
     EXPECT_GT(h.script->sent.size(), sentBefore) << "the release sequence goes out";
 }
@@ -77,9 +79,73 @@ TEST(Windows, CloseEndsTheWindowWithoutReleasingTheLink) {
     h.ConnectAs(0);
     h.window->show();
     const std::size_t sentBefore = h.script->sent.size();
-    h.window->Button1Click();
+    h.window->CloseWindow();
     EXPECT_FALSE(h.window->isVisible());
     EXPECT_EQ(h.script->sent.size(), sentBefore);
+}
+
+// Each command control of the main window, worked as the user works it, runs its own command and
+// runs it once.
+TEST(Windows, EachControlRunsItsOwnCommandOnce) {
+    const struct {
+        const char* control;
+        std::function<void(WindowHarness&)> use;
+        std::function<void(WindowHarness&)> check;
+    } cases[] = {
+        {"Button1", [](WindowHarness& h) {
+             h.window->show();
+             h.Button("Button1")->click();
+         },
+         [](WindowHarness& h) { EXPECT_FALSE(h.window->isVisible()); }},
+        {"Button5", [](WindowHarness& h) {
+             h.RegisterAnswers();
+             h.Button("Button5")->click();
+         },
+         [](WindowHarness& h) {
+             EXPECT_EQ(h.window->state.Connected, 1);
+             EXPECT_EQ(h.openedNames.size(), 1u);
+         }},
+        {"Button6", [](WindowHarness& h) {
+             h.Button("Button6")->setEnabled(true);
+             h.Button("Button6")->click();
+         },
+         [](WindowHarness& h) { EXPECT_EQ(h.window->state.flags.StopRequested, 1); }},
+        {"Button10", [](WindowHarness& h) { h.Button("Button10")->click(); },
+         [](WindowHarness& h) {
+             ASSERT_EQ(h.interaction->asked.size(), 1u);
+             EXPECT_EQ(h.interaction->asked.front().window, QStringLiteral("TForm2"));
+         }},
+        // Only the user's choice switches the model; the program's own selection does not.
+        {"ComboBox4", [](WindowHarness& h) {
+             h.Box("ComboBox4")->setCurrentIndex(3);
+             EXPECT_EQ(h.window->windowTitle(), QStringLiteral("Программирование Datecs MP-550T"));
+             emit h.Box("ComboBox4")->activated(3);
+         },
+         [](WindowHarness& h) {
+             EXPECT_EQ(h.window->windowTitle(), QStringLiteral("Программирование Datecs MP-50.43"));
+         }},
+        // Without a register each table command says so, once.
+        {"Button4", [](WindowHarness& h) {
+             h.Button("Button4")->setEnabled(true);
+             h.Button("Button4")->click();
+         },
+         [](WindowHarness& h) {
+             EXPECT_EQ(h.interaction->MessageTexts(), QStringList{QStringLiteral("ЭККА не подключен")});
+         }},
+        {"Button9", [](WindowHarness& h) {
+             h.Button("Button9")->setEnabled(true);
+             h.Button("Button9")->click();
+         },
+         [](WindowHarness& h) {
+             EXPECT_EQ(h.interaction->MessageTexts(), QStringList{QStringLiteral("ЭККА не подключен")});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        WindowHarness h;
+        c.use(h);
+        c.check(h);
+    }
 }
 
 TEST(Windows, TransferPromptChoicesSetTheirFlags) {
