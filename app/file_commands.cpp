@@ -39,7 +39,8 @@ std::optional<std::string> EditBytes(const QLineEdit& edit, const QWidget& windo
     QString character;
     for (const char32_t codePoint : shown.toUcs4()) {
         if (!text::UnicodeToCp1251(codePoint)) {
-            const QString hex = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            const QString hex =
+                QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             character = QStringLiteral("«%1» (U+%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
             break;
         }

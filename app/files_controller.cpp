@@ -36,8 +36,7 @@ FileRequest DialogFor(const files::TableFileKind& kind, bool saving) {
 
 }  // namespace
 
-FilesController::FilesController(MainWindow& window)
-    : QObject(&window), window_(window), sales_(nullptr) {
+FilesController::FilesController(MainWindow& window) : QObject(&window), window_(window), sales_(nullptr) {
     setObjectName(QStringLiteral("FilesController"));
     sales_ = new SalesWindowController(*window.SalesWindow(), window.interaction());
 
@@ -110,7 +109,8 @@ void FilesController::OpenTableFile() {
     window_.repaint();
 
     // Only the lines the page can take are read, so a huge file is never held whole.
-    const auto bytes = files::ReadFileLines(LocalPath(path), files::LinesReadOf(*kind, Model()), files::kLongestTableLine);
+    const auto bytes =
+        files::ReadFileLines(LocalPath(path), files::LinesReadOf(*kind, Model()), files::kLongestTableLine);
     if (!bytes) {
         ShowFileFailure(window_.interaction(), files::OpenFailure());
         return;
@@ -152,9 +152,9 @@ void FilesController::SaveTableFile() {
     window_.repaint();
 
     SetProgress(0);
-    const std::string bytes = kind->IsGrid()
-                                  ? files::WriteTableFile(*kind, Model(), GridModelCells(*window_.Grid(std::string(kind->grid))))
-                                  : files::WriteTableFile(*kind, Model(), *edits);
+    const std::string bytes =
+        kind->IsGrid() ? files::WriteTableFile(*kind, Model(), GridModelCells(*window_.Grid(std::string(kind->grid))))
+                       : files::WriteTableFile(*kind, Model(), *edits);
     if (!Replace(path, bytes)) return;
     SetProgress(0);
     saveDialogFileName_.clear();

@@ -44,7 +44,8 @@ void FillGrid(ByteGridModel& model, const Control& control) {
     }
     for (int row = 1; row < model.RowCount(); ++row) {
         const auto index = static_cast<std::size_t>(row - 1);
-        const QString label = index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index]) : QString::number(row);
+        const QString label =
+            index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index]) : QString::number(row);
         model.SetCellText(row, 0, label);
     }
 }
@@ -59,7 +60,8 @@ void FitCaption(QWidget* widget, const QString& caption, int room) {
     const auto widest = [&caption](const QFont& f) {
         const QFontMetrics metrics(f);
         int width = 0;
-        for (const QString& line : caption.split(QLatin1Char('\n'))) width = std::max(width, metrics.horizontalAdvance(line));
+        for (const QString& line : caption.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
         return width;
     };
     if (widest(font) <= room) return;
@@ -92,7 +94,8 @@ void FormBuilder::Build(const ui::ControlList& controls) {
         if (control.kind != ControlKind::Form) {
             owner = Find(control.owner);
             if (owner == nullptr) {
-                problems_ << QStringLiteral("%1: unknown owner %2").arg(FromUtf8(control.name), FromUtf8(control.owner));
+                problems_
+                    << QStringLiteral("%1: unknown owner %2").arg(FromUtf8(control.name), FromUtf8(control.owner));
                 owner = root_;
             }
         }

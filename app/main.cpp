@@ -16,8 +16,8 @@ namespace {
 // the like). They are known here only so that they are not taken for mistakes; they stay in argv
 // for the application object, which removes them as it starts.
 constexpr const char* kToolkitValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "style", "stylesheet", "display", "geometry", "session",
+    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "style",    "stylesheet",         "display",       "geometry", "session",
 };
 constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 

@@ -284,8 +284,8 @@ void MainWindow::ApplyStartGrids() {
         }
         for (int row = 1; row < control.rows; ++row) {
             const auto index = static_cast<std::size_t>(row - 1);
-            grid->SetCellText(row, 0, index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index])
-                                                                       : QString::number(row));
+            grid->SetCellText(
+                row, 0, index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index]) : QString::number(row));
         }
     }
 }
@@ -302,7 +302,7 @@ void MainWindow::LoadSettings() {
     state.connection = loaded.connection;
 
     const settings::ReportSettings& reports = loaded.reports;
-    const std::string* names[] = {&reports.art, &reports.otd, &reports.grp, &reports.operat,
+    const std::string* names[] = {&reports.art,   &reports.otd, &reports.grp,   &reports.operat,
                                   &reports.nalog, &reports.opl, &reports.operac};
     for (std::size_t i = 0; i < std::size(kReportFields); ++i) {
         if (auto* edit = Find<QLineEdit>(kReportFields[i])) edit->setText(FromWin1251(*names[i]));
@@ -317,7 +317,8 @@ void MainWindow::LoadSettings() {
     if (!SelectItem(speed, FromWin1251(state.connection.speed))) speed->setCurrentIndex(0);
     QComboBox* ports = Box("ComboBox1");
     // A port named on the command line is the one the user came to connect to.
-    const QString port = offeredPort_.empty() ? FromWin1251(state.connection.port) : QString::fromLocal8Bit(offeredPort_.c_str());
+    const QString port =
+        offeredPort_.empty() ? FromWin1251(state.connection.port) : QString::fromLocal8Bit(offeredPort_.c_str());
     if (!SelectItem(ports, port) && ports->count() > 0) ports->setCurrentIndex(0);
     QComboBox* model = Box("ComboBox4");
     if (!SelectItem(model, FromWin1251(state.connection.model))) model->setCurrentIndex(0);
@@ -427,9 +428,9 @@ bool MainWindow::ApplySizeRules(int& width, int& height) {
     }
 
     const std::pair<const char*, int> tops[] = {
-        {"Button6", H - 138}, {"Button9", H - 138}, {"Button14", H - 138}, {"Button15", H - 108},
-        {"Button3", H - 108}, {"Button8", H - 108}, {"Button4", H - 108},  {"Button1", H - 56},
-        {"Button2", H - 56},  {"Button16", H - 56}, {"Button10", H - 56},  {"Edit1", H - 140},
+        {"Button6", H - 138},      {"Button9", H - 138},   {"Button14", H - 138}, {"Button15", H - 108},
+        {"Button3", H - 108},      {"Button8", H - 108},   {"Button4", H - 108},  {"Button1", H - 56},
+        {"Button2", H - 56},       {"Button16", H - 56},   {"Button10", H - 56},  {"Edit1", H - 140},
         {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
     };
     for (const auto& [name, top] : tops) {
@@ -564,8 +565,8 @@ void MainWindow::ShowRegisterMissing() {
     SetEnabled("Button9", false);
     SetEnabled("Button8", false);
     SetStatus(QStringLiteral("Не подключена"), kRed);
-    interaction_->Message({QStringLiteral("Предупреждение"), QStringLiteral("Касса не обнаружена"),
-                           MessageIcon::Error});
+    interaction_->Message(
+        {QStringLiteral("Предупреждение"), QStringLiteral("Касса не обнаружена"), MessageIcon::Error});
     state.ActiveRegisterNumber = -1;
     link_->CloseLink();
 }

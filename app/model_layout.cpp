@@ -29,18 +29,12 @@ std::vector<FieldLabel> RegisterParameters(DeviceModel model) {
     const bool neon = model == DeviceModel::Neon || model == DeviceModel::MP5043;
     if (model == DeviceModel::NeonW) {
         return {
-            {"Label9", "Edit5", "Номер аппарата:"},
-            {"Label10", "Edit6", "Оплата наличными:"},
-            {"Label11", "Edit7", "Сумма чека:"},
-            {"Label12", "Edit8", "Отключение в режиме регистрации:"},
-            {"Label13", "Edit9", "Контрастность печати:"},
-            {"Label14", "Edit10", "Контроль кода:"},
-            {"Label15", "Edit11", "Звук клавиш:"},
-            {"Label16", "Edit12", "Отправления:"},
-            {"Label17", "Edit13", std::nullopt},
-            {"Label18", "Edit14", std::nullopt},
-            {"Label28", "Edit19", std::nullopt},
-            {"Label39", "Edit24", std::nullopt},
+            {"Label9", "Edit5", "Номер аппарата:"},        {"Label10", "Edit6", "Оплата наличными:"},
+            {"Label11", "Edit7", "Сумма чека:"},           {"Label12", "Edit8", "Отключение в режиме регистрации:"},
+            {"Label13", "Edit9", "Контрастность печати:"}, {"Label14", "Edit10", "Контроль кода:"},
+            {"Label15", "Edit11", "Звук клавиш:"},         {"Label16", "Edit12", "Отправления:"},
+            {"Label17", "Edit13", std::nullopt},           {"Label18", "Edit14", std::nullopt},
+            {"Label28", "Edit19", std::nullopt},           {"Label39", "Edit24", std::nullopt},
             {"Label40", "Edit35", std::nullopt},
         };
     }
@@ -53,9 +47,10 @@ std::vector<FieldLabel> RegisterParameters(DeviceModel model) {
         {"Label11", "Edit7", "Открытие денежного ящика:"},
         {"Label12", "Edit8", "Время открытия денежного ящика:"},
         {"Label13", "Edit9", junior ? "Выкл. аппарата во время регистр.:" : "Оплата наличными:"},
-        {"Label14", "Edit10", mp550t ? "Регистрация наличного количества:"
-                              : junior ? "Не используется:"
-                                       : "Выкл. аппарата во время регистр.:"},
+        {"Label14", "Edit10",
+         mp550t   ? "Регистрация наличного количества:"
+         : junior ? "Не используется:"
+                  : "Выкл. аппарата во время регистр.:"},
         {"Label15", "Edit11", junior ? "Оплата наличными:" : "Не обнулять обороты товаров:"},
         {"Label16", "Edit12", mp550t ? "Режим работы ПК:" : "Режим работы с ПК:"},
         {"Label17", "Edit13", "Скорость работы с ПК:"},
@@ -119,8 +114,8 @@ ModelLayout MakeLayout(DeviceModel model) {
             layout.headerRows = 21;
             layout.headerColumns = 3;
             layout.headerTitles = {"#", "Ширина (0/1)", "Заголовок/рекламный текст (32 символа)"};
-            layout.headerLabels = Join({Numbered("Заголовок", 1, 10), Numbered("Рекламный текст", 1, 4),
-                                        Numbered("Сервисный текст", 1, 6)});
+            layout.headerLabels = Join(
+                {Numbered("Заголовок", 1, 10), Numbered("Рекламный текст", 1, 4), Numbered("Сервисный текст", 1, 6)});
             break;
     }
     layout.registerParameters = RegisterParameters(model);

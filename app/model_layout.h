@@ -1,4 +1,5 @@
-// What the model switch writes on the window for each of the five models, as plain data. The switch and the connect handler copy it onto the controls.
+// What the model switch writes on the window for each of the five models, as plain data. The switch and the connect
+// handler copy it onto the controls.
 #pragma once
 
 #include <array>
@@ -20,13 +21,13 @@ struct FieldLabel {
 struct ModelLayout {
     std::string windowCaption;
     std::string groupCaption;
-    int goodsRecordCount;     // data rows of StringGrid1, and the "Конец" text
-    int paymentRows;          // StringGrid3 rows, header row included
-    std::string headerGrid;   // "StringGrid5" or "StringGrid6"
-    int headerRows;           // header row included
-    int headerColumns;        // 0 leaves the column count as it is
-    std::vector<std::string> headerTitles;  // row 0, from column 0
-    std::vector<std::string> headerLabels;  // column 0, from row 1
+    int goodsRecordCount;                        // data rows of StringGrid1, and the "Конец" text
+    int paymentRows;                             // StringGrid3 rows, header row included
+    std::string headerGrid;                      // "StringGrid5" or "StringGrid6"
+    int headerRows;                              // header row included
+    int headerColumns;                           // 0 leaves the column count as it is
+    std::vector<std::string> headerTitles;       // row 0, from column 0
+    std::vector<std::string> headerLabels;       // column 0, from row 1
     std::vector<FieldLabel> registerParameters;  // TabSheet6
     std::vector<FieldLabel> serviceParameters;   // TabSheet8; empty leaves the page as it is
 };

@@ -89,7 +89,8 @@ PromptChoice QtInteraction::TransferPrompt(QDialog& prompt) {
     const std::pair<const char*, int> buttons[] = {{"Button1", kSkip}, {"Button3", kRetry}, {"Button2", kFinish}};
     for (const auto& [name, code] : buttons) {
         if (auto* button = prompt.findChild<QPushButton*>(QString::fromLatin1(name))) {
-            links.push_back(QObject::connect(button, &QPushButton::clicked, &prompt, [&prompt, code = code] { prompt.done(code); }));
+            links.push_back(QObject::connect(button, &QPushButton::clicked, &prompt,
+                                             [&prompt, code = code] { prompt.done(code); }));
         }
     }
     const int result = prompt.exec();

@@ -38,7 +38,10 @@ std::string LocalName(const QString& name) {
 }  // namespace
 
 ReportsController::ReportsController(MainWindow& window)
-    : QObject(&window), window_(window), calls_(window.RecordCalls()), engine_(calls_, *this, window.state.flags, *this, this) {
+    : QObject(&window),
+      window_(window),
+      calls_(window.RecordCalls()),
+      engine_(calls_, *this, window.state.flags, *this, this) {
     setObjectName(QStringLiteral("ReportsController"));
     const ControlHandler<ReportsController> handlers[] = {
         {"Button17", &ReportsController::TickAllReports},

@@ -35,8 +35,8 @@ constexpr int kWidenedWidth = 931;
 constexpr int kMinimumHeight = 380;
 
 constexpr std::array<const char*, 17> kHeaders = {
-    "Ряд", "Код", "Название", "Цена", "Количество", "Отдел", "Группа", "Налог", "Тип",
-    "КНЛ", "Штрих-код", "Прз", "Клво прод", "Об. прод", "Клво возв", "Об. возв", "Скидки"};
+    "Ряд", "Код",       "Название", "Цена",      "Количество", "Отдел",     "Группа",   "Налог", "Тип",
+    "КНЛ", "Штрих-код", "Прз",      "Клво прод", "Об. прод",   "Клво возв", "Об. возв", "Скидки"};
 // Shares of the grid's width per column, in 899ths.
 constexpr std::array<int, 17> kColumnShares = {30, 46, 135, 51, 55, 40, 40, 40, 27, 24, 70, 24, 57, 57, 57, 57, 55};
 constexpr int kShareWhole = 899;
@@ -56,7 +56,9 @@ SalesWindowController::SalesWindowController(QDialog& window, Interaction& inter
     window.installEventFilter(this);
 }
 
-ByteGridView* SalesWindowController::Grid() const { return window_.findChild<ByteGridView*>(QStringLiteral("StringGrid1")); }
+ByteGridView* SalesWindowController::Grid() const {
+    return window_.findChild<ByteGridView*>(QStringLiteral("StringGrid1"));
+}
 
 DirectoryEdit* SalesWindowController::Directory() const {
     return window_.findChild<DirectoryEdit*>(QStringLiteral("DirectoryEdit1"));

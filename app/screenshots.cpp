@@ -49,11 +49,12 @@ int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
     for (int index = 0; index < pages->PageCount(); ++index) {
         if (!pages->IsPageVisible(index)) continue;
         pages->SelectPage(index);
-        const QString name = QStringLiteral("%1/%2-model%3-page%4-%5.png")
-                                 .arg(run.directory, state, model)
-                                 .arg(index, 2, 10, QLatin1Char('0'))
-                                 .arg(QString::fromLatin1(tables::InfoOf(*tables::PageAt(index)).sheet.data(),
-                                                          static_cast<qsizetype>(tables::InfoOf(*tables::PageAt(index)).sheet.size())));
+        const QString name =
+            QStringLiteral("%1/%2-model%3-page%4-%5.png")
+                .arg(run.directory, state, model)
+                .arg(index, 2, 10, QLatin1Char('0'))
+                .arg(QString::fromLatin1(tables::InfoOf(*tables::PageAt(index)).sheet.data(),
+                                         static_cast<qsizetype>(tables::InfoOf(*tables::PageAt(index)).sheet.size())));
         if (Save(window, name)) ++written;
     }
     if (!run.connect) {

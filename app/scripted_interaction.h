@@ -18,9 +18,9 @@ class ScriptedInteraction : public Interaction {
 public:
     struct Asked {
         enum class Kind { Message, OpenFile, SaveFile, Directory, Prompt, Modal } kind;
-        MessageRequest message;   // Message
-        FileRequest file;         // OpenFile, SaveFile; title also for Directory
-        QString window;           // Modal, Prompt: objectName of the window shown
+        MessageRequest message;  // Message
+        FileRequest file;        // OpenFile, SaveFile; title also for Directory
+        QString window;          // Modal, Prompt: objectName of the window shown
     };
 
     MessageAnswer Message(const MessageRequest& request) override;
@@ -32,7 +32,7 @@ public:
 
     // Answers, taken in order.
     std::deque<MessageAnswer> messageAnswers;
-    std::deque<QString> fileAnswers;       // open, save and folder dialogs
+    std::deque<QString> fileAnswers;  // open, save and folder dialogs
     std::deque<PromptChoice> promptAnswers;
     // Called with every message as it is asked (the screenshot run prints them).
     std::function<void(const MessageRequest&)> onMessage;

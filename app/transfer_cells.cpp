@@ -60,8 +60,9 @@ std::optional<UnwritableEdit> LineEditFields::FirstUnwritable(std::span<const st
         const QString hex = QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
         UnwritableEdit found;
         found.edit = std::string(name);
-        found.message = QStringLiteral("Поле «%1»: символ «%2» (U+%3) отсутствует в кодировке Windows-1251. "
-                                       "Запись не выполнена, в ЭККА ничего не отправлено.")
+        found.message = QStringLiteral(
+                            "Поле «%1»: символ «%2» (U+%3) отсутствует в кодировке Windows-1251. "
+                            "Запись не выполнена, в ЭККА ничего не отправлено.")
                             .arg(FieldCaption(*field), character, hex);
         return found;
     }

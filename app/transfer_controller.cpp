@@ -36,9 +36,9 @@ struct GridPage {
     const char* grid;
 };
 constexpr GridPage kPageGrids[] = {
-    {Page::Goods, "StringGrid1"},          {Page::Operators, "StringGrid2"},      {Page::PaymentTypes, "StringGrid3"},
-    {Page::Departments, "StringGrid4"},    {Page::HeaderTexts, "StringGrid5"},    {Page::HeaderTextsMP5043, "StringGrid6"},
-    {Page::WeightBarcodes, "StringGrid7"}, {Page::Refunds, "StringGrid8"},        {Page::Barcodes, "StringGrid9"},
+    {Page::Goods, "StringGrid1"},          {Page::Operators, "StringGrid2"},   {Page::PaymentTypes, "StringGrid3"},
+    {Page::Departments, "StringGrid4"},    {Page::HeaderTexts, "StringGrid5"}, {Page::HeaderTextsMP5043, "StringGrid6"},
+    {Page::WeightBarcodes, "StringGrid7"}, {Page::Refunds, "StringGrid8"},     {Page::Barcodes, "StringGrid9"},
 };
 
 // The grids a write or read brings back to their first data row before it starts.
@@ -62,9 +62,7 @@ std::string Bytes(const QString& text) {
 }  // namespace
 
 TransferController::TransferController(MainWindow& window)
-    : window_(window),
-      link_(window.RecordCalls()),
-      engine_(link_, *this, *this, window.state.flags, this, this) {
+    : window_(window), link_(window.RecordCalls()), engine_(link_, *this, *this, window.state.flags, this, this) {
     // The window's own page rules run first and may enable the run's buttons for the page chosen;
     // while a run is on they are locked again right after.
     connect(window_.Pages(), &PageControl::pageSelected, this, [this] {

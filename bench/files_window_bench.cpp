@@ -100,7 +100,8 @@ void Timed(benchmark::State& state, Prepare prepare, Command command) {
 
 template <typename Command>
 void Timed(benchmark::State& state, Command command) {
-    Timed(state, [] {}, command);
+    Timed(
+        state, [] {}, command);
 }
 
 // Empties the data cells of a grid, so that the next open or load writes every one of them.
@@ -123,7 +124,8 @@ void BM_GoodsFileOpen(benchmark::State& state) {
     const QString path = w.Path("goods.art");
     WriteFile(path, GoodsFile());
     app::ByteGridModel& goods = *w.window->Grid("StringGrid1");
-    Timed(state, [&] { Empty(goods); }, [&] { return w.Press(*w.window, "Button3", path); });
+    Timed(
+        state, [&] { Empty(goods); }, [&] { return w.Press(*w.window, "Button3", path); });
 }
 BENCHMARK(BM_GoodsFileOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -172,7 +174,8 @@ void BM_SalesBaseLoad(benchmark::State& state) {
     QDialog& sales = *w.window->SalesWindow();
     sales.findChild<app::DirectoryEdit*>(QStringLiteral("DirectoryEdit1"))->SetText(w.folder.path());
     app::ByteGridModel& grid = sales.findChild<app::ByteGridView*>(QStringLiteral("StringGrid1"))->Model();
-    Timed(state, [&] { Empty(grid); }, [&] { return w.Press(sales, "Button1", QString()); });
+    Timed(
+        state, [&] { Empty(grid); }, [&] { return w.Press(sales, "Button1", QString()); });
 }
 BENCHMARK(BM_SalesBaseLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -211,18 +214,20 @@ void BM_GoodsFileIntoGrid(benchmark::State& state) {
     const auto kind = *files::TableFileKindOfPage(0);
     app::ByteGridModel& goods = *w.window->Grid("StringGrid1");
     const bool once = state.range(0) == 1;
-    Timed(state, [&] { Empty(goods); }, [&] {
-        files::TableFileRead read;
-        if (once) {
-            app::GridModelCells cells(goods);
-            read = files::ReadTableFile(kind, tables::DeviceModel::MP550T, bytes, cells);
-        } else {
-            CellByCell cells(goods);
-            read = files::ReadTableFile(kind, tables::DeviceModel::MP550T, bytes, cells);
-        }
-        QCoreApplication::processEvents();
-        return !read.failure;
-    });
+    Timed(
+        state, [&] { Empty(goods); },
+        [&] {
+            files::TableFileRead read;
+            if (once) {
+                app::GridModelCells cells(goods);
+                read = files::ReadTableFile(kind, tables::DeviceModel::MP550T, bytes, cells);
+            } else {
+                CellByCell cells(goods);
+                read = files::ReadTableFile(kind, tables::DeviceModel::MP550T, bytes, cells);
+            }
+            QCoreApplication::processEvents();
+            return !read.failure;
+        });
     state.SetLabel(once ? "announced once" : "every cell announced");
 }
 BENCHMARK(BM_GoodsFileIntoGrid)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -146,8 +146,9 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
         const bool read_back = interaction.MessageTexts().back() == QStringLiteral("Операция завершена успешно") &&
                                goods.CellText(kGoods, 2) == QStringLiteral("Хлеб белый нарезной %1").arg(kGoods);
         if (!written || !read_back) {
-            const std::string last = interaction.MessageTexts().isEmpty() ? std::string("no message")
-                                                                          : interaction.MessageTexts().back().toStdString();
+            const std::string last = interaction.MessageTexts().isEmpty()
+                                         ? std::string("no message")
+                                         : interaction.MessageTexts().back().toStdString();
             state.SkipWithError(("the goods table did not go through: " + std::string(written ? "read" : "write") +
                                  " ended with \"" + last + "\"")
                                     .c_str());

@@ -75,7 +75,7 @@ struct Options {
     bool dos = false;
     std::string trace;
     std::string onError = "stop";
-    std::vector<std::string> words;   // the command and its arguments
+    std::vector<std::string> words;  // the command and its arguments
     // The options of the commands that take them ("--out" and its value...), and the three texts of
     // --interval. Each command names the ones it accepts.
     std::map<std::string, std::string, std::less<>> commandOptions;
@@ -199,8 +199,8 @@ int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}
 // --on-error, messages and progress on the error stream, and an interrupt acting as "Стоп".
 class ConsoleTableTransfer {
 public:
-    ConsoleTableTransfer(link::RegisterLink& registerLink, transfer::LinkTarget target,
-                         transfer::PromptChoice onError, std::ostream& err)
+    ConsoleTableTransfer(link::RegisterLink& registerLink, transfer::LinkTarget target, transfer::PromptChoice onError,
+                         std::ostream& err)
         : calls_(registerLink, link::SystemPlatform(), std::move(target)),
           prompt_(onError, err, registerLink),
           view_(err, [this] { engine_.Stop(); }),
@@ -303,8 +303,8 @@ int Session::Connect() {
             return kExitFile;
         }
     }
-    link_ = std::make_unique<link::RegisterLink>(link::TracedOpener(link::OpenPosixPort, trace),
-                                                 link::SystemPlatform());
+    link_ =
+        std::make_unique<link::RegisterLink>(link::TracedOpener(link::OpenPosixPort, trace), link::SystemPlatform());
     const int opened = link_->OpenLink(options_.port, options_.speed);
     if (opened < 0) {
         err_ << link::kOpenFailureCaption << ": " << link_->DescribeOpenFailure() << "\n";
@@ -411,7 +411,8 @@ int Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
 }
 
 void Session::RefuseIntervalOffGoods(int page) const {
-    if (options_.interval && page != tables::PageIndex(tables::Page::Goods)) throw UsageError{"--interval serves the goods page (0) only"};
+    if (options_.interval && page != tables::PageIndex(tables::Page::Goods))
+        throw UsageError{"--interval serves the goods page (0) only"};
 }
 
 int Session::RepeatsOption() const {
@@ -606,8 +607,10 @@ int Session::Reports() {
     if (const auto only = CommandOption("--only")) {
         const auto ticked = reports::ParseReportList(*only);
         if (!ticked) {
-            throw UsageError{"--only takes report names separated by commas: art, otd, grp, operat, nalog, opl, "
-                             "operac; not \"" + *only + "\""};
+            throw UsageError{
+                "--only takes report names separated by commas: art, otd, grp, operat, nalog, opl, "
+                "operac; not \"" +
+                *only + "\""};
         }
         request.ticked = *ticked;
     }
@@ -718,7 +721,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         Session session(ParseOptions(args), out, err);
         return session.Run();
     } catch (const UsageError& error) {
-        err << "orvanta-cli: " << error.message << "\n" << "Try 'orvanta-cli --help'.\n";
+        err << "orvanta-cli: " << error.message << "\n"
+            << "Try 'orvanta-cli --help'.\n";
         return kExitUsage;
     }
 }

@@ -27,7 +27,8 @@ void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std:
 }
 
 void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path) {
-    const bool namesFile = outcome.status == Status::ReportFileNotCreated || outcome.status == Status::ReportFileNotWritten;
+    const bool namesFile =
+        outcome.status == Status::ReportFileNotCreated || outcome.status == Status::ReportFileNotWritten;
     for (const Message& message : Describe(outcome)) {
         err << message.text;
         if (namesFile && !path.empty()) err << " (" << path << ")";
@@ -73,7 +74,6 @@ void ConsoleReportView::ReportStarted(const reports::ReportStep& step) {
 void ConsoleReportView::RecordWritten(const reports::ReportStep& step, int position) {
     if (position % kProgressEvery == 0) err_ << position << "/" << step.records.Count() << "\n";
 }
-
 
 InterruptAsStop::InterruptAsStop() {
     g_interrupted = 0;

@@ -10,7 +10,9 @@ constexpr std::string_view kUnexpectedEndTitle = "Незапланированн
 constexpr std::string_view kBadFormatTitle = "Неверный формат файла";
 constexpr std::string_view kSaveAs1251 = " Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.";
 
-FileFailure BadFormat(std::string text) { return {std::move(text), std::string(kBadFormatTitle), MessageButtons::Ok, {}}; }
+FileFailure BadFormat(std::string text) {
+    return {std::move(text), std::string(kBadFormatTitle), MessageButtons::Ok, {}};
+}
 }  // namespace
 
 FileFailure OpenFailure() {
@@ -26,14 +28,14 @@ FileFailure WriteFailure() {
 }
 
 FileFailure RecordCountFailure(int linesRead, int expected) {
-    std::string text = "Число записей в файле=" + std::to_string(linesRead) + ", \nожидаемое число записей=" +
-                       std::to_string(expected);
+    std::string text = "Число записей в файле=" + std::to_string(linesRead) +
+                       ", \nожидаемое число записей=" + std::to_string(expected);
     return {std::move(text), std::string(kUnexpectedEndTitle), MessageButtons::Ok, {}};
 }
 
 FileFailure EndOfFileFailure() {
-    return {"Конец файла! \n В файле неверное число записей!", std::string(kUnexpectedEndTitle), MessageButtons::Ok,
-            {}};
+    return {
+        "Конец файла! \n В файле неверное число записей!", std::string(kUnexpectedEndTitle), MessageButtons::Ok, {}};
 }
 
 FileFailure FieldCountFailure(std::string_view line) {
@@ -48,7 +50,8 @@ FileFailure LongLineFailure(int line, std::size_t longest) {
 }
 
 FileFailure BinaryFileFailure(int line) {
-    return BadFormat("В строке " + std::to_string(line) + " файла есть нулевой байт: это двоичный файл, а не файл таблицы.");
+    return BadFormat("В строке " + std::to_string(line) +
+                     " файла есть нулевой байт: это двоичный файл, а не файл таблицы.");
 }
 
 FileFailure Utf16FileFailure() { return BadFormat("Файл записан в кодировке UTF-16." + std::string(kSaveAs1251)); }

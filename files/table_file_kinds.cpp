@@ -25,17 +25,16 @@ constexpr std::array<TableFileKind, 9> kKinds = {{
     {FileKind::ReceiptParameters, 6, "pac", "", "Файлы параметров чека(*.pac)|*.PAC|Все файлы (*.*)|*.*",
      "Открыть параметров чека", "Сохранить файл параметров чека"},
     // The service kind shares the receipt kind's save title; this is intended, not a slip.
-    {FileKind::ServiceInformation, 7, "slu", "",
-     "Файлы служебной информации(*.slu)|*.SLU|Все файлы (*.*)|*.*", "Открыть файл служебной информации",
-     "Сохранить файл параметров чека"},
+    {FileKind::ServiceInformation, 7, "slu", "", "Файлы служебной информации(*.slu)|*.SLU|Все файлы (*.*)|*.*",
+     "Открыть файл служебной информации", "Сохранить файл параметров чека"},
     {FileKind::HeaderText, 12, "hft", "StringGrid6", kHeaderFilter, kHeaderOpenTitle, kHeaderSaveTitle},
 }};
 
 // Register parameters. Datecs MP-50.43 has no page for them once connected; a save made with it
 // selected writes the fields its register table takes, which are those of Datecs MP-50 Junior.
-constexpr std::array<std::string_view, 13> kRegisterMP550T = {
-    "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit19", "Edit24",
-    "Edit35"};
+constexpr std::array<std::string_view, 13> kRegisterMP550T = {"Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",
+                                                              "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
+                                                              "Edit19", "Edit24", "Edit35"};
 constexpr std::span<const std::string_view> kRegisterNeon{kRegisterMP550T.data(), 12};
 constexpr std::span<const std::string_view> kRegisterJunior{kRegisterMP550T.data(), 11};
 constexpr std::span<const std::string_view> kRegisterNeonW{kRegisterMP550T.data(), 8};
@@ -64,14 +63,10 @@ std::span<const TableFileKind> AllTableFileKinds() { return kKinds; }
 GridFileShape GridShapeOf(const TableFileKind& kind, DeviceModel model) {
     using enum DeviceModel;
     switch (kind.kind) {
-        case FileKind::Goods:
-            return {tables::GoodsRecordCount(model), model == MP5043 ? 11 : 10};
-        case FileKind::Operators:
-            return {model == MP5043 || model == NeonW ? 30 : 20, model == MP5043 ? 2 : 3};
-        case FileKind::PaymentTypes:
-            return {5, 5};
-        case FileKind::Departments:
-            return {model == NeonW ? 99 : 20, 1};
+        case FileKind::Goods: return {tables::GoodsRecordCount(model), model == MP5043 ? 11 : 10};
+        case FileKind::Operators: return {model == MP5043 || model == NeonW ? 30 : 20, model == MP5043 ? 2 : 3};
+        case FileKind::PaymentTypes: return {5, 5};
+        case FileKind::Departments: return {model == NeonW ? 99 : 20, 1};
         case FileKind::HeaderText:
             // Page 12 is the 14-line grid of Datecs MP-50.43. On page 4 Neon-W keeps a width flag and
             // a text in each of its 20 lines, as its register table does.
@@ -79,8 +74,7 @@ GridFileShape GridShapeOf(const TableFileKind& kind, DeviceModel model) {
             return model == NeonW ? GridFileShape{20, 2} : GridFileShape{12, 1};
         case FileKind::RegisterParameters:
         case FileKind::ReceiptParameters:
-        case FileKind::ServiceInformation:
-            break;
+        case FileKind::ServiceInformation: break;
     }
     return {};
 }
@@ -97,13 +91,11 @@ EditLineLayout EditLayoutOf(const TableFileKind& kind, DeviceModel model) {
             const auto written = model == NeonW ? kRegisterNeonW : reading;
             return {written, reading};
         }
-        case FileKind::ReceiptParameters:
-            return {kReceipt, kReceipt};
+        case FileKind::ReceiptParameters: return {kReceipt, kReceipt};
         case FileKind::ServiceInformation:
             if (model == MP550T || model == MP50Junior) return {kServiceWithEdit36, kServiceWithEdit36};
             return {kServiceWithEmptyField, kServiceTen};
-        default:
-            return {};
+        default: return {};
     }
 }
 

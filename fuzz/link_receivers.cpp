@@ -27,10 +27,8 @@ bool IsLinkFailure(int code) {
         case link::kBrokenOff:
         case link::kAnswerTooLong:
         case link::kRefused:
-        case link::kBadCheck:
-            return true;
-        default:
-            return false;
+        case link::kBadCheck: return true;
+        default: return false;
     }
 }
 

@@ -73,7 +73,8 @@ const std::string& FilePath() {
 
 std::array<std::string, kEntries.size()> ReadAll(const settings::SettingsFile& file) {
     std::array<std::string, kEntries.size()> values;
-    for (std::size_t i = 0; i < kEntries.size(); ++i) values[i] = file.Read(kEntries[i].section, kEntries[i].key, kMissing);
+    for (std::size_t i = 0; i < kEntries.size(); ++i)
+        values[i] = file.Read(kEntries[i].section, kEntries[i].key, kMissing);
     return values;
 }
 
@@ -91,10 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the window reads at start-up, each with its limit.
     const auto connection = file.ReadConnection();
-    FUZZ_REQUIRE(connection.speed.size() <= settings::kConnectionValueLimit && connection.port.size() <= settings::kConnectionValueLimit &&
-            connection.model.size() <= settings::kConnectionValueLimit && connection.number.size() <= settings::kConnectionValueLimit);
+    FUZZ_REQUIRE(connection.speed.size() <= settings::kConnectionValueLimit &&
+                 connection.port.size() <= settings::kConnectionValueLimit &&
+                 connection.model.size() <= settings::kConnectionValueLimit &&
+                 connection.number.size() <= settings::kConnectionValueLimit);
     const auto reports = file.ReadReports("/home/engineer");
-    FUZZ_REQUIRE(reports.directory.size() <= settings::kReportValueLimit && reports.art.size() <= settings::kReportValueLimit);
+    FUZZ_REQUIRE(reports.directory.size() <= settings::kReportValueLimit &&
+                 reports.art.size() <= settings::kReportValueLimit);
     const auto password = file.OperatorPassword();
     if (password) FUZZ_REQUIRE(settings::IsValidOperatorPassword(*password));
 

@@ -26,7 +26,10 @@ inline constexpr std::uint8_t kRefusal = 'E';
 // every byte after the leading 0x0A, check bytes included; an undamaged frame leaves both zero.
 class CheckAccumulator {
 public:
-    void Reset() { high_ = 0; low_ = 0; }
+    void Reset() {
+        high_ = 0;
+        low_ = 0;
+    }
     void Feed(std::uint8_t byte);
     std::uint8_t High() const { return high_; }
     std::uint8_t Low() const { return low_; }
@@ -43,17 +46,16 @@ std::string AddressDigits(int registerNumber);
 
 // Host sequences, byte for byte.
 std::string FillRun(int count);
-std::string Preamble();                                  // FF x11
-std::string AttentionCall(std::string_view digits);      // FF x10, 11 11, digits, FF x10
-std::string IdentifyCall(std::string_view digits);       // FF x10, 11 11, digits
-std::string HostAcknowledgement();                       // FF x3, 06, FF x3
-std::string StandardRelease();                           // FF x8, 13 13, FF x8
-std::string ReadRelease();                               // FF x5, 13 13, FF x5
-std::string WriteRelease();                              // FF x10, 13 13, FF x15
+std::string Preamble();                              // FF x11
+std::string AttentionCall(std::string_view digits);  // FF x10, 11 11, digits, FF x10
+std::string IdentifyCall(std::string_view digits);   // FF x10, 11 11, digits
+std::string HostAcknowledgement();                   // FF x3, 06, FF x3
+std::string StandardRelease();                       // FF x8, 13 13, FF x8
+std::string ReadRelease();                           // FF x5, 13 13, FF x5
+std::string WriteRelease();                          // FF x10, 13 13, FF x15
 
 // Request texts: "R<table>;<record>;" and "W<table>;<record>;<recordText>".
 std::string ReadRequestText(int table, int record);
 std::string WriteRequestText(int table, int record, std::string_view recordText);
-
 
 }  // namespace orvanta::link

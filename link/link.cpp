@@ -131,7 +131,7 @@ void RegisterLink::DiscardLateInput() {
 }
 
 RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t limit, bool keepFill,
-                                                 CheckAccumulator* check) {
+                                                CheckAccumulator* check) {
     text.clear();
     bool tooLong = false;
     std::uint8_t byte = 0;
@@ -190,8 +190,7 @@ int RegisterLink::CheckPresence(int registerNumber) {
     return identified == 0 ? kDone : kNoIdentify;
 }
 
-int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode,
-                             int translate) {
+int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate) {
     if (mode != 0 && mode != 1) return kBadMode;
     if (!ValidNumber(registerNumber)) return kBadNumber;
     SetAddress(registerNumber);
@@ -207,7 +206,7 @@ int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::str
         std::uint8_t byte = 0;
         // A read request that the register does not take is not repeated.
         if (!ReadOne(byte) || byte != kAck) return kBrokenOff;
-        if (!ReadOne(byte)) return kBrokenOff;   // the answer's 0x0A
+        if (!ReadOne(byte)) return kBrokenOff;  // the answer's 0x0A
         CheckAccumulator check;
         const Take taken = TakeAnswerText(answer, kReadAnswerLimit, true, &check);
         if (taken == Take::Missing) return kBrokenOff;
@@ -253,7 +252,7 @@ int RegisterLink::WriteRecord(int registerNumber, int table, int record, std::st
         }
         requestRefused = byte != kAck;
         if (requestRefused) continue;
-        if (!ReadOne(byte)) {   // the answer's 0x0A
+        if (!ReadOne(byte)) {  // the answer's 0x0A
             Send(StandardRelease());
             return kBrokenOff;
         }

@@ -1,6 +1,5 @@
 #include "orvanta/link.h"
 
-
 namespace orvanta::link {
 
 std::string DescribeRecordFailure(int code) {

@@ -71,8 +71,6 @@ std::vector<std::string> ListSerialPortsIn(const std::string& classTtyDir) {
     return names;
 }
 
-std::vector<std::string> ListSerialPorts() {
-    return ListSerialPortsIn("/sys/class/tty");
-}
+std::vector<std::string> ListSerialPorts() { return ListSerialPortsIn("/sys/class/tty"); }
 
 }  // namespace orvanta::link

@@ -34,7 +34,7 @@ public:
         raisedRealTime_ = false;
         loweredNice_ = false;
         if (!Save()) {
-            return;   // nothing known to put back, so nothing is changed
+            return;  // nothing known to put back, so nothing is changed
         }
         const int policy = savedPolicy_ & ~SCHED_RESET_ON_FORK;
         const int current = policy == SCHED_FIFO || policy == SCHED_RR ? savedParam_.sched_priority : 0;
@@ -48,7 +48,7 @@ public:
                 continue;
             }
             if (priority <= current) {
-                return;   // already at least as high: raising must never lower
+                return;  // already at least as high: raising must never lower
             }
             if (SetRealTime(priority)) {
                 raisedRealTime_ = true;
@@ -106,7 +106,7 @@ private:
         if (savedPolicy_ < 0 || sched_getparam(0, &savedParam_) < 0) {
             return false;
         }
-        errno = 0;   // -1 is a valid nice value: only errno tells a failure
+        errno = 0;  // -1 is a valid nice value: only errno tells a failure
         savedNice_ = getpriority(PRIO_PROCESS, 0);
         return !(savedNice_ == -1 && errno != 0);
     }

@@ -24,7 +24,6 @@
 #include <cstring>
 #include <utility>
 
-
 namespace orvanta::link {
 namespace {
 
@@ -35,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 // missing answer.
 constexpr int kWriteStallBaseMs = 2000;
 constexpr int kKernelOutputBuffer = 4096;
-constexpr int kBitsPerByte = 11;   // start bit, 8 data bits, two stop bits
+constexpr int kBitsPerByte = 11;  // start bit, 8 data bits, two stop bits
 
 std::string SystemMessage(int error, const std::string& path) {
     return std::string(std::strerror(error)) + ": " + path;
@@ -49,8 +48,7 @@ int MillisecondsLeft(Clock::time_point deadline) {
 class PosixPort final : public SerialPort {
 public:
     PosixPort(int fd, int speed)
-        : fd_(fd),
-          writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed) {}
+        : fd_(fd), writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed) {}
     ~PosixPort() override { Close(); }
     PosixPort(const PosixPort&) = delete;
     PosixPort& operator=(const PosixPort&) = delete;
@@ -89,7 +87,7 @@ public:
                 continue;
             }
             if (n < 0 && errno != EAGAIN) {
-                return;   // EIO, ENXIO...: the port is gone; the link sees the missing answer
+                return;  // EIO, ENXIO...: the port is gone; the link sees the missing answer
             }
             // The output buffer is full: wait for room, but not past the stall limit.
             const int wait = MillisecondsLeft(stallDeadline);
@@ -102,7 +100,7 @@ public:
                 return;
             }
             if (ready > 0 && !(p.revents & POLLOUT)) {
-                return;   // POLLHUP, POLLERR, POLLNVAL
+                return;  // POLLHUP, POLLERR, POLLNVAL
             }
         }
     }
@@ -192,8 +190,8 @@ int ConfigureLine(int fd, int speed) {
     if (ioctl(fd, TCGETS2, &tio) < 0) {
         return errno;
     }
-    tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON |
-                                          IXOFF | IXANY | INPCK | IUCLC | IMAXBEL);
+    tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF |
+                                          IXANY | INPCK | IUCLC | IMAXBEL);
     tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     tio.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CRTSCTS | CBAUD | (CBAUD << IBSHIFT));

@@ -35,8 +35,7 @@ Outcome LogoTransfer::Finish(Outcome outcome) {
     return outcome;
 }
 
-Outcome LogoTransfer::Write(const Picture& picture, tables::DeviceModel model, int registerNumber,
-                                   int repeats) {
+Outcome LogoTransfer::Write(const Picture& picture, tables::DeviceModel model, int registerNumber, int repeats) {
     if (auto refused = Refusal(registerNumber, repeats)) return *refused;
     const LogoWritePlan plan = PlanLogoWrite(picture, model, repeats);
     if (plan.records.empty()) {

@@ -4,8 +4,7 @@
 
 namespace orvanta::logo {
 
-Picture::Picture(int width, int height, Rgb fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+Picture::Picture(int width, int height, Rgb fill) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
     // A picture with no rows or no columns holds no pixels; both sides are kept so that the size
     // a caller asked for is still reported.
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);

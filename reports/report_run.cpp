@@ -1,6 +1,5 @@
 #include "orvanta/reports.h"
 
-
 namespace orvanta::reports {
 
 std::array<std::string, kReportCount> DefaultReportFileNames() {

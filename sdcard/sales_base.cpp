@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kNotFoundTitle = "Файл отсутствует или неверный формат";
 
 files::FileFailure CannotOpen(std::string_view fileName) {
-    return {"Ошибка открытия файла " + std::string(fileName), std::string(kNotFoundTitle), files::MessageButtons::Ok,
-            {}};
+    return {
+        "Ошибка открытия файла " + std::string(fileName), std::string(kNotFoundTitle), files::MessageButtons::Ok, {}};
 }
 
 // A line that cannot be split stops the load like an early end of the file, under the same title,
@@ -50,7 +50,8 @@ int LoadColumns(std::string_view bytes, std::string_view fileName, std::size_t l
         }
         for (std::size_t c = 0; c < count; ++c) {
             std::string text(fields[c]);
-            if (firstColumn + static_cast<int>(c) == kNameColumn) std::replace(text.begin(), text.end(), kNameSpaceByte, ' ');
+            if (firstColumn + static_cast<int>(c) == kNameColumn)
+                std::replace(text.begin(), text.end(), kNameSpaceByte, ' ');
             grid.SetCell(row, firstColumn + static_cast<int>(c), std::move(text));
         }
     }

@@ -62,9 +62,7 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> kFoldTable = MakeFoldTable();
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -85,9 +83,7 @@ std::string_view Unquote(std::string_view text) {
     return text;
 }
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // One line of the file with its own line end ("\r\n", "\n", or empty for a last line without
 // one), so that a line the write does not touch is put back byte for byte.
@@ -207,8 +203,7 @@ void EndLastLine(std::vector<Line>& lines, std::size_t before) {
 }
 
 // Sets one entry in the lines of a file; the caller has checked the names and the value.
-void SetEntry(std::vector<Line>& lines, std::string_view section, std::string_view key,
-              std::string_view value) {
+void SetEntry(std::vector<Line>& lines, std::string_view section, std::string_view key, std::string_view value) {
     const std::string encoded = EncodeValue(value);
     const SectionRange range = FindSection(lines, section);
     if (range.header == lines.size()) {
@@ -307,8 +302,7 @@ bool EqualNoCase1251(std::string_view a, std::string_view b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase1251(static_cast<unsigned char>(a[i])) !=
-            FoldCase1251(static_cast<unsigned char>(b[i]))) {
+        if (FoldCase1251(static_cast<unsigned char>(a[i])) != FoldCase1251(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }
@@ -335,8 +329,8 @@ bool SettingsFile::Exists() const {
     return fs::exists(path_, error);
 }
 
-std::string SettingsFile::Read(std::string_view section, std::string_view key,
-                               std::string_view fallback, std::size_t limit) const {
+std::string SettingsFile::Read(std::string_view section, std::string_view key, std::string_view fallback,
+                               std::size_t limit) const {
     std::string content;
     std::string_view value = fallback;
     bool found = false;
@@ -354,8 +348,7 @@ std::string SettingsFile::Read(std::string_view section, std::string_view key,
                     break;
                 }
                 inSection = EqualNoCase1251(parsed.name, section);
-            } else if (inSection && parsed.kind == LineKind::Entry &&
-                       EqualNoCase1251(parsed.name, key)) {
+            } else if (inSection && parsed.kind == LineKind::Entry && EqualNoCase1251(parsed.name, key)) {
                 value = Unquote(parsed.value);
                 found = true;
             }
@@ -447,17 +440,13 @@ LoadedSettings SettingsFile::Load(std::string_view currentDir) {
     return loaded;
 }
 
-bool SettingsFile::WriteSpeed(std::string_view speed) {
-    return Write(keys::kCommunication, keys::kSpeed, speed);
-}
+bool SettingsFile::WriteSpeed(std::string_view speed) { return Write(keys::kCommunication, keys::kSpeed, speed); }
 
 bool SettingsFile::WriteSerialPort(std::string_view port) {
     return Write(keys::kCommunication, keys::kSerialPort, port);
 }
 
-bool SettingsFile::WriteModel(std::string_view modelName) {
-    return Write(keys::kTypeECR, keys::kECR, modelName);
-}
+bool SettingsFile::WriteModel(std::string_view modelName) { return Write(keys::kTypeECR, keys::kECR, modelName); }
 
 bool SettingsFile::WriteRegisterNumber(std::string_view number) {
     if (!IsAllDigits(number)) {
@@ -472,8 +461,7 @@ bool SettingsFile::WriteRegisterNumber(std::string_view number) {
 }
 
 std::optional<std::string> SettingsFile::OperatorPassword() const {
-    const std::string password =
-        Read(keys::kClear, keys::kOperatorPassword, kDefaultOperatorPassword);
+    const std::string password = Read(keys::kClear, keys::kOperatorPassword, kDefaultOperatorPassword);
     if (!IsValidOperatorPassword(password)) {
         return std::nullopt;
     }

@@ -22,7 +22,7 @@ using tables::kModelCount;
 inline constexpr int kGoodsTable = 0;
 inline constexpr int kLogoTable = 136;
 inline constexpr int kArticlesReportTable = 65;
-inline constexpr int kFirstReportTable = 74;   // departments; 75 to 79 follow
+inline constexpr int kFirstReportTable = 74;  // departments; 75 to 79 follow
 inline constexpr int kLastReportTable = 79;
 
 // What a table holds, for messages and for the records the register starts with.
@@ -32,7 +32,7 @@ enum class TableKind {
     PaymentTypes,
     Departments,
     HeaderText,
-    Parameters,      // a table of one record
+    Parameters,  // a table of one record
     WeightBarcodes,
     RefundOperations,
     BarcodeParameters,
@@ -44,7 +44,7 @@ struct TableEntry {
     int table;
     int records;
     TableKind kind;
-    std::string_view what;   // a short English description, for --help and test messages
+    std::string_view what;  // a short English description, for --help and test messages
 };
 
 // Every table of the model, in ascending table order; empty for a number outside 0..4.

@@ -80,8 +80,11 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", terminal->DevicePath().c_str());
     std::fflush(stdout);
-    std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", std::string(orvanta::tables::ModelName(static_cast<orvanta::tables::DeviceModel>(options.config.model))).c_str(),
-                 options.config.number, terminal->DevicePath().c_str());
+    std::fprintf(
+        stderr, "orvanta-sim: %s, register %d, on %s\n",
+        std::string(orvanta::tables::ModelName(static_cast<orvanta::tables::DeviceModel>(options.config.model)))
+            .c_str(),
+        options.config.number, terminal->DevicePath().c_str());
 
     const ServeOptions serve{options.speed, options.delayMs, options.byteDelayMs, options.frameMs};
     const bool served = Serve(*terminal, simulated, serve, stopRequested, waitMask, error);

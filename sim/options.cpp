@@ -55,30 +55,34 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     };
     Faults& faults = options.config.faults;
     const std::map<std::string, std::pair<Setter, const char*>> valued = {
-        {"--model", {[&](const std::string& value) {
-                         const auto model = tables::ParseModel(value);
-                         if (model) {
-                             options.config.model = static_cast<int>(*model);
-                             haveModel = true;
-                         }
-                         return model.has_value();
-                     },
-                     "a model number 0 to 4 or a model name"}},
-        {"--number", {[&](const std::string& value) {
-                          haveNumber = whole(options.config.number, 1, 99)(value);
-                          return haveNumber;
-                      },
-                      "a register number 1 to 99"}},
-        {"--link", {[&](const std::string& value) {
-                        options.linkPath = value;
-                        return !value.empty();
-                    },
-                    "a path"}},
-        {"--state", {[&](const std::string& value) {
-                         options.statePath = value;
-                         return !value.empty();
-                     },
-                     "a file name"}},
+        {"--model",
+         {[&](const std::string& value) {
+              const auto model = tables::ParseModel(value);
+              if (model) {
+                  options.config.model = static_cast<int>(*model);
+                  haveModel = true;
+              }
+              return model.has_value();
+          },
+          "a model number 0 to 4 or a model name"}},
+        {"--number",
+         {[&](const std::string& value) {
+              haveNumber = whole(options.config.number, 1, 99)(value);
+              return haveNumber;
+          },
+          "a register number 1 to 99"}},
+        {"--link",
+         {[&](const std::string& value) {
+              options.linkPath = value;
+              return !value.empty();
+          },
+          "a path"}},
+        {"--state",
+         {[&](const std::string& value) {
+              options.statePath = value;
+              return !value.empty();
+          },
+          "a file name"}},
         {"--speed", {whole(options.speed, 1, 4000000), "bits per second, 1 to 4000000"}},
         {"--delay", {whole(options.delayMs, 0, 600000), "milliseconds, 0 to 600000"}},
         {"--byte-delay", {whole(options.byteDelayMs, 0, 600000), "milliseconds, 0 to 600000"}},
@@ -86,22 +90,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--silent-after", {whole(faults.silentAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--close-after", {whole(faults.closeAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--corrupt-every", {whole(faults.corruptEvery, 1, std::numeric_limits<int>::max()), "a count, 1 or more"}},
-        {"--error-record", {[&](const std::string& value) {
-                                const auto pair = ParseTableRecord(value);
-                                if (pair) {
-                                    faults.errorRecords.insert(*pair);
-                                }
-                                return pair.has_value();
-                            },
-                            "TABLE:RECORD, two whole numbers"}},
+        {"--error-record",
+         {[&](const std::string& value) {
+              const auto pair = ParseTableRecord(value);
+              if (pair) {
+                  faults.errorRecords.insert(*pair);
+              }
+              return pair.has_value();
+          },
+          "TABLE:RECORD, two whole numbers"}},
     };
     const std::map<std::string, bool*> flags = {
-        {"--silent", &faults.silent},
-        {"--refuse-requests", &faults.refuseRequests},
-        {"--answer-e", &faults.answerE},
-        {"--ff-inside", &faults.ffInside},
-        {"--help", &options.help},
-        {"-h", &options.help},
+        {"--silent", &faults.silent},    {"--refuse-requests", &faults.refuseRequests},
+        {"--answer-e", &faults.answerE}, {"--ff-inside", &faults.ffInside},
+        {"--help", &options.help},       {"-h", &options.help},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {

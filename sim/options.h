@@ -10,19 +10,19 @@
 namespace orvanta::sim {
 
 struct SimOptions {
-    RegisterConfig config;     // model, number and faults
-    std::string linkPath;      // --link: a symlink to make to the device side; empty for none
-    std::string statePath;     // --state: the state file; empty keeps the records in memory only
-    int speed = 0;             // --speed: bits per second to pace the output at; 0 sends at once
-    int delayMs = 0;           // --delay: pause before the first byte of every reply
-    int byteDelayMs = 0;       // --byte-delay: pause before every byte sent
-    int frameMs = 0;           // --usb-frames: paced bytes handed over once every frameMs
-    bool help = false;         // --help: print the help text and stop
+    RegisterConfig config;  // model, number and faults
+    std::string linkPath;   // --link: a symlink to make to the device side; empty for none
+    std::string statePath;  // --state: the state file; empty keeps the records in memory only
+    int speed = 0;          // --speed: bits per second to pace the output at; 0 sends at once
+    int delayMs = 0;        // --delay: pause before the first byte of every reply
+    int byteDelayMs = 0;    // --byte-delay: pause before every byte sent
+    int frameMs = 0;        // --usb-frames: paced bytes handed over once every frameMs
+    bool help = false;      // --help: print the help text and stop
 };
 
 struct ParsedOptions {
-    std::optional<SimOptions> options;   // set when the command line was valid
-    std::string error;                   // what was wrong otherwise, one line
+    std::optional<SimOptions> options;  // set when the command line was valid
+    std::string error;                  // what was wrong otherwise, one line
 };
 
 // Parses the arguments that follow the program name.

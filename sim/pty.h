@@ -68,10 +68,10 @@ std::optional<std::string> MakeDeviceLink(const std::string& linkPath, const std
 void RemoveDeviceLink(const std::string& linkPath, const std::string& target);
 
 struct ServeOptions {
-    int speed = 0;         // bits per second to pace the output at; 0 sends at once
-    int delayMs = 0;       // pause before the first byte of every reply
-    int byteDelayMs = 0;   // pause before every byte
-    int frameMs = 0;       // with speed: paced bytes handed over once every frameMs; 0 one by one
+    int speed = 0;        // bits per second to pace the output at; 0 sends at once
+    int delayMs = 0;      // pause before the first byte of every reply
+    int byteDelayMs = 0;  // pause before every byte
+    int frameMs = 0;      // with speed: paced bytes handed over once every frameMs; 0 one by one
 };
 
 // Carries bytes between the terminal and the register until *stop becomes non-zero or the register

@@ -79,9 +79,7 @@ std::string SimulatedRegister::Feed(std::uint8_t byte) {
         return out;
     }
     switch (phase_) {
-        case Phase::Between:
-            TakeBetween(byte);
-            break;
+        case Phase::Between: TakeBetween(byte); break;
         case Phase::CallSecond:
             phase_ = Phase::Between;
             if (byte == kDc1) {

@@ -43,23 +43,23 @@ inline constexpr std::size_t kMaxRequestText = 1024;
 
 // Faults the register can be told to show, each one a failure the host must survive.
 struct Faults {
-    bool silent = false;              // answers nothing at all
-    long silentAfter = -1;            // goes silent for good after this many request frames were
-                                      // answered (0x15 included); -1: never
-    bool refuseRequests = false;      // every request frame with a good check gets 0x15
-    bool answerE = false;             // every request is answered "E" and nothing is stored
-    std::set<std::pair<int, int>> errorRecords = {};   // (table, record) pairs always answered "E"
-    int corruptEvery = 0;             // the check bytes of every Nth read answer are inverted; 0: none
-    bool ffInside = false;            // 0xFF after the first byte of every answer text and again
-                                      // before its 0x0D (a single 0xFF in an empty text), with the
-                                      // check computed over the text as sent
-    long closeAfter = -1;             // the line closes when a request frame comes after this many
-                                      // were answered (0x15 included); -1: never
+    bool silent = false;                              // answers nothing at all
+    long silentAfter = -1;                            // goes silent for good after this many request frames were
+                                                      // answered (0x15 included); -1: never
+    bool refuseRequests = false;                      // every request frame with a good check gets 0x15
+    bool answerE = false;                             // every request is answered "E" and nothing is stored
+    std::set<std::pair<int, int>> errorRecords = {};  // (table, record) pairs always answered "E"
+    int corruptEvery = 0;                             // the check bytes of every Nth read answer are inverted; 0: none
+    bool ffInside = false;                            // 0xFF after the first byte of every answer text and again
+                                                      // before its 0x0D (a single 0xFF in an empty text), with the
+                                                      // check computed over the text as sent
+    long closeAfter = -1;                             // the line closes when a request frame comes after this many
+                                                      // were answered (0x15 included); -1: never
 };
 
 struct RegisterConfig {
-    int model = 0;     // 0..4
-    int number = 1;    // 1..99
+    int model = 0;   // 0..4
+    int number = 1;  // 1..99
     Faults faults;
 };
 
@@ -109,7 +109,7 @@ private:
     char digit1_ = 0;
     std::string text_;
     bool overflow_ = false;
-    link::CheckAccumulator check_;   // over the frame being received, from the byte after its 0x0A
+    link::CheckAccumulator check_;  // over the frame being received, from the byte after its 0x0A
     long requestsAnswered_ = 0;
     long readAnswers_ = 0;
     long storeFailures_ = 0;
@@ -119,10 +119,10 @@ private:
 // A request text taken apart: the command letter, table and record numbers, and for a write the
 // record text. Nothing when the text has any other form.
 struct Request {
-    char command;            // 'R' or 'W'
+    char command;  // 'R' or 'W'
     int table;
     int record;
-    std::string_view text;   // the record text of a write; empty for a read
+    std::string_view text;  // the record text of a write; empty for a read
 };
 std::optional<Request> ParseRequest(std::string_view text);
 

@@ -39,8 +39,8 @@ std::string QuantityAndSum(int table, int record) {
     if (Mix(table, record, 0) % 3 != 0) {
         return Fixed(0, 3) + Fixed(0, 2);
     }
-    const std::uint64_t thousandths = 1 + Mix(table, record, 1) % 25000;        // up to 25 pieces or kg
-    const std::uint64_t priceCents = 50 + Mix(table, record, 2) % 50000;       // 0.50 to 500.49
+    const std::uint64_t thousandths = 1 + Mix(table, record, 1) % 25000;  // up to 25 pieces or kg
+    const std::uint64_t priceCents = 50 + Mix(table, record, 2) % 50000;  // 0.50 to 500.49
     const std::uint64_t sumCents = (thousandths * priceCents + 500) / 1000;
     return Fixed(thousandths, 3) + Fixed(sumCents, 2);
 }
@@ -63,17 +63,17 @@ std::string Sums(int table, int fields) {
 
 std::string TurnoverRecord(int table, int record) {
     switch (table) {
-        case kArticlesReportTable:   // article code, quantity sold, sum
+        case kArticlesReportTable:  // article code, quantity sold, sum
             return Whole(static_cast<std::uint64_t>(record)) + QuantityAndSum(table, record);
-        case 74:                     // department, receipts, sum
-        case 76:                     // operator, receipts, sum
+        case 74:  // department, receipts, sum
+        case 76:  // operator, receipts, sum
             return Whole(static_cast<std::uint64_t>(record)) + CountAndSum(table, record);
-        case 75:                     // goods group, quantity, sum
+        case 75:  // goods group, quantity, sum
             return Whole(static_cast<std::uint64_t>(record)) + QuantityAndSum(table, record);
-        case 77:                     // sums by the five payment types
-        case 78:                     // turnover of the five tax groups
+        case 77:  // sums by the five payment types
+        case 78:  // turnover of the five tax groups
             return Sums(table, 5);
-        case 79: {                   // receipts, refunds, voided receipts, sales sum, refunds sum
+        case 79: {  // receipts, refunds, voided receipts, sales sum, refunds sum
             const std::uint64_t receipts = 40 + Mix(table, record, 0) % 400;
             const std::uint64_t refunds = Mix(table, record, 1) % 6;
             const std::uint64_t voided = Mix(table, record, 2) % 4;
@@ -81,8 +81,7 @@ std::string TurnoverRecord(int table, int record) {
                    Fixed(receipts * (500 + Mix(table, record, 3) % 9000), 2) +
                    Fixed(refunds * (500 + Mix(table, record, 4) % 9000), 2);
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 

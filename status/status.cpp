@@ -21,10 +21,13 @@ std::string NoTableText(const Outcome& outcome) {
                      : std::string("Таблицу этой страницы нельзя очистить");
     }
     return (named ? "На странице " + Quoted(outcome.pageCaption) : std::string("На этой странице")) +
-           " нет таблицы ЭККА: " + (outcome.transfer == tables::Transfer::Write ? "записывать нечего" : "читать нечего");
+           " нет таблицы ЭККА: " +
+           (outcome.transfer == tables::Transfer::Write ? "записывать нечего" : "читать нечего");
 }
 
-Message Plain(std::string_view text, MessageIcon icon = MessageIcon::None) { return {{}, std::string(text), icon, false}; }
+Message Plain(std::string_view text, MessageIcon icon = MessageIcon::None) {
+    return {{}, std::string(text), icon, false};
+}
 
 // The box that closes a grid run: captioned with the program's name, an OK button and no icon.
 Message RunEnd(std::string text, MessageIcon icon = MessageIcon::None) {
@@ -59,8 +62,7 @@ std::vector<Message> Describe(const Outcome& outcome) {
             return {Plain(tables::DescribeRecordError(error, text::Cp1251ToUtf8(error.value)), MessageIcon::Error)};
         }
         case Status::BadPassword: return {Plain(transfer::kBadPasswordText, MessageIcon::Warning)};
-        case Status::BadAnswer:
-            return {Plain(transfer::kBadAnswerText), RunEnd(std::string(transfer::kStoppedText))};
+        case Status::BadAnswer: return {Plain(transfer::kBadAnswerText), RunEnd(std::string(transfer::kStoppedText))};
         case Status::LogoDone:
         case Status::LogoFailed: return {Plain(logo::LogoFinalMessage(outcome.recordsGivenUp))};
         case Status::LogoBadRepeats: return {Plain(logo::kNegativeRepeatsMessage)};

@@ -11,9 +11,9 @@ namespace {
 std::string Goods(DeviceModel model, int record) {
     // The first twenty goods are named samples; the rest are blanked with code 0 and a one-space
     // name. The Datecs MP-50.43 record has an eleventh field, its barcode.
-    std::string text = record <= 20 ? std::to_string(record) + ";" + std::string("Товар"_cp1251) +
-                                          std::to_string(record) + ";"
-                                    : std::string("0; ;");
+    std::string text = record <= 20
+                           ? std::to_string(record) + ";" + std::string("Товар"_cp1251) + std::to_string(record) + ";"
+                           : std::string("0; ;");
     text += "0.00;0.000;1;1;1;1;0;0;";
     if (model == DeviceModel::MP5043) text += "0;";
     return text;

@@ -24,12 +24,12 @@ constexpr GridField Empty() { return {FieldRule::Empty, 0, 0, {}}; }
 // which takes the barcode whole, adds a second one and ends with two empty fields.
 template <int NameWidth>
 constexpr std::array<GridField, 10> kGoods = {
-    Whole(1), Cut(2, NameWidth), Price(3), Quantity(4), Whole(5), Whole(6),
-    Whole(7), Whole(8), Whole(9), Cut(10, 13, "0"),
+    Whole(1), Cut(2, NameWidth), Price(3), Quantity(4), Whole(5),
+    Whole(6), Whole(7),          Whole(8), Whole(9),    Cut(10, 13, "0"),
 };
 constexpr std::array kGoodsMp5043 = {
-    Whole(1), Cut(2, 22), Price(3), Quantity(4), Whole(5), Whole(6), Whole(7),
-    Whole(8), Whole(9), Whole(10), Whole(11), Empty(), Empty(),
+    Whole(1), Cut(2, 22), Price(3),  Quantity(4), Whole(5), Whole(6), Whole(7),
+    Whole(8), Whole(9),   Whole(10), Whole(11),   Empty(),  Empty(),
 };
 
 // Operators: password, name and permission; the Datecs MP-50.43 keeps name and password only, in
@@ -54,9 +54,9 @@ constexpr std::array kBarcodeParameters = {Flag(1), Flag(2)};
 
 // Register parameters, table 2, by model. The read fills Edit5 to Edit14 and Edit19 for every
 // model, then Edit24 for MP-550T and Neon and Edit35 for MP-550T alone.
-constexpr std::array<std::string_view, 13> kRegisterMp550T = {
-    "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
-    "Edit12", "Edit13", "Edit14", "Edit19", "Edit24", "Edit35"};
+constexpr std::array<std::string_view, 13> kRegisterMp550T = {"Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",
+                                                              "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
+                                                              "Edit19", "Edit24", "Edit35"};
 constexpr std::span<const std::string_view> kRegisterNeon{kRegisterMp550T.data(), 12};
 constexpr std::span<const std::string_view> kRegisterMp50{kRegisterMp550T.data(), 11};
 constexpr std::span<const std::string_view> kRegisterNeonW{kRegisterMp550T.data(), 8};
@@ -66,28 +66,23 @@ constexpr std::array<std::string_view, 8> kReceipt = {"Edit15", "Edit16", "Edit1
 
 // Service parameters, table 8. MP-550T and Neon send eleven fields; the MP-50 Junior adds Edit37
 // and the other models an empty twelfth field. Only the MP-50 Junior reads a twelfth field.
-constexpr std::array<std::string_view, 12> kServiceMp50 = {
-    "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-    "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", "Edit37"};
+constexpr std::array<std::string_view, 12> kServiceMp50 = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
+                                                           "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", "Edit37"};
 constexpr std::array<std::string_view, 12> kServiceTwelveEmpty = {
-    "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-    "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", ""};
+    "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", ""};
 constexpr std::span<const std::string_view> kServiceEleven{kServiceMp50.data(), 11};
 
-constexpr std::array<std::string_view, 12> kServiceType = {
-    "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52",
-    "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58"};
+constexpr std::array<std::string_view, 12> kServiceType = {"Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52",
+                                                           "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58"};
 constexpr std::array<std::string_view, 8> kReceiptLook = {"Edit59", "Edit60", "Edit61", "Edit62",
                                                           "Edit65", "Edit66", "Edit67", "Edit68"};
-constexpr std::array<std::string_view, 10> kServiceMp5043 = {
-    "Edit71", "Edit72", "Edit73", "Edit74", "Edit75", "Edit77", "Edit78", "Edit79", "Edit80", "Edit81"};
-constexpr std::array<std::string_view, 12> kReceiptNeonW = {
-    "Edit63", "Edit64", "Edit69", "Edit70", "Edit76", "Edit82",
-    "Edit83", "Edit84", "Edit85", "Edit86", "Edit87", "Edit88"};
+constexpr std::array<std::string_view, 10> kServiceMp5043 = {"Edit71", "Edit72", "Edit73", "Edit74", "Edit75",
+                                                             "Edit77", "Edit78", "Edit79", "Edit80", "Edit81"};
+constexpr std::array<std::string_view, 12> kReceiptNeonW = {"Edit63", "Edit64", "Edit69", "Edit70", "Edit76", "Edit82",
+                                                            "Edit83", "Edit84", "Edit85", "Edit86", "Edit87", "Edit88"};
 constexpr std::array<std::string_view, 9> kPorts = {"Edit89", "Edit90", "Edit91", "Edit92", "Edit93",
                                                     "Edit94", "Edit95", "Edit96", "Edit97"};
-constexpr std::array<std::string_view, 6> kPcLink = {"Edit98",  "Edit99",  "Edit100",
-                                                     "Edit103", "Edit104", "Edit105"};
+constexpr std::array<std::string_view, 6> kPcLink = {"Edit98", "Edit99", "Edit100", "Edit103", "Edit104", "Edit105"};
 constexpr std::array<std::string_view, 6> kAcquirer = {"Edit107", "Edit108", "Edit109",
                                                        "Edit112", "Edit113", "Edit114"};
 constexpr std::array<std::string_view, 5> kGprs = {"Edit116", "Edit117", "Edit118", "Edit121", "Edit122"};
@@ -97,8 +92,8 @@ using M = DeviceModel;
 
 RecordRange Upto(int last) { return {1, last}; }
 
-PageTable Grid(int page, M model, int table, RecordRange records, std::span<const GridField> fields,
-               int gridColumns, int answerColumns) {
+PageTable Grid(int page, M model, int table, RecordRange records, std::span<const GridField> fields, int gridColumns,
+               int answerColumns) {
     PageTable t;
     t.page = page;
     t.model = model;

@@ -22,8 +22,8 @@ constexpr PageInfo Row(Page page, std::string_view sheet, std::string_view capti
     const int index = PageIndex(page);
     info.clearable = index <= PageIndex(Page::HeaderTexts) || page == Page::HeaderTextsMP5043;
     info.clearKeptAfterRun = index <= PageIndex(Page::HeaderTexts);
-    info.hasFiles = page != Page::Logo && page != Page::ServiceTypes && page != Page::ReceiptKinds &&
-                    page != Page::Barcodes;
+    info.hasFiles =
+        page != Page::Logo && page != Page::ServiceTypes && page != Page::ReceiptKinds && page != Page::Barcodes;
     info.writable = page != Page::Logo && page != Page::Barcodes;
     info.stopLinkAfterSkip = page == Page::Service || page == Page::ServiceMP5043;
     return info;

@@ -42,14 +42,14 @@ std::string DescribeRecordError(const RecordError& error, std::string_view shown
     const std::string rowPrefix = error.row > 0 ? "Строка " + std::to_string(error.row) : std::string();
     switch (error.kind) {
         case RecordError::Kind::NotANumber: {
-            std::string text = (rowPrefix.empty() ? std::string("Столбец ") : rowPrefix + ", столбец ") +
-                               std::to_string(error.column);
+            std::string text =
+                (rowPrefix.empty() ? std::string("Столбец ") : rowPrefix + ", столбец ") + std::to_string(error.column);
             if (!error.columnName.empty()) text += " (" + std::string(error.columnName) + ")";
             return text + ": \"" + std::string(shownValue) + "\" не является числом";
         }
         case RecordError::Kind::TooLong: {
-            const std::string tail = " не помещается в запрос к ЭККА (длиннее " +
-                                     std::to_string(kMaxRequestLength) + " символов)";
+            const std::string tail =
+                " не помещается в запрос к ЭККА (длиннее " + std::to_string(kMaxRequestLength) + " символов)";
             return rowPrefix.empty() ? "Запись" + tail : rowPrefix + ": запись" + tail;
         }
         case RecordError::Kind::NoTable: break;
@@ -58,8 +58,8 @@ std::string DescribeRecordError(const RecordError& error, std::string_view shown
 }
 
 bool FitsOneRequest(int table, int record, std::string_view recordText) {
-    const std::size_t length = 1 + std::to_string(table).size() + 1 + std::to_string(record).size() + 1 +
-                               recordText.size();
+    const std::size_t length =
+        1 + std::to_string(table).size() + 1 + std::to_string(record).size() + 1 + recordText.size();
     return length <= static_cast<std::size_t>(kMaxRequestLength);
 }
 
@@ -99,8 +99,7 @@ RecordResult BuildGridRecord(int page, DeviceModel model, const CellReader& cell
     return BuildGridRecord(*table, cells, row, record);
 }
 
-RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row,
-                             int record) {
+RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row, int record) {
     return BuildGridRecord(
         page, model,
         [cells](int column) {

@@ -48,7 +48,8 @@ char32_t Cp1251ToUnicode(unsigned char byte) { return kCp1251Unicode[byte]; }
 std::optional<unsigned char> UnicodeToCp1251(char32_t codePoint) {
     if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
     const auto& reverse = Reverse();
-    const auto it = std::lower_bound(reverse.begin(), reverse.end(), std::make_pair(codePoint, static_cast<unsigned char>(0)));
+    const auto it =
+        std::lower_bound(reverse.begin(), reverse.end(), std::make_pair(codePoint, static_cast<unsigned char>(0)));
     if (it == reverse.end() || it->first != codePoint) return std::nullopt;
     return it->second;
 }

@@ -48,8 +48,8 @@ void TableTransfer::Tally::Count(const RecordExchange& exchange) {
     if (exchange.result < 0) lastFailure = exchange.result;
 }
 
-TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation& confirmation,
-                             TransferFlags& flags, RunView* view, EventPump* events)
+TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation& confirmation, TransferFlags& flags,
+                             RunView* view, EventPump* events)
     : link_(link), prompt_(prompt), confirmation_(confirmation), flags_(flags), view_(view), events_(events) {}
 
 void TableTransfer::Stop() { PressStop(flags_, link_); }
@@ -82,7 +82,8 @@ void TableTransfer::Started(Transfer transfer, const PageTable& table, int maxim
 }
 
 void TableTransfer::Finished(int row, int position, int topRow) {
-    if (view_ != nullptr) view_->RecordFinished({row, recordCursor_, position, FormatRecordCursor(recordCursor_), topRow});
+    if (view_ != nullptr)
+        view_->RecordFinished({row, recordCursor_, position, FormatRecordCursor(recordCursor_), topRow});
 }
 
 Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
@@ -132,9 +133,9 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
     if (!built.Ok()) return RefuseData(*built.error);
     recordBuffer_ = std::move(built.text);
 
-    const RecordExchange exchange = ExchangeRecord(
-        [&] { return link_.WriteRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
-        {Transfer::Write, run.page, table.table, 1, 0}, link_, prompt_, flags_);
+    const RecordExchange exchange =
+        ExchangeRecord([&] { return link_.WriteRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
+                       {Transfer::Write, run.page, table.table, 1, 0}, link_, prompt_, flags_);
     Tally tally;
     tally.Count(exchange);
     Outcome outcome;
@@ -223,9 +224,9 @@ Outcome TableTransfer::Read(const PageRun& runAsGiven, const PageData& data) {
 }
 
 Outcome TableTransfer::ReadParameters(const PageRun& run, const PageTable& table, EditFields& edits) {
-    const RecordExchange exchange = ExchangeRecord(
-        [&] { return link_.ReadRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
-        {Transfer::Read, run.page, table.table, 1, 0}, link_, prompt_, flags_);
+    const RecordExchange exchange =
+        ExchangeRecord([&] { return link_.ReadRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
+                       {Transfer::Read, run.page, table.table, 1, 0}, link_, prompt_, flags_);
     Tally tally;
     tally.Count(exchange);
     Outcome outcome;

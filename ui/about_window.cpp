@@ -5,7 +5,9 @@ namespace orvanta::ui {
 std::string AboutText(const std::string& version, const std::string& releaseDate) {
     // The first line is a single space, so the text starts one line below the window's top.
     return " \n"
-           "ПО Orvanta Версия " + version + " " + releaseDate + "\n"
+           "ПО Orvanta Версия " +
+           version + " " + releaseDate +
+           "\n"
            "Программирование/считывание \n"
            "таблиц для ЭККА + отчеты\n"
            "Datecs MP-550T, Datecs MP-50 Junior, Neon (включая SD карту),\n"

@@ -10,17 +10,17 @@
 namespace orvanta::ui {
 
 enum class ControlKind {
-    Form,           // a top-level window
-    PageControl,    // a tab widget
-    Page,           // one page of a page control
+    Form,         // a top-level window
+    PageControl,  // a tab widget
+    Page,         // one page of a page control
     GroupBox,
     Panel,
     Label,
-    Edit,           // one-line text edit
+    Edit,  // one-line text edit
     Button,
     CheckBox,
-    ComboBox,       // editable drop-down list unless `fixedList`
-    Grid,           // a table view over byte cells
+    ComboBox,  // editable drop-down list unless `fixedList`
+    Grid,      // a table view over byte cells
     ProgressBar,
     Image,          // a picture box
     DirectoryEdit,  // a directory edit with a folder-browse button
@@ -28,19 +28,19 @@ enum class ControlKind {
 
 struct Control {
     ControlKind kind = ControlKind::Label;
-    std::string name;       // the control's name, used as its objectName
-    std::string owner;      // the name of the control it sits in (empty for a form)
-    std::string caption;    // caption, label text or edit text at start
-    std::string hint;       // tooltip; "\r\n" breaks lines
+    std::string name;     // the control's name, used as its objectName
+    std::string owner;    // the name of the control it sits in (empty for a form)
+    std::string caption;  // caption, label text or edit text at start
+    std::string hint;     // tooltip; "\r\n" breaks lines
     int left = 0;
     int top = 0;
-    int width = 0;          // 0: the kind's natural size
+    int width = 0;  // 0: the kind's natural size
     int height = 0;
     bool visible = true;
     bool enabled = true;
-    bool fixedList = false;              // ComboBox: choose only from the items
-    std::vector<std::string> items;      // ComboBox items
-    std::string buddy;                   // Label: the name of the edit or box it names
+    bool fixedList = false;          // ComboBox: choose only from the items
+    std::vector<std::string> items;  // ComboBox items
+    std::string buddy;               // Label: the name of the edit or box it names
     // Grid shape at start: columns and rows (header row and column included), and header texts.
     int columns = 0;
     int rows = 0;

@@ -9,8 +9,7 @@ namespace orvanta::ui {
 
 namespace {
 
-Control LabelFor(std::string name, std::string owner, std::string caption, int left, int top,
-                 std::string buddy) {
+Control LabelFor(std::string name, std::string owner, std::string caption, int left, int top, std::string buddy) {
     Control c = MakeControl(ControlKind::Label, std::move(name), std::move(owner), std::move(caption), left, top);
     c.buddy = std::move(buddy);
     return c;
@@ -48,35 +47,74 @@ std::vector<GridEntry> Grids() {
     // Headers and row labels are the texts the first activation writes; rows without a label
     // are numbered.
     return {
-        {"StringGrid1", "TabSheet1", 10001, 11, 8, 4, 689, 245, 16, false,
-         {"Ряд", "Код", "Название", "Цена", "Количество", "Отдел", "Группа", "Налог", "Тип", "КНЛ",
-          "Штрих-код"},
+        {"StringGrid1",
+         "TabSheet1",
+         10001,
+         11,
+         8,
+         4,
+         689,
+         245,
+         16,
+         false,
+         {"Ряд", "Код", "Название", "Цена", "Количество", "Отдел", "Группа", "Налог", "Тип", "КНЛ", "Штрих-код"},
          {}},
-        {"StringGrid2", "TabSheet2", 21, 4, 8, 4, 817, 245, 16, false,
-         {"Номер", "Пароль", "Имя", "Разрешение"}, {}},
-        {"StringGrid3", "TabSheet3", 6, 6, 8, 4, 817, 205, 0, false,
-         {"Номер", "Разрешение (0-1)", "Разреш. для возвр. (0-1)", "Название (10 симв.)",
-          "Сдача (0-1)", "Запрос (0-1)"},
+        {"StringGrid2", "TabSheet2", 21, 4, 8, 4, 817, 245, 16, false, {"Номер", "Пароль", "Имя", "Разрешение"}, {}},
+        {"StringGrid3",
+         "TabSheet3",
+         6,
+         6,
+         8,
+         4,
+         817,
+         205,
+         0,
+         false,
+         {"Номер", "Разрешение (0-1)", "Разреш. для возвр. (0-1)", "Название (10 симв.)", "Сдача (0-1)",
+          "Запрос (0-1)"},
          {}},
-        {"StringGrid4", "TabSheet4", 21, 2, 8, 4, 689, 245, 16, false,
-         {"Номер", "Название отдела (22 символа)"}, {}},
-        {"StringGrid5", "TabSheet5", 13, 2, 8, 4, 689, 245, 20, false,
+        {"StringGrid4", "TabSheet4", 21, 2, 8, 4, 689, 245, 16, false, {"Номер", "Название отдела (22 символа)"}, {}},
+        {"StringGrid5",
+         "TabSheet5",
+         13,
+         2,
+         8,
+         4,
+         689,
+         245,
+         20,
+         false,
          {"#", "Заголовок/рекламный текст (38 символов)"},
-         {"Заголовок 1", "Заголовок 2", "Заголовок 3", "Заголовок 4", "Рекламный текст 1",
-          "Рекламный текст 2", "Рекламный текст 3", "Рекламный текст 4", "Сервисный текст 1",
-          "Сервисный текст 2", "Сервисный текст 3", "Сервисный текст 4"}},
-        {"StringGrid6", "TabSheet14", 15, 2, 8, 4, 817, 205, 20, false,
+         {"Заголовок 1", "Заголовок 2", "Заголовок 3", "Заголовок 4", "Рекламный текст 1", "Рекламный текст 2",
+          "Рекламный текст 3", "Рекламный текст 4", "Сервисный текст 1", "Сервисный текст 2", "Сервисный текст 3",
+          "Сервисный текст 4"}},
+        {"StringGrid6",
+         "TabSheet14",
+         15,
+         2,
+         8,
+         4,
+         817,
+         205,
+         20,
+         false,
          {"#", "Заголовок/рекламный текст (32 символа)"},
-         {"Строка 1", "Строка 2", "Строка 3", "Строка 4", "Строка 5", "Строка 6", "Строка 7",
-          "Строка 8", "Строка 9", "Строка 10", "Строка 11", "Строка 12", "Строка 13", "Строка 14"}},
-        {"StringGrid7", "TabSheet17", 6, 7, 0, 8, 809, 241, 0, true,
-         {"#", "Идентификатор", "Знач. измен. вел.", "Перв. цифра", "Втор. цифра", "Кол. поз. ид.",
-          "Кол. поз. изм."},
+         {"Строка 1", "Строка 2", "Строка 3", "Строка 4", "Строка 5", "Строка 6", "Строка 7", "Строка 8", "Строка 9",
+          "Строка 10", "Строка 11", "Строка 12", "Строка 13", "Строка 14"}},
+        {"StringGrid7",
+         "TabSheet17",
+         6,
+         7,
+         0,
+         8,
+         809,
+         241,
+         0,
+         true,
+         {"#", "Идентификатор", "Знач. измен. вел.", "Перв. цифра", "Втор. цифра", "Кол. поз. ид.", "Кол. поз. изм."},
          {}},
-        {"StringGrid8", "TabSheet19", 10, 2, 96, 16, 577, 225, 20, true,
-         {"#", "Название операции возврата"}, {}},
-        {"StringGrid9", "TabSheet24", 7, 3, 8, 8, 825, 233, 24, true,
-         {"#", "Тип (0 - 3))", "Разрядность (0 - 3)"}, {}},
+        {"StringGrid8", "TabSheet19", 10, 2, 96, 16, 577, 225, 20, true, {"#", "Название операции возврата"}, {}},
+        {"StringGrid9", "TabSheet24", 7, 3, 8, 8, 825, 233, 24, true, {"#", "Тип (0 - 3))", "Разрядность (0 - 3)"}, {}},
     };
 }
 
@@ -89,7 +127,8 @@ ControlList MainWindowControls() {
 
     list.push_back(MakeControl(ControlKind::PageControl, "PageControl1", form, "", 8, 8, 849, 321));
     for (const tables::PageInfo& page : tables::Pages()) {
-        Control c = MakeControl(ControlKind::Page, std::string(page.sheet), "PageControl1", std::string(page.caption), 0, 0);
+        Control c =
+            MakeControl(ControlKind::Page, std::string(page.sheet), "PageControl1", std::string(page.caption), 0, 0);
         c.visible = page.shownAtStart;
         list.push_back(std::move(c));
     }

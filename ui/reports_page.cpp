@@ -34,8 +34,7 @@ ControlList ReportsPageControls() {
     // and progress in a column at the right.
     int top = 8;
     for (const Report& report : kReports) {
-        list.push_back(
-            MakeControl(ControlKind::CheckBox, report.checkBox, kPage, report.caption, 8, top + 2, 233, 17));
+        list.push_back(MakeControl(ControlKind::CheckBox, report.checkBox, kPage, report.caption, 8, top + 2, 233, 17));
         list.push_back(MakeControl(ControlKind::Edit, report.edit, kPage, report.fileName, 248, top, 145, 21));
         top += 24;
     }
@@ -44,7 +43,8 @@ ControlList ReportsPageControls() {
 
     constexpr int kRight = 416;
     constexpr int kRightWidth = 417;
-    Control separatorLabel = MakeControl(ControlKind::Label, "Label43", kPage, "разделитель между полями", kRight, 11, 160, 16);
+    Control separatorLabel =
+        MakeControl(ControlKind::Label, "Label43", kPage, "разделитель между полями", kRight, 11, 160, 16);
     separatorLabel.buddy = "Edit41";
     list.push_back(separatorLabel);
     list.push_back(MakeControl(ControlKind::Edit, "Edit41", kPage, ";", kRight + 168, 8, 25, 21));

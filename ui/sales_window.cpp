@@ -16,8 +16,7 @@ constexpr int kClientHeight = 706 - 19 - 2 * 4;
 
 ControlList SalesWindowControls() {
     ControlList list;
-    Control form =
-        MakeControl(ControlKind::Form, kForm, "", "База продаж SD-карты", 0, 0, kClientWidth, kClientHeight);
+    Control form = MakeControl(ControlKind::Form, kForm, "", "База продаж SD-карты", 0, 0, kClientWidth, kClientHeight);
     list.push_back(form);
 
     // The grid takes the width the resize rule gives it at the designed window width; the progress
@@ -28,8 +27,8 @@ ControlList SalesWindowControls() {
     // No row height is given for this grid, so it keeps the string grid's standard one, 24 pixels,
     // which the window was drawn with; the toolkit's own default row is taller and shows fewer rows.
     grid.rowHeight = 24;
-    grid.headers = {"Ряд", "Код", "Название", "Цена", "Количество", "Отдел", "Группа", "Налог", "Тип",
-                    "КНЛ", "Штрих-код", "Прз", "Клво прод", "Об. прод", "Клво возв", "Об. возв", "Скидки"};
+    grid.headers = {"Ряд", "Код",       "Название", "Цена",      "Количество", "Отдел",     "Группа",   "Налог", "Тип",
+                    "КНЛ", "Штрих-код", "Прз",      "Клво прод", "Об. прод",   "Клво возв", "Об. возв", "Скидки"};
     grid.columnWidths = {40, 40, 75, 51, 64, 40, 40, 40, 40, 11, 57, 40, 40, 40, 40, 40, 40};
     list.push_back(grid);
 
@@ -39,7 +38,8 @@ ControlList SalesWindowControls() {
     directoryLabel.buddy = "DirectoryEdit1";
     list.push_back(directoryLabel);
     list.push_back(MakeControl(ControlKind::DirectoryEdit, "DirectoryEdit1", kForm, "", 8, 628, 433, 21));
-    list.push_back(MakeControl(ControlKind::Button, "Button1", kForm, "Загрузить продажи с SD карты", 456, 626, 185, 25));
+    list.push_back(
+        MakeControl(ControlKind::Button, "Button1", kForm, "Загрузить продажи с SD карты", 456, 626, 185, 25));
     list.push_back(MakeControl(ControlKind::Button, "Button3", kForm, "Сохранить продажи в файл", 648, 626, 161, 25));
     list.push_back(MakeControl(ControlKind::Button, "Button2", kForm, "Закрыть", 816, 626, 75, 25));
     return list;

@@ -17,20 +17,25 @@ constexpr int kClientHeight = 110 - 19 - 2 * 4;
 
 ControlList TransferPromptControls() {
     ControlList list;
-    Control form =
-        MakeControl(ControlKind::Form, kForm, "", std::string(transfer::kPromptCaption), 233, 231, kClientWidth, kClientHeight);
+    Control form = MakeControl(ControlKind::Form, kForm, "", std::string(transfer::kPromptCaption), 233, 231,
+                               kClientWidth, kClientHeight);
     form.fontHeight = 11;
     list.push_back(form);
 
     // The message is the same whatever failed; it is set in italics by the window.
     Control message =
-        MakeControl(ControlKind::Label, "Label1", kForm, std::string(transfer::kPromptText), 1, 16,
-                    386, 16);
+        MakeControl(ControlKind::Label, "Label1", kForm, std::string(transfer::kPromptText), 1, 16, 386, 16);
     message.fontHeight = 15;
     list.push_back(message);
-    list.push_back(MakeControl(ControlKind::Button, "Button1", kForm, std::string(transfer::PromptChoiceCaption(transfer::PromptChoice::Skip)), 80, 48, 75, 25));
-    list.push_back(MakeControl(ControlKind::Button, "Button3", kForm, std::string(transfer::PromptChoiceCaption(transfer::PromptChoice::Retry)), 160, 48, 75, 25));
-    list.push_back(MakeControl(ControlKind::Button, "Button2", kForm, std::string(transfer::PromptChoiceCaption(transfer::PromptChoice::Finish)), 248, 48, 139, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button1", kForm,
+                               std::string(transfer::PromptChoiceCaption(transfer::PromptChoice::Skip)), 80, 48, 75,
+                               25));
+    list.push_back(MakeControl(ControlKind::Button, "Button3", kForm,
+                               std::string(transfer::PromptChoiceCaption(transfer::PromptChoice::Retry)), 160, 48, 75,
+                               25));
+    list.push_back(MakeControl(ControlKind::Button, "Button2", kForm,
+                               std::string(transfer::PromptChoiceCaption(transfer::PromptChoice::Finish)), 248, 48, 139,
+                               25));
     return list;
 }
 

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     const std::string sent = files::WritePageFile(page, *model, written);
     const std::string got = files::WritePageFile(page, *model, back);
     if (FirstLines(sent, 3) != FirstLines(got, 3)) {
-        std::cerr << "written:\n" << text::Cp1251ToUtf8(FirstLines(sent, 3)) << "read back:\n"
+        std::cerr << "written:\n"
+                  << text::Cp1251ToUtf8(FirstLines(sent, 3)) << "read back:\n"
                   << text::Cp1251ToUtf8(FirstLines(got, 3));
         return 3;
     }

@@ -41,9 +41,9 @@ public:
 enum class OpenFailure { None, Speed, Open, Settings };
 
 struct OpenedPort {
-    std::unique_ptr<SerialPort> port;   // null on failure
+    std::unique_ptr<SerialPort> port;  // null on failure
     OpenFailure failure = OpenFailure::None;
-    std::string message;                // the system's description of the failure, when there is one
+    std::string message;  // the system's description of the failure, when there is one
 };
 
 // Opens a port by name (a name from the port list or an absolute path) at a speed.
@@ -89,20 +89,20 @@ class CheckAccumulator;
 
 // Return codes.
 inline constexpr int kDone = 1;
-inline constexpr int kNoAttention = -1;        // ReadRecord, WriteRecord: no answer to five attention calls
-inline constexpr int kNotOpen = -1;            // StopLink, CheckPresence: the link is not open
-inline constexpr int kCloseFailed = -1;        // CloseLink
-inline constexpr int kBadSpeed = -2;           // OpenLink
-inline constexpr int kBadNumber = -2;          // ReadRecord, WriteRecord, CheckPresence: not 1..99
-inline constexpr int kOpenFailed = -3;         // OpenLink
-inline constexpr int kNoIdentify = -3;         // CheckPresence: no answer to sixteen identify calls
-inline constexpr int kSettingsRefused = -5;    // OpenLink
-inline constexpr int kBadMode = -10;           // ReadRecord, WriteRecord
-inline constexpr int kRequestTooLong = -11;   // WriteRecord: request text over 196 bytes, nothing sent
-inline constexpr int kBrokenOff = -12;         // a byte missing after the request frame, or the request refused
-inline constexpr int kAnswerTooLong = -14;     // an answer that does not fit its buffer
-inline constexpr int kRefused = -15;           // "E" to the tenth attempt
-inline constexpr int kBadCheck = -1000;        // a read answer damaged on the line
+inline constexpr int kNoAttention = -1;      // ReadRecord, WriteRecord: no answer to five attention calls
+inline constexpr int kNotOpen = -1;          // StopLink, CheckPresence: the link is not open
+inline constexpr int kCloseFailed = -1;      // CloseLink
+inline constexpr int kBadSpeed = -2;         // OpenLink
+inline constexpr int kBadNumber = -2;        // ReadRecord, WriteRecord, CheckPresence: not 1..99
+inline constexpr int kOpenFailed = -3;       // OpenLink
+inline constexpr int kNoIdentify = -3;       // CheckPresence: no answer to sixteen identify calls
+inline constexpr int kSettingsRefused = -5;  // OpenLink
+inline constexpr int kBadMode = -10;         // ReadRecord, WriteRecord
+inline constexpr int kRequestTooLong = -11;  // WriteRecord: request text over 196 bytes, nothing sent
+inline constexpr int kBrokenOff = -12;       // a byte missing after the request frame, or the request refused
+inline constexpr int kAnswerTooLong = -14;   // an answer that does not fit its buffer
+inline constexpr int kRefused = -15;         // "E" to the tenth attempt
+inline constexpr int kBadCheck = -1000;      // a read answer damaged on the line
 
 inline constexpr int kAttentionTries = 5;
 inline constexpr int kIdentifyTries = 16;
@@ -124,7 +124,7 @@ inline constexpr std::string_view kOpenFailureCaption = "Ошибка подкл
 bool IsAcceptedSpeed(int speed);
 
 struct LinkState {
-    int openFlag = -1;   // 1 while the port is open and configured, -1 otherwise
+    int openFlag = -1;  // 1 while the port is open and configured, -1 otherwise
 };
 
 class RegisterLink {
@@ -142,8 +142,7 @@ public:
     // result is its length.
     int ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate);
     // On success the result is the length of the request frame sent.
-    int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int mode,
-                    int translate);
+    int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int mode, int translate);
     // Internal steps, public for tests: 0 when the register answered, -1 otherwise.
     int Attention();
     int Identify();

@@ -23,8 +23,8 @@ enum class DeviceModel { MP550T = 0, MP50Junior = 1, Neon = 2, MP5043 = 3, NeonW
 inline constexpr int kModelCount = 5;
 
 // The model names as the model box lists them.
-inline constexpr std::array<std::string_view, kModelCount> kModelNames = {
-    "Datecs MP-550T", "Datecs MP-50 Junior", "Neon", "Datecs MP-50.43", "Neon-W"};
+inline constexpr std::array<std::string_view, kModelCount> kModelNames = {"Datecs MP-550T", "Datecs MP-50 Junior",
+                                                                          "Neon", "Datecs MP-50.43", "Neon-W"};
 
 std::string_view ModelName(DeviceModel model);
 
@@ -265,8 +265,7 @@ RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, in
 RecordResult BuildGridRecord(int page, DeviceModel model, const CellReader& cells, int row, int record);
 // The same with the row's cells in a vector indexed by grid column; cells[0], the row's caption,
 // is never read.
-RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row,
-                             int record);
+RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row, int record);
 
 // The text of a parameter page's edit, by the edit's name ("Edit5"); empty for an unknown name.
 using EditReader = std::function<std::string_view(std::string_view edit)>;

@@ -22,7 +22,7 @@ std::optional<unsigned char> UnicodeToCp1251(char32_t codePoint);
 std::string Cp1251ToUtf8(std::string_view bytes);
 
 struct Utf8Conversion {
-    std::string bytes;         // the Windows-1251 text, when every character converted
+    std::string bytes;  // the Windows-1251 text, when every character converted
     bool ok = true;
     std::size_t badIndex = 0;  // otherwise: index (in characters) of the first character without a byte
     std::string badCharacter;  // and that character, in UTF-8

@@ -28,7 +28,7 @@
 namespace orvanta::transfer {
 
 struct TransferFlags {
-    bool StopRequested = false;   // "Стоп" or "Завершить операцию": end the grid run before its next record
+    bool StopRequested = false;  // "Стоп" or "Завершить операцию": end the grid run before its next record
     bool SkipRequested = false;   // "Пропустить": give the record up after reopening the link
     bool RetryRequested = false;  // "Повторить": reopen the link and try the record ten more times
 };
@@ -49,8 +49,7 @@ public:
     // The link's own calls with mode 0; a result of 0 or more is success, anything negative one
     // failed attempt, whatever its code.
     virtual int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) = 0;
-    virtual int WriteRecord(int registerNumber, int table, int record, std::string_view recordText,
-                            int translate) = 0;
+    virtual int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int translate) = 0;
     // Closes the link and opens it again with the port and speed the connection controls show at
     // this moment. Neither result is examined: when the port cannot be opened again, the next
     // attempts fail and the prompt comes back after ten of them.
@@ -76,8 +75,7 @@ public:
     RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform, LinkTarget target);
 
     int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) override;
-    int WriteRecord(int registerNumber, int table, int record, std::string_view recordText,
-                    int translate) override;
+    int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int translate) override;
     void ReopenLink() override;
     int StopLink() override;
     void Pause(int milliseconds) override;
@@ -391,7 +389,7 @@ inline constexpr int kClearPauseMs = 1000;
 struct PageRun {
     int page = 0;  // the page index, 0 to 23, hidden pages counted
     tables::DeviceModel model = tables::DeviceModel::MP550T;
-    int registerNumber = 0;  // ActiveRegisterNumber: 0 or less when no register is connected
+    int registerNumber = 0;    // ActiveRegisterNumber: 0 or less when no register is connected
     bool dosEncoding = false;  // "Кодировка DOS" (CheckBox6)
     std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
     // The texts of the coding interval when "Использовать" (CheckBox1) is ticked. A grid write or

@@ -30,7 +30,8 @@ inline constexpr std::int64_t kLargestLogoPixels = std::int64_t{2048} * 2048;
 
 // The most bytes a BMP file of the largest picture can take: four bytes a pixel at most, and room
 // for its headers and palette. Nothing after them is ever needed.
-inline constexpr std::size_t kLargestBmpFile = static_cast<std::size_t>(kLargestLogoPixels) * 4 + (std::size_t{1} << 20);
+inline constexpr std::size_t kLargestBmpFile =
+    static_cast<std::size_t>(kLargestLogoPixels) * 4 + (std::size_t{1} << 20);
 
 // The red, green and blue of every pixel of an image of any format. Indexed images give the
 // colours of their palette; alpha is dropped, so a pixel keeps its colour however transparent it is.

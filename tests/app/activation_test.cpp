@@ -81,17 +81,16 @@ TEST_P(Restore, BoxesShowTheSavedChoices) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Restore,
-    ::testing::Values(
-        RestoreCase{"saved choices", Settings("19200", "ttyUSB0", "3", "Neon"), "19200", "ttyUSB0", "3", "Neon", "10000",
-                    false},
-        RestoreCase{"names without regard to case", Settings("9600", "TTYUSB0", "1", "neon-w"), "9600", "ttyUSB0", "1",
-                    "Neon-W", "10000", false},
-        RestoreCase{"model with the DOS code page", Settings("4800", "ttyS0", "1", "Datecs MP-50.43"), "4800", "ttyS0",
-                    "1", "Datecs MP-50.43", "5840", true},
-        RestoreCase{"junior", Settings("4800", "ttyS0", "2", "Datecs MP-50 Junior"), "4800", "ttyS0", "2",
-                    "Datecs MP-50 Junior", "5000", false},
-        RestoreCase{"values not in the lists", Settings("57700", "COM9", "12", "Datex"), "4800", "ttyS0", "12",
-                    "Datecs MP-550T", "10000", false}));
+    ::testing::Values(RestoreCase{"saved choices", Settings("19200", "ttyUSB0", "3", "Neon"), "19200", "ttyUSB0", "3",
+                                  "Neon", "10000", false},
+                      RestoreCase{"names without regard to case", Settings("9600", "TTYUSB0", "1", "neon-w"), "9600",
+                                  "ttyUSB0", "1", "Neon-W", "10000", false},
+                      RestoreCase{"model with the DOS code page", Settings("4800", "ttyS0", "1", "Datecs MP-50.43"),
+                                  "4800", "ttyS0", "1", "Datecs MP-50.43", "5840", true},
+                      RestoreCase{"junior", Settings("4800", "ttyS0", "2", "Datecs MP-50 Junior"), "4800", "ttyS0", "2",
+                                  "Datecs MP-50 Junior", "5000", false},
+                      RestoreCase{"values not in the lists", Settings("57700", "COM9", "12", "Datex"), "4800", "ttyS0",
+                                  "12", "Datecs MP-550T", "10000", false}));
 
 TEST(Activation, ReportNamesAndDirectoryComeFromTheFile) {
     HarnessOptions options;

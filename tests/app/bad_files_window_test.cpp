@@ -36,9 +36,12 @@ const QString kBadFormat = QStringLiteral("Неверный формат фай�
 QString NulInLine(int line) {
     return QStringLiteral("В строке %1 файла есть нулевой байт: это двоичный файл, а не файл таблицы.").arg(line);
 }
-QString TooLong(int line) { return QStringLiteral("Строка %1 файла длиннее 1024 байт: это не файл таблицы.").arg(line); }
+QString TooLong(int line) {
+    return QStringLiteral("Строка %1 файла длиннее 1024 байт: это не файл таблицы.").arg(line);
+}
 QString OtherCodePage(const char* name) {
-    return QStringLiteral("Файл записан в кодировке %1. Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.")
+    return QStringLiteral(
+               "Файл записан в кодировке %1. Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.")
         .arg(QLatin1String(name));
 }
 
@@ -67,10 +70,12 @@ TEST(BadTableFilesInTheWindow, GoodsPageSaysWhyAndKeepsTheRowsNotRead) {
          QStringLiteral("Незапланированный конец файла"), 0},
         {"cut in a middle field", GoodsRows(1, 2) + "3;\xD5\xEB\xE5", QStringLiteral("Ошибка чтения данных в файл 3"),
          kBadFormat, 2},
-        {"overlong third line", GoodsRows(1, 2) + testing::LongGoodsRow(2000) + GoodsRows(4, 10000), TooLong(3), kBadFormat, 2},
+        {"overlong third line", GoodsRows(1, 2) + testing::LongGoodsRow(2000) + GoodsRows(4, 10000), TooLong(3),
+         kBadFormat, 2},
         {"random bytes", testing::RandomBytes(1 << 16, 1), NulInLine(1), kBadFormat, 0},
-        {"NUL in the tenth line", GoodsRows(1, 9) + std::string("10;a\0b;1;1;1;1;1;0;0;4;\r\n", 25) + GoodsRows(11, 10000),
-         NulInLine(10), kBadFormat, 0},
+        {"NUL in the tenth line",
+         GoodsRows(1, 9) + std::string("10;a\0b;1;1;1;1;1;0;0;4;\r\n", 25) + GoodsRows(11, 10000), NulInLine(10),
+         kBadFormat, 0},
         {"PNG picture", testing::PngStart(), NulInLine(3), kBadFormat, 0},
         {"ELF program", testing::ElfStart(), NulInLine(1), kBadFormat, 0},
         {"UTF-8 Cyrillic", testing::Utf8GoodsRows(10000), OtherCodePage("UTF-8"), kBadFormat, 0},
@@ -216,7 +221,9 @@ const char kSavedChoices[] =
 // A settings file full of garbage starts the window with the defaults; one whose garbage lies
 // around good entries, or that starts with the mark of UTF-8, gives the entries.
 TEST(BadSettingsInTheWindow, GarbageGivesTheDefaultsAndTheEntriesItHas) {
-    static const char kNulValues[] = "[Communication]\r\nSpeed=19\0" "200\r\n[TypeECR]\r\nECR=Ne\0on\r\n";
+    static const char kNulValues[] =
+        "[Communication]\r\nSpeed=19\0"
+        "200\r\n[TypeECR]\r\nECR=Ne\0on\r\n";
     struct Case {
         const char* what;
         std::string settings;
@@ -226,8 +233,8 @@ TEST(BadSettingsInTheWindow, GarbageGivesTheDefaultsAndTheEntriesItHas) {
         {"binary bytes", testing::RandomBytes(1 << 16, 9), false},
         {"NUL bytes in the values", std::string(kNulValues, sizeof kNulValues - 1), false},
         {"UTF-16", testing::Utf16Le(u"[Communication]\r\nSpeed=19200\r\n", true), false},
-        {"binary bytes around the entries", testing::RandomBytes(1 << 12, 2) + "\r\n" + kSavedChoices + testing::ElfStart(),
-         true},
+        {"binary bytes around the entries",
+         testing::RandomBytes(1 << 12, 2) + "\r\n" + kSavedChoices + testing::ElfStart(), true},
         {"the mark of UTF-8", std::string("\xEF\xBB\xBF") + kSavedChoices, true},
     };
     for (const Case& c : cases) {
@@ -321,7 +328,9 @@ TEST(BadSettingsInTheWindow, CyrillicCurrentFolderIsShownAndStoredAsItIs) {
 
 // ---- Logo BMP files ---------------------------------------------------------------------------
 
-LogoController& Logo(WindowHarness& h) { return *h.window->findChild<LogoController*>(QStringLiteral("LogoController")); }
+LogoController& Logo(WindowHarness& h) {
+    return *h.window->findChild<LogoController*>(QStringLiteral("LogoController"));
+}
 
 QString LoadBmp(WindowHarness& h, const std::string& bytes) {
     const QString path = h.directory.filePath(QStringLiteral("logo.bmp"));

@@ -105,8 +105,9 @@ TEST(GridModelCells, AnnouncesWhatChangedAsOneBlock) {
     grid.SetCell(2, 2, "same");
     std::vector<std::pair<QModelIndex, QModelIndex>> data;
     std::vector<Qt::Orientation> headers;
-    QObject::connect(&grid, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) { data.emplace_back(topLeft, bottomRight); });
+    QObject::connect(
+        &grid, &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) { data.emplace_back(topLeft, bottomRight); });
     QObject::connect(&grid, &QAbstractItemModel::headerDataChanged,
                      [&](Qt::Orientation orientation, int, int) { headers.push_back(orientation); });
     {

@@ -44,8 +44,8 @@ private:
 struct CommandLineCase {
     std::vector<std::string> args;
     int status;
-    const char* out;   // found in the standard output; "" for an empty output
-    const char* err;   // found in the error output; "" for an empty one
+    const char* out;  // found in the standard output; "" for an empty output
+    const char* err;  // found in the error output; "" for an empty one
 };
 
 std::ostream& operator<<(std::ostream& out, const CommandLineCase& c) {
@@ -79,15 +79,14 @@ TEST_P(WindowCommandLine, AnswersWithoutADisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowCommandLine,
-    ::testing::Values(
-        CommandLineCase{{"--help"}, 0, "Usage: orvanta [options]", ""},
-        CommandLineCase{{"-h"}, 0, "--port <PATH>", ""},
-        // The toolkit's own options are no mistakes, whatever else is on the line.
-        CommandLineCase{{"-platform", "offscreen", "--help"}, 0, "--port <PATH>", ""},
-        CommandLineCase{{"--colour"}, 1, "", "Unknown option 'colour'"},
-        CommandLineCase{{"--port"}, 1, "", "Missing value after '--port'"},
-        CommandLineCase{{"/dev/ttyS0"}, 1, "", "unexpected argument '/dev/ttyS0'"},
-        CommandLineCase{{"--port", "/dev/ttyS0", "--model"}, 1, "", "Missing value after '--model'"}));
+    ::testing::Values(CommandLineCase{{"--help"}, 0, "Usage: orvanta [options]", ""},
+                      CommandLineCase{{"-h"}, 0, "--port <PATH>", ""},
+                      // The toolkit's own options are no mistakes, whatever else is on the line.
+                      CommandLineCase{{"-platform", "offscreen", "--help"}, 0, "--port <PATH>", ""},
+                      CommandLineCase{{"--colour"}, 1, "", "Unknown option 'colour'"},
+                      CommandLineCase{{"--port"}, 1, "", "Missing value after '--port'"},
+                      CommandLineCase{{"/dev/ttyS0"}, 1, "", "unexpected argument '/dev/ttyS0'"},
+                      CommandLineCase{{"--port", "/dev/ttyS0", "--model"}, 1, "", "Missing value after '--model'"}));
 
 TEST(WindowCommandLineUsage, ShowsTheEngineersOptionsOnly) {
     if (!std::filesystem::exists(WindowProgram())) GTEST_SKIP() << "orvanta is not built";

@@ -36,9 +36,9 @@ struct FailedConnectCase {
     const char* what;
     const char* speed;
     const char* number;
-    bool answers;            // the register answers an identify call
+    bool answers;  // the register answers an identify call
     const char* caption;
-    const char* text;        // the message, or its start
+    const char* text;  // the message, or its start
     bool portOpened;
 };
 
@@ -68,11 +68,11 @@ TEST_P(FailedConnect, TellsWhyAndStaysDisconnected) {
     EXPECT_TRUE(message.text.startsWith(QString::fromUtf8(c.text))) << message.text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailedConnect,
-    ::testing::Values(
-        FailedConnectCase{"number is no whole number", "4800", "abc", true, "Предупреждение", "Касса не обнаружена", true},
-        FailedConnectCase{"speed is no number", "fast", "1", true, "", "«fast» не является целым числом", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, FailedConnect,
+                         ::testing::Values(FailedConnectCase{"number is no whole number", "4800", "abc", true,
+                                                             "Предупреждение", "Касса не обнаружена", true},
+                                           FailedConnectCase{"speed is no number", "fast", "1", true, "",
+                                                             "«fast» не является целым числом", false}));
 
 TEST(FailedConnectEdges, NumberThatIsNoNumberSendsNoIdentifyCall) {
     WindowHarness h;
@@ -254,20 +254,59 @@ TEST_P(SimulatedRegister, ConnectsAsTheModelAndDisconnects) {
 
 // Each model with another register number and speed, so that every stored value is the case's own.
 //                     TabSheet 1........10 11..15 16.....23 24
-INSTANTIATE_TEST_SUITE_P(
-    EveryModel, SimulatedRegister,
-    ::testing::Values(
-        SimulatorCase{0, "Datecs MP-550T", "1", "4800", "++++++++++" "-----" "--------" "+",
-                      "++++++++++" "-----" "--------" "+", 10001, 11, 6, 21, 4, 21, "StringGrid5", 8, 2, false, false},
-        SimulatorCase{1, "Datecs MP-50 Junior", "2", "9600", "++++++++++" "-----" "--------" "+",
-                      "++++++++++" "-----" "--------" "+", 5001, 11, 6, 21, 4, 21, "StringGrid5", 13, 2, false, false},
-        SimulatorCase{2, "Neon", "3", "19200", "++++++++++" "-----" "--------" "+",
-                      "++++++++++" "-----" "--------" "+", 10001, 11, 5, 21, 4, 21, "StringGrid5", 13, 2, true, false},
-        SimulatorCase{3, "Datecs MP-50.43", "4", "38400", "++--------" "-++++" "--------" "+",
-                      "++++++++++" "-----" "--------" "+", 5841, 12, 5, 31, 3, 21, "StringGrid6", 15, 2, false, true},
-        SimulatorCase{4, "Neon-W", "5", "115200", "+++++" "+--++" "-----" "++++++++" "-",
-                      "++++++++++" "-----" "++++++++" "-", 10001, 11, 6, 31, 4, 100, "StringGrid5", 21, 3, false,
-                      false}));
+INSTANTIATE_TEST_SUITE_P(EveryModel, SimulatedRegister,
+                         ::testing::Values(SimulatorCase{0, "Datecs MP-550T", "1", "4800",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         10001, 11, 6, 21, 4, 21, "StringGrid5", 8, 2, false, false},
+                                           SimulatorCase{1, "Datecs MP-50 Junior", "2", "9600",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         5001, 11, 6, 21, 4, 21, "StringGrid5", 13, 2, false, false},
+                                           SimulatorCase{2, "Neon", "3", "19200",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         10001, 11, 5, 21, 4, 21, "StringGrid5", 13, 2, true, false},
+                                           SimulatorCase{3, "Datecs MP-50.43", "4", "38400",
+                                                         "++--------"
+                                                         "-++++"
+                                                         "--------"
+                                                         "+",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "--------"
+                                                         "+",
+                                                         5841, 12, 5, 31, 3, 21, "StringGrid6", 15, 2, false, true},
+                                           SimulatorCase{4, "Neon-W", "5", "115200",
+                                                         "+++++"
+                                                         "+--++"
+                                                         "-----"
+                                                         "++++++++"
+                                                         "-",
+                                                         "++++++++++"
+                                                         "-----"
+                                                         "++++++++"
+                                                         "-",
+                                                         10001, 11, 6, 31, 4, 100, "StringGrid5", 21, 3, false,
+                                                         false}));
 
 TEST(SimulatedRegisterNumber, SevenConnectsAndLeavesTheStoredNumberAlone) {
     if (!SimulatorBuilt()) GTEST_SKIP() << "orvanta-sim is not built";
@@ -293,10 +332,10 @@ struct SimulatorFailureCase {
     const char* number;
     const char* speed;
     const char* caption;
-    const char* text;             // the message, or its start
+    const char* text;  // the message, or its start
     int activeRegisterNumber;
     bool portOpened;
-    std::size_t identifyCalls;    // calls of register 01 sent before giving up
+    std::size_t identifyCalls;  // calls of register 01 sent before giving up
 };
 
 std::ostream& operator<<(std::ostream& out, const SimulatorFailureCase& c) { return out << c.what; }
@@ -321,7 +360,12 @@ TEST_P(SimulatedRegisterFailure, TellsWhyAndStaysDisconnected) {
     EXPECT_TRUE(h.Enabled("Button5"));
     for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_TRUE(h.Enabled(box)) << box;
     for (const char* button : {"Button4", "Button8", "Button9"}) EXPECT_FALSE(h.Enabled(button)) << button;
-    EXPECT_EQ(PageStates(h), "++++++++++" "-----" "++++++++" "+") << "the pages as the window started";
+    EXPECT_EQ(PageStates(h),
+              "++++++++++"
+              "-----"
+              "++++++++"
+              "+")
+        << "the pages as the window started";
     EXPECT_EQ(h.SettingsText(), kSeededSettings);
 
     EXPECT_EQ(!h.openedNames.empty(), c.portOpened);
@@ -340,17 +384,43 @@ TEST_P(SimulatedRegisterFailure, TellsWhyAndStaysDisconnected) {
     EXPECT_TRUE(message.text.startsWith(QString::fromUtf8(c.text))) << message.text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SimulatedRegisterFailure,
-    ::testing::Values(
-        SimulatorFailureCase{"silent register", {"--model", "2", "--number", "1", "--silent"}, "1", "4800",
-                             "Предупреждение", "Касса не обнаружена", -1, true, link::kIdentifyTries},
-        SimulatorFailureCase{"number 0", {"--model", "2", "--number", "1"}, "0", "4800", "Предупреждение",
-                             "Касса не обнаружена", -1, true, 0},
-        SimulatorFailureCase{"number 100", {"--model", "2", "--number", "1"}, "100", "4800", "Предупреждение",
-                             "Касса не обнаружена", -1, true, 0},
-        SimulatorFailureCase{"speed the link does not take", {"--model", "2", "--number", "1"}, "1", "57600",
-                             "Ошибка подключения", "Скорость 57600 не поддерживается", 0, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, SimulatedRegisterFailure,
+                         ::testing::Values(SimulatorFailureCase{"silent register",
+                                                                {"--model", "2", "--number", "1", "--silent"},
+                                                                "1",
+                                                                "4800",
+                                                                "Предупреждение",
+                                                                "Касса не обнаружена",
+                                                                -1,
+                                                                true,
+                                                                link::kIdentifyTries},
+                                           SimulatorFailureCase{"number 0",
+                                                                {"--model", "2", "--number", "1"},
+                                                                "0",
+                                                                "4800",
+                                                                "Предупреждение",
+                                                                "Касса не обнаружена",
+                                                                -1,
+                                                                true,
+                                                                0},
+                                           SimulatorFailureCase{"number 100",
+                                                                {"--model", "2", "--number", "1"},
+                                                                "100",
+                                                                "4800",
+                                                                "Предупреждение",
+                                                                "Касса не обнаружена",
+                                                                -1,
+                                                                true,
+                                                                0},
+                                           SimulatorFailureCase{"speed the link does not take",
+                                                                {"--model", "2", "--number", "1"},
+                                                                "1",
+                                                                "57600",
+                                                                "Ошибка подключения",
+                                                                "Скорость 57600 не поддерживается",
+                                                                0,
+                                                                false,
+                                                                0}));
 
 }  // namespace
 }  // namespace orvanta::app::test

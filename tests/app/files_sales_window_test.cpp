@@ -184,9 +184,9 @@ TEST_F(SalesWindow, ExportWithoutALoadHasSixteenEmptyFieldsALine) {
 TEST_F(SalesWindow, ResizeRulesWidenANarrowWindowAndShareTheGrid) {
     ByteGridView* view = dialog->findChild<ByteGridView*>(QStringLiteral("StringGrid1"));
     struct Step {
-        int width, height;              // proposed
-        int ruledWidth, ruledHeight;    // allowed
-        int gridWidth, name, sold;      // grid, column 2 and column 12
+        int width, height;            // proposed
+        int ruledWidth, ruledHeight;  // allowed
+        int gridWidth, name, sold;    // grid, column 2 and column 12
     };
     // The current size is tested, not the proposed one: a narrow size is allowed once and
     // corrected at the next change.

@@ -61,7 +61,8 @@ inline std::vector<ScriptedInteraction::Asked> AskedOf(const ScriptedInteraction
 
 inline std::vector<MessageRequest> Messages(const ScriptedInteraction& interaction) {
     std::vector<MessageRequest> found;
-    for (const auto& asked : AskedOf(interaction, ScriptedInteraction::Asked::Kind::Message)) found.push_back(asked.message);
+    for (const auto& asked : AskedOf(interaction, ScriptedInteraction::Asked::Kind::Message))
+        found.push_back(asked.message);
     return found;
 }
 

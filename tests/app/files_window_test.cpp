@@ -129,7 +129,7 @@ struct BadOpenCase {
     const char* name;
     int model;
     std::string bytes;
-    const char* text;   // empty: no message
+    const char* text;  // empty: no message
     const char* title;
     int rowsFilled;
 };
@@ -167,20 +167,23 @@ TEST_P(GoodsOpen, StopsWhereTheFileFailsAndKeepsTheRowsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoodsOpen,
-    ::testing::Values(
-        BadOpenCase{"FiveThousandLinesForATenThousandModel", 0, GoodsFile(5000),
-                    "Число записей в файле=5000, \nожидаемое число записей=10000", "Незапланированный конец файла", 5000},
-        BadOpenCase{"TenThousandLinesForAFiveThousandModel", 1, GoodsFile(10000), "", "", 5000},
-        BadOpenCase{"EmptyLineInTheMiddle", 0, GoodsFile(3) + "\r\n" + GoodsFile(10),
-                    "Число записей в файле=3, \nожидаемое число записей=10000", "Незапланированный конец файла", 3},
-        BadOpenCase{"LineWithThreeFields", 0, GoodsLine(1) + "\r\n" + Cp1251(QStringLiteral("Молоко;2;3")) + "\r\n",
-                    "Ошибка чтения данных в файл М", "Неверный формат файла", 1},
-        BadOpenCase{"LoneLineFeeds", 2, [] {
-                        std::string lf;
-                        for (int n = 1; n <= 10000; ++n) lf += GoodsLine(n) + "\n";
-                        return lf;
-                    }(),
-                    "", "", 10000}),
+    ::testing::Values(BadOpenCase{"FiveThousandLinesForATenThousandModel", 0, GoodsFile(5000),
+                                  "Число записей в файле=5000, \nожидаемое число записей=10000",
+                                  "Незапланированный конец файла", 5000},
+                      BadOpenCase{"TenThousandLinesForAFiveThousandModel", 1, GoodsFile(10000), "", "", 5000},
+                      BadOpenCase{"EmptyLineInTheMiddle", 0, GoodsFile(3) + "\r\n" + GoodsFile(10),
+                                  "Число записей в файле=3, \nожидаемое число записей=10000",
+                                  "Незапланированный конец файла", 3},
+                      BadOpenCase{"LineWithThreeFields", 0,
+                                  GoodsLine(1) + "\r\n" + Cp1251(QStringLiteral("Молоко;2;3")) + "\r\n",
+                                  "Ошибка чтения данных в файл М", "Неверный формат файла", 1},
+                      BadOpenCase{"LoneLineFeeds", 2,
+                                  [] {
+                                      std::string lf;
+                                      for (int n = 1; n <= 10000; ++n) lf += GoodsLine(n) + "\n";
+                                      return lf;
+                                  }(),
+                                  "", "", 10000}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FilesWindow, MissingFileIsReportedAndCancelDoesNothing) {
@@ -249,11 +252,20 @@ TEST_F(FilesWindow, OneLineKindsFillTheEditsTheLineHas) {
         std::map<std::string, std::string> expected;  // "old": left as it was
     };
     const Case cases[] = {
-        {"NeonWRegisterParametersOpenedWithMP550T", 5, 0, "1;2;3;4;5;6;7;8;\r\n",
+        {"NeonWRegisterParametersOpenedWithMP550T",
+         5,
+         0,
+         "1;2;3;4;5;6;7;8;\r\n",
          {{"Edit5", "1"}, {"Edit12", "8"}, {"Edit13", "old"}, {"Edit19", "old"}, {"Edit35", "old"}}},
-        {"ReceiptLineWithAThirdFieldWithoutSeparator", 6, 0, "a;b;c\r\n",
+        {"ReceiptLineWithAThirdFieldWithoutSeparator",
+         6,
+         0,
+         "a;b;c\r\n",
          {{"Edit15", "a"}, {"Edit16", "b"}, {"Edit17", "old"}}},
-        {"NeonServiceLineOpenedWithMP550T", 7, 0, "1;2;3;4;5;6;7;8;9;10;;\r\n",
+        {"NeonServiceLineOpenedWithMP550T",
+         7,
+         0,
+         "1;2;3;4;5;6;7;8;9;10;;\r\n",
          {{"Edit25", "1"}, {"Edit34", "10"}, {"Edit36", ""}}},
     };
     for (const Case& c : cases) {
@@ -288,7 +300,8 @@ TEST_F(FilesWindow, OneLineKindsWriteTheModelsFields) {
         {"ReceiptParameters", 6, 1, "Edit15;Edit16;Edit17;Edit18;Edit20;Edit21;Edit22;Edit23;\r\n",
          "Сохранить файл параметров чека"},
         {"ServiceOfNeonEndsInTwoSeparators", 7, 2,
-         "Edit25;Edit26;Edit27;Edit28;Edit29;Edit30;Edit31;Edit32;Edit33;Edit34;;\r\n", "Сохранить файл параметров чека"},
+         "Edit25;Edit26;Edit27;Edit28;Edit29;Edit30;Edit31;Edit32;Edit33;Edit34;;\r\n",
+         "Сохранить файл параметров чека"},
         {"ServiceOfMP50Junior", 7, 1,
          "Edit25;Edit26;Edit27;Edit28;Edit29;Edit30;Edit31;Edit32;Edit33;Edit34;Edit36;\r\n",
          "Сохранить файл параметров чека"},

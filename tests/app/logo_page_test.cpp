@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, BmpOfEveryDepth, ::testing::Values(1, 4, 8, 24,
 TEST(LogoPage, ColouredPixelsAreDotsByTheLowestBitOfTheirRed) {
     // Pure cyan is a dot and pure red is not; a grey of red 128 is a dot and one of 129 is not.
     const std::pair<QRgb, bool> colours[] = {
-        {qRgb(0, 255, 255), true}, {qRgb(255, 0, 0), false}, {qRgb(128, 128, 128), true},
-        {qRgb(129, 129, 129), false}, {qRgb(0, 0, 0), true}, {qRgb(255, 255, 255), false},
+        {qRgb(0, 255, 255), true},    {qRgb(255, 0, 0), false}, {qRgb(128, 128, 128), true},
+        {qRgb(129, 129, 129), false}, {qRgb(0, 0, 0), true},    {qRgb(255, 255, 255), false},
     };
     QImage image(static_cast<int>(std::size(colours)), 1, QImage::Format_RGB32);
     for (int x = 0; x < image.width(); ++x) image.setPixel(x, 0, colours[x].first);
@@ -168,13 +168,14 @@ TEST_P(LoadThatFails, LeavesThePictureAndTheButtonsAsTheyWere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, LoadThatFails,
-    ::testing::Values(FailedLoad{"the dialog cancelled", BadFile::Cancelled, 0},
-                      FailedLoad{"a PNG file named .bmp", BadFile::Png, 1},
-                      FailedLoad{"a BMP cut short", BadFile::ShortBmp, 1}, FailedLoad{"text", BadFile::Text, 1},
-                      FailedLoad{"an empty file", BadFile::Empty, 1}, FailedLoad{"no such file", BadFile::Missing, 1}),
-    [](const auto& test) { return std::to_string(test.index); });
+INSTANTIATE_TEST_SUITE_P(Files, LoadThatFails,
+                         ::testing::Values(FailedLoad{"the dialog cancelled", BadFile::Cancelled, 0},
+                                           FailedLoad{"a PNG file named .bmp", BadFile::Png, 1},
+                                           FailedLoad{"a BMP cut short", BadFile::ShortBmp, 1},
+                                           FailedLoad{"text", BadFile::Text, 1},
+                                           FailedLoad{"an empty file", BadFile::Empty, 1},
+                                           FailedLoad{"no such file", BadFile::Missing, 1}),
+                         [](const auto& test) { return std::to_string(test.index); });
 
 // A file that ends before its rows of pixels do gives no picture, however wide its header says the
 // rows are: rows of more than 2^20 pixels were once left to Qt, which filled out the missing bytes.

@@ -17,11 +17,11 @@ struct ModelCase {
     int headerRows;
     int headerColumns;
     const char* lastRowLabel;
-    const char* label14;   // Label14 beside Edit10
-    const char* label39;   // empty: Edit24 hidden
-    const char* label40;   // empty: Edit35 hidden
+    const char* label14;  // Label14 beside Edit10
+    const char* label39;  // empty: Edit24 hidden
+    const char* label40;  // empty: Edit35 hidden
     bool edit13Shown;
-    const char* label38;   // service page; model 4 leaves it as it was
+    const char* label38;  // service page; model 4 leaves it as it was
     bool edit37Shown;
 };
 

@@ -8,8 +8,8 @@ namespace {
 
 // Expected states, one letter a control in the order of kControls: 'E' enabled, 'd' disabled,
 // '.' not decided by this page (left as it was).
-constexpr const char* kControls[] = {"GroupBox2", "Button16", "Button8", "Button4", "Button9",
-                                     "Button3",   "Button2",  "Button7", "Button12", "Button11", "Button13"};
+constexpr const char* kControls[] = {"GroupBox2", "Button16", "Button8",  "Button4",  "Button9", "Button3",
+                                     "Button2",   "Button7",  "Button12", "Button11", "Button13"};
 
 struct PageCase {
     int page;
@@ -49,42 +49,40 @@ TEST_P(PageRules, EnableTheButtonsOfThePage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageRules,
-    ::testing::Values(
-        //        GroupBox2 B16 B8 B4 B9 B3 B2 B7 B12 B11 B13
-        PageCase{0, false, false, "EEd.dEE...."}, PageCase{0, true, false, "EEEEEEE...."},
-        PageCase{4, true, false, "dEEEEEE...."}, PageCase{5, true, false, "dddEEEE...."},
-        PageCase{5, false, false, "ddd.dEE...."}, PageCase{8, false, false, "dddddddEEdd"},
-        PageCase{8, true, true, "dddddddEEEE"}, PageCase{10, true, false, "dddEEdd...."},
-        PageCase{12, true, false, "dEEEEEE...."}, PageCase{13, true, false, "dddEEEE...."},
-        PageCase{22, true, false, "dddEEEE...."}, PageCase{23, true, false, "ddddEdd...."}));
+INSTANTIATE_TEST_SUITE_P(Pages, PageRules,
+                         ::testing::Values(
+                             //        GroupBox2 B16 B8 B4 B9 B3 B2 B7 B12 B11 B13
+                             PageCase{0, false, false, "EEd.dEE...."}, PageCase{0, true, false, "EEEEEEE...."},
+                             PageCase{4, true, false, "dEEEEEE...."}, PageCase{5, true, false, "dddEEEE...."},
+                             PageCase{5, false, false, "ddd.dEE...."}, PageCase{8, false, false, "dddddddEEdd"},
+                             PageCase{8, true, true, "dddddddEEEE"}, PageCase{10, true, false, "dddEEdd...."},
+                             PageCase{12, true, false, "dEEEEEE...."}, PageCase{13, true, false, "dddEEEE...."},
+                             PageCase{22, true, false, "dddEEEE...."}, PageCase{23, true, false, "ddddEdd...."}));
 
 // Together with the cases above, every page in both connection states, and the logo page with
 // and without a picture.
-INSTANTIATE_TEST_SUITE_P(
-    EveryOtherPage, PageRules,
-    ::testing::Values(
-        //        GroupBox2 B16 B8 B4 B9 B3 B2 B7 B12 B11 B13
-        PageCase{1, false, false, "dEd.dEE...."}, PageCase{1, true, false, "dEEEEEE...."},
-        PageCase{2, false, false, "dEd.dEE...."}, PageCase{2, true, false, "dEEEEEE...."},
-        PageCase{3, false, false, "dEd.dEE...."}, PageCase{3, true, false, "dEEEEEE...."},
-        PageCase{4, false, false, "dEd.dEE...."}, PageCase{6, false, false, "ddd.dEE...."},
-        PageCase{6, true, false, "dddEEEE...."}, PageCase{7, false, false, "ddd.dEE...."},
-        PageCase{7, true, false, "dddEEEE...."}, PageCase{8, false, true, "dddddddEEEE"},
-        PageCase{8, true, false, "dddddddEEdd"}, PageCase{9, false, false, "ddd.dEE...."},
-        PageCase{9, true, false, "dddEEEE...."}, PageCase{10, false, false, "ddd.ddd...."},
-        PageCase{11, false, false, "ddd.ddd...."}, PageCase{11, true, false, "dddEEdd...."},
-        PageCase{12, false, false, "dEd.dEE...."}, PageCase{13, false, false, "ddd.dEE...."},
-        PageCase{14, false, false, "ddd.dEE...."}, PageCase{14, true, false, "dddEEEE...."},
-        PageCase{15, false, false, "ddd.dEE...."}, PageCase{15, true, false, "dddEEEE...."},
-        PageCase{16, false, false, "ddd.dEE...."}, PageCase{16, true, false, "dddEEEE...."},
-        PageCase{17, false, false, "ddd.dEE...."}, PageCase{17, true, false, "dddEEEE...."},
-        PageCase{18, false, false, "ddd.dEE...."}, PageCase{18, true, false, "dddEEEE...."},
-        PageCase{19, false, false, "ddd.dEE...."}, PageCase{19, true, false, "dddEEEE...."},
-        PageCase{20, false, false, "ddd.dEE...."}, PageCase{20, true, false, "dddEEEE...."},
-        PageCase{21, false, false, "ddd.dEE...."}, PageCase{21, true, false, "dddEEEE...."},
-        PageCase{22, false, false, "ddd.dEE...."}, PageCase{23, false, false, "ddddddd...."}));
+INSTANTIATE_TEST_SUITE_P(EveryOtherPage, PageRules,
+                         ::testing::Values(
+                             //        GroupBox2 B16 B8 B4 B9 B3 B2 B7 B12 B11 B13
+                             PageCase{1, false, false, "dEd.dEE...."}, PageCase{1, true, false, "dEEEEEE...."},
+                             PageCase{2, false, false, "dEd.dEE...."}, PageCase{2, true, false, "dEEEEEE...."},
+                             PageCase{3, false, false, "dEd.dEE...."}, PageCase{3, true, false, "dEEEEEE...."},
+                             PageCase{4, false, false, "dEd.dEE...."}, PageCase{6, false, false, "ddd.dEE...."},
+                             PageCase{6, true, false, "dddEEEE...."}, PageCase{7, false, false, "ddd.dEE...."},
+                             PageCase{7, true, false, "dddEEEE...."}, PageCase{8, false, true, "dddddddEEEE"},
+                             PageCase{8, true, false, "dddddddEEdd"}, PageCase{9, false, false, "ddd.dEE...."},
+                             PageCase{9, true, false, "dddEEEE...."}, PageCase{10, false, false, "ddd.ddd...."},
+                             PageCase{11, false, false, "ddd.ddd...."}, PageCase{11, true, false, "dddEEdd...."},
+                             PageCase{12, false, false, "dEd.dEE...."}, PageCase{13, false, false, "ddd.dEE...."},
+                             PageCase{14, false, false, "ddd.dEE...."}, PageCase{14, true, false, "dddEEEE...."},
+                             PageCase{15, false, false, "ddd.dEE...."}, PageCase{15, true, false, "dddEEEE...."},
+                             PageCase{16, false, false, "ddd.dEE...."}, PageCase{16, true, false, "dddEEEE...."},
+                             PageCase{17, false, false, "ddd.dEE...."}, PageCase{17, true, false, "dddEEEE...."},
+                             PageCase{18, false, false, "ddd.dEE...."}, PageCase{18, true, false, "dddEEEE...."},
+                             PageCase{19, false, false, "ddd.dEE...."}, PageCase{19, true, false, "dddEEEE...."},
+                             PageCase{20, false, false, "ddd.dEE...."}, PageCase{20, true, false, "dddEEEE...."},
+                             PageCase{21, false, false, "ddd.dEE...."}, PageCase{21, true, false, "dddEEEE...."},
+                             PageCase{22, false, false, "ddd.dEE...."}, PageCase{23, false, false, "ddddddd...."}));
 
 // A control the page does not decide keeps the state it had, enabled or disabled.
 TEST_P(PageRules, LeaveTheOtherControlsAsTheyWere) {

@@ -17,7 +17,7 @@
 namespace orvanta::app::test {
 namespace {
 
-constexpr const char* kReportBoxes[] = {"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox8",
+constexpr const char* kReportBoxes[] = {"CheckBox3", "CheckBox4",  "CheckBox5", "CheckBox8",
                                         "CheckBox9", "CheckBox10", "CheckBox11"};
 
 ReportsController& Reports(MainWindow& window) {

@@ -54,8 +54,8 @@ TEST_P(ClearPage, PutsTheDefaultRecordsIntoTheRegister) {
     w.window->ClearTable();
     const QStringList messages = w.Messages();
     ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
-    EXPECT_EQ(messages[0], U("Таблица \"%1\"  в ЭККА будет перезаписана. Продолжить ?")
-                               .arg(w.window->Pages()->PageCaption(c.page)));
+    EXPECT_EQ(messages[0],
+              U("Таблица \"%1\"  в ЭККА будет перезаписана. Продолжить ?").arg(w.window->Pages()->PageCaption(c.page)));
     EXPECT_EQ(messages[1], U("Операция завершена успешно"));
 
     const auto table = TableOf(w.Records(), c.table);
@@ -82,17 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{0, 1, 3, 1, 20, {{1, "4321;Оператор1;0;"}, {20, "4321;Оператор20;0;"}}},
         ClearCase{3, 1, 2, 1, 30, {{1, "Оператор1;4321;"}, {30, "Оператор30;4321;"}}},
         ClearCase{4, 1, 3, 1, 30, {{30, "4321;Оператор30;0;"}}},
-        ClearCase{0, 2, 9, 2, 5,
+        ClearCase{0,
+                  2,
+                  9,
+                  2,
+                  5,
                   {{2, "1;1;Чек;0;0;"}, {3, "1;1;Кредит;0;0;"}, {4, "1;1;Картка;0;0;"}, {5, "1;1;Переказ;0;0;"}}},
         ClearCase{2, 2, 9, 2, 4, {{4, "1;1;Картка;0;0;"}}},
         ClearCase{1, 3, 10, 1, 20, {{1, "Відділ 1"}, {20, "Відділ 20"}}},
         ClearCase{4, 3, 10, 1, 99, {{7, "Відділ 7"}, {99, "Відділ 99"}}},
-        ClearCase{0, 4, 6, 1, 12,
+        ClearCase{0,
+                  4,
+                  6,
+                  1,
+                  12,
                   {{1, "            Україна;"}, {2, "            м.Київ;"}, {3, "            МР-550Т;"}, {4, ";"}}},
         ClearCase{2, 4, 6, 1, 12, {{3, "                 Neon;"}, {12, ";"}}},
-        ClearCase{4, 4, 6, 1, 20,
-                  {{1, "0;            Україна;"}, {2, "0;             м.Київ;"}, {3, "0;             Neon-W;"},
-                   {20, "0;;"}}},
+        ClearCase{
+            4,
+            4,
+            6,
+            1,
+            20,
+            {{1, "0;            Україна;"}, {2, "0;             м.Київ;"}, {3, "0;             Neon-W;"}, {20, "0;;"}}},
         ClearCase{3, 12, 6, 1, 14, {{3, "        Datecs MP-50.43;"}, {14, ";"}}}));
 
 // The goods clear of the Datecs MP-50 Junior, stopped after 25 of its 5000 records: numbered sample

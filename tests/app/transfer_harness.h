@@ -86,9 +86,7 @@ public:
 
     // Makes a page active as the engineer does by clicking its tab.
     void Select(int page) { window->Pages()->SelectPage(page); }
-    ByteGridModel& Grid(int page) const {
-        return *window->Grid(std::string(TransferController::GridOfPage(page)));
-    }
+    ByteGridModel& Grid(int page) const { return *window->Grid(std::string(TransferController::GridOfPage(page))); }
     QLineEdit* Edit(std::string_view name) const { return window->Find<QLineEdit>(std::string(name)); }
     QPushButton* Button(const char* name) const { return window->Find<QPushButton>(name); }
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }
@@ -146,8 +144,8 @@ private:
         return options;
     }
     static std::vector<std::string> SimArguments(const SimWindowOptions& options, const std::string& statePath) {
-        std::vector<std::string> args = {"--model", std::to_string(options.model), "--number",
-                                         std::to_string(options.number), "--state", statePath};
+        std::vector<std::string> args = {
+            "--model", std::to_string(options.model), "--number", std::to_string(options.number), "--state", statePath};
         args.insert(args.end(), options.faults.begin(), options.faults.end());
         return args;
     }

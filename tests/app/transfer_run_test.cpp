@@ -49,10 +49,10 @@ SimWindowOptions RefusingRecords(std::initializer_list<int> records) {
 struct PromptCase {
     const char* what;
     std::vector<PromptChoice> answers;
-    int prompts;                 // prompts shown in the run
-    int reopens;                 // the link closed and opened again
-    const char* closing;         // the box that ends the run
-    std::set<int> notWritten;    // records of 1 to 20 the write gave up or never reached
+    int prompts;               // prompts shown in the run
+    int reopens;               // the link closed and opened again
+    const char* closing;       // the box that ends the run
+    std::set<int> notWritten;  // records of 1 to 20 the write gave up or never reached
 };
 
 std::ostream& operator<<(std::ostream& out, const PromptCase& c) { return out << c.what; }
@@ -172,17 +172,18 @@ TEST_P(RunButtons, AreLockedDuringTheRunAndGivenBackAfterIt) {
     ASSERT_TRUE(w.Connected());
     w.Select(c.page);
     ASSERT_EQ(w.window->ActivePageIndex(), c.page);
-    const char* const runButtons[] = {"Button2", "Button3", "Button4", "Button8", "Button9", "Button5", "Button12",
-                                      "Button13", "Button19"};
+    const char* const runButtons[] = {"Button2", "Button3",  "Button4",  "Button8", "Button9",
+                                      "Button5", "Button12", "Button13", "Button19"};
     std::map<std::string, bool> during;
     bool editableDuring = true;
-    PumpWatch watch([] { return true; }, [&] {
-        for (const char* name : runButtons) during[name] = w.Enabled(name);
-        during["Button6"] = w.Enabled("Button6");
-        during["Button1"] = w.Enabled("Button1");
-        during["Button10"] = w.Enabled("Button10");
-        editableDuring = w.Grid(c.page).IsEditable();
-    });
+    PumpWatch watch([] { return true; },
+                    [&] {
+                        for (const char* name : runButtons) during[name] = w.Enabled(name);
+                        during["Button6"] = w.Enabled("Button6");
+                        during["Button1"] = w.Enabled("Button1");
+                        during["Button10"] = w.Enabled("Button10");
+                        editableDuring = w.Grid(c.page).IsEditable();
+                    });
     w.AnswerYes();
     switch (c.command) {
         case 'W': w.window->WriteTable(); break;
@@ -207,13 +208,12 @@ TEST_P(RunButtons, AreLockedDuringTheRunAndGivenBackAfterIt) {
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, RunButtons,
-    ::testing::Values(ButtonsCase{"payment types write", 0, 2, 'W', true},
-                      ButtonsCase{"refund operations read", 4, 17, 'R', false},
-                      ButtonsCase{"weighed barcodes write", 4, 15, 'W', false},
-                      ButtonsCase{"32-character header read", 3, 12, 'R', false},
-                      ButtonsCase{"departments clear", 1, 3, 'C', true}));
+INSTANTIATE_TEST_SUITE_P(Runs, RunButtons,
+                         ::testing::Values(ButtonsCase{"payment types write", 0, 2, 'W', true},
+                                           ButtonsCase{"refund operations read", 4, 17, 'R', false},
+                                           ButtonsCase{"weighed barcodes write", 4, 15, 'W', false},
+                                           ButtonsCase{"32-character header read", 3, 12, 'R', false},
+                                           ButtonsCase{"departments clear", 1, 3, 'C', true}));
 
 // "Стоп" while record 40 of the Neon-W departments is under way: record 40 is finished, nothing
 // after it is sent, and the window is back in its idle state.
@@ -249,10 +249,11 @@ TEST(PageChangeDuringRun, KeepsWritingTheGoods) {
     w.SetInterval("1", "6", "1");
     PumpWatch change([&] { return w.Edit("Edit1")->text() == U("00002"); }, [&] { w.Select(5); });
     bool lockedAfterChange = false;
-    PumpWatch look([&] { return w.Edit("Edit1")->text() == U("00003"); }, [&] {
-        lockedAfterChange = !w.Enabled("Button4") && !w.Enabled("Button9") && !w.Enabled("Button3") &&
-                            !w.Enabled("Button5") && w.Enabled("Button6");
-    });
+    PumpWatch look([&] { return w.Edit("Edit1")->text() == U("00003"); },
+                   [&] {
+                       lockedAfterChange = !w.Enabled("Button4") && !w.Enabled("Button9") && !w.Enabled("Button3") &&
+                                           !w.Enabled("Button5") && w.Enabled("Button6");
+                   });
     w.AnswerYes();
     w.window->WriteTable();
 

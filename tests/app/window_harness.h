@@ -93,24 +93,26 @@ public:
             std::ofstream(SettingsPath(), std::ios::binary) << options.settings;
         }
         MainWindowServices services;
-        if (!options.realLink) services.opener = [this](const std::string& name, int speed) {
-            openedNames.push_back(name);
-            openedSpeeds.push_back(speed);
-            if (failOpen) {
-                link::OpenedPort failed;
-                failed.failure = link::OpenFailure::Open;
-                failed.message = failMessage;
-                return failed;
-            }
-            return testing::ScriptedOpener(script)(name, speed);
-        };
-        if (options.realLink) services.opener = [this](const std::string& name, int speed) {
-            openedNames.push_back(name);
-            openedSpeeds.push_back(speed);
-            link::OpenedPort opened = link::OpenPosixPort(name, speed);
-            if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
-            return opened;
-        };
+        if (!options.realLink)
+            services.opener = [this](const std::string& name, int speed) {
+                openedNames.push_back(name);
+                openedSpeeds.push_back(speed);
+                if (failOpen) {
+                    link::OpenedPort failed;
+                    failed.failure = link::OpenFailure::Open;
+                    failed.message = failMessage;
+                    return failed;
+                }
+                return testing::ScriptedOpener(script)(name, speed);
+            };
+        if (options.realLink)
+            services.opener = [this](const std::string& name, int speed) {
+                openedNames.push_back(name);
+                openedSpeeds.push_back(speed);
+                link::OpenedPort opened = link::OpenPosixPort(name, speed);
+                if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
+                return opened;
+            };
         if (!options.realLink) services.platform = &platform;
         services.listPorts = [ports = options.ports] { return ports; };
         auto scripted = std::make_unique<ScriptedInteraction>();
@@ -158,7 +160,9 @@ public:
     QLabel* Label(const char* name) const { return window->Find<QLabel>(name); }
     ByteGridModel& Grid(const char* name) const { return *window->Grid(name); }
     ByteGridView& View(const char* name) const { return *window->GridView(name); }
-    bool PageShown(const char* page) const { return window->Pages()->IsPageVisible(tables::PageIndex(*tables::PageOfSheet(page))); }
+    bool PageShown(const char* page) const {
+        return window->Pages()->IsPageVisible(tables::PageIndex(*tables::PageOfSheet(page)));
+    }
     // isEnabled() also asks the parents; the button rules set the control's own state.
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }
     bool Hidden(const char* name) const { return window->Find(name)->isHidden(); }

@@ -21,8 +21,8 @@ namespace {
 TEST(Windows, EveryDescribedControlIsBuiltUnderItsName) {
     WindowHarness h;
     EXPECT_TRUE(h.window->BuildProblems().isEmpty()) << h.window->BuildProblems().join("\n").toStdString();
-    for (const ui::ControlList& list : {ui::MainWindowControls(), ui::ParameterPageControls(), ui::LogoPageControls(),
-                                        ui::ReportsPageControls()}) {
+    for (const ui::ControlList& list :
+         {ui::MainWindowControls(), ui::ParameterPageControls(), ui::LogoPageControls(), ui::ReportsPageControls()}) {
         for (const ui::Control& control : list) {
             QWidget* widget = h.window->Find(control.name);
             ASSERT_NE(widget, nullptr) << control.name;
@@ -53,10 +53,11 @@ TEST(Windows, AboutNamesVersionAndReleaseDate) {
     WindowHarness h;
     auto* text = h.window->AboutWindow()->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(text, nullptr);
-    const QString versionLine =
-        QStringLiteral("ПО Orvanta Версия %1 %2").arg(QString::fromLatin1(ProgramVersion()), QString::fromLatin1(ReleaseDate()));
+    const QString versionLine = QStringLiteral("ПО Orvanta Версия %1 %2")
+                                    .arg(QString::fromLatin1(ProgramVersion()), QString::fromLatin1(ReleaseDate()));
     EXPECT_TRUE(text->text().split(QLatin1Char('\n')).contains(versionLine)) << text->text().toStdString();
-    EXPECT_TRUE(QString::fromLatin1(ProgramVersion()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+    EXPECT_TRUE(
+        QString::fromLatin1(ProgramVersion()).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
     EXPECT_FALSE(QString::fromLatin1(ReleaseDate()).isEmpty());
     EXPECT_EQ(h.window->AboutWindow()->windowTitle(), QStringLiteral("О программе"));
     h.window->ShowAbout();
@@ -92,12 +93,14 @@ TEST(Windows, EachControlRunsItsOwnCommandOnce) {
         std::function<void(WindowHarness&)> use;
         std::function<void(WindowHarness&)> check;
     } cases[] = {
-        {"Button1", [](WindowHarness& h) {
+        {"Button1",
+         [](WindowHarness& h) {
              h.window->show();
              h.Button("Button1")->click();
          },
          [](WindowHarness& h) { EXPECT_FALSE(h.window->isVisible()); }},
-        {"Button5", [](WindowHarness& h) {
+        {"Button5",
+         [](WindowHarness& h) {
              h.RegisterAnswers();
              h.Button("Button5")->click();
          },
@@ -105,7 +108,8 @@ TEST(Windows, EachControlRunsItsOwnCommandOnce) {
              EXPECT_EQ(h.window->state.Connected, 1);
              EXPECT_EQ(h.openedNames.size(), 1u);
          }},
-        {"Button6", [](WindowHarness& h) {
+        {"Button6",
+         [](WindowHarness& h) {
              h.Button("Button6")->setEnabled(true);
              h.Button("Button6")->click();
          },
@@ -116,7 +120,8 @@ TEST(Windows, EachControlRunsItsOwnCommandOnce) {
              EXPECT_EQ(h.interaction->asked.front().window, QStringLiteral("TForm2"));
          }},
         // Only the user's choice switches the model; the program's own selection does not.
-        {"ComboBox4", [](WindowHarness& h) {
+        {"ComboBox4",
+         [](WindowHarness& h) {
              h.Box("ComboBox4")->setCurrentIndex(3);
              EXPECT_EQ(h.window->windowTitle(), QStringLiteral("Программирование Datecs MP-550T"));
              emit h.Box("ComboBox4")->activated(3);
@@ -125,14 +130,16 @@ TEST(Windows, EachControlRunsItsOwnCommandOnce) {
              EXPECT_EQ(h.window->windowTitle(), QStringLiteral("Программирование Datecs MP-50.43"));
          }},
         // Without a register each table command says so, once.
-        {"Button4", [](WindowHarness& h) {
+        {"Button4",
+         [](WindowHarness& h) {
              h.Button("Button4")->setEnabled(true);
              h.Button("Button4")->click();
          },
          [](WindowHarness& h) {
              EXPECT_EQ(h.interaction->MessageTexts(), QStringList{QStringLiteral("ЭККА не подключен")});
          }},
-        {"Button9", [](WindowHarness& h) {
+        {"Button9",
+         [](WindowHarness& h) {
              h.Button("Button9")->setEnabled(true);
              h.Button("Button9")->click();
          },

@@ -86,7 +86,8 @@ TEST_F(CliCommands, FilesThatCannotBeUsedStopBeforeTheLink) {
         {{"logo-write", Path("missing.bmp")}, kExitFile, "Ошибка открытия файла"},
         {{"write", "6", "--in", File("empty.pac", "")}, kExitFile, "Конец файла!"},
         {{"goodbase", "--in", Path("missing.art"), "--out", Path("goodbase.art")}, kExitFile, "Ошибка открытия файла"},
-        {{"sales", "--dir", directory_.Path().string(), "--out", Path("sales.txt")}, kExitFile,
+        {{"sales", "--dir", directory_.Path().string(), "--out", Path("sales.txt")},
+         kExitFile,
          "Ошибка открытия файла upload.art"},
     });
     EXPECT_FALSE(fs::exists(Path("goodbase.art")));
@@ -99,7 +100,8 @@ TEST_F(CliCommands, BadDataIsRefusedBeforeTheLink) {
         {{"write", "0", "--in", goods, "--interval", "5", "3", "1"}, kExitBadData, "Ошибка! Неверные границы данных!"},
         {{"write", "0", "--in", goods, "--interval", "1", "3", "9999"}, kExitBadData, "Неверные границы"},
         {{"--model", "1", "read", "0", "--interval", "1", "5000", "2"}, kExitBadData, "Неверные границы"},
-        {{"logo-read", Path("logo.bmp"), "--repeats", "-1"}, kExitBadData,
+        {{"logo-read", Path("logo.bmp"), "--repeats", "-1"},
+         kExitBadData,
          "Количество повторений при ошибке не может быть отрицательным"},
         {{"clear", "1", "--password", "12ab"}, kExitBadData, "Пароль оператора по умолчанию"},
         {{"clear", "1", "--password", "123456789"}, kExitBadData, "Пароль оператора по умолчанию"},
@@ -107,15 +109,18 @@ TEST_F(CliCommands, BadDataIsRefusedBeforeTheLink) {
 }
 
 TEST_F(CliCommands, AShortGoodsFileServesOnlyAnIntervalWithinItsRows) {
-    const std::string goods = File("three.art", "1;a;1.00;1;1;1;1;1;0;1;\r\n2;b;2.00;1;1;1;1;1;0;2;\r\n"
-                                                "3;c;3.00;1;1;1;1;1;0;3;\r\n");
+    const std::string goods = File("three.art",
+                                   "1;a;1.00;1;1;1;1;1;0;1;\r\n2;b;2.00;1;1;1;1;1;0;2;\r\n"
+                                   "3;c;3.00;1;1;1;1;1;0;3;\r\n");
     Check({
         // Accepted: the run gets as far as the link, which is not there.
         {{"write", "0", "--in", goods, "--interval", "2", "3", "700"}, kExitLink, "Ошибка подключения"},
-        {{"write", "0", "--in", goods, "--interval", "2", "4", "700"}, kExitFile,
+        {{"write", "0", "--in", goods, "--interval", "2", "4", "700"},
+         kExitFile,
          "Число записей в файле=3, \nожидаемое число записей=10000"},
         {{"write", "0", "--in", goods}, kExitFile, "Число записей в файле=3"},
-        {{"write", "0", "--in", File("bad.art", "1;a;1.00\r\n"), "--interval", "1", "1", "1"}, kExitFile,
+        {{"write", "0", "--in", File("bad.art", "1;a;1.00\r\n"), "--interval", "1", "1", "1"},
+         kExitFile,
          "Ошибка чтения данных в файл 1"},
     });
 }

@@ -10,8 +10,8 @@ namespace {
 struct CliCase {
     std::vector<std::string> args;
     int status;
-    std::string out;   // expected standard output, or empty
-    std::string err;   // a part of the expected error output, or empty
+    std::string out;  // expected standard output, or empty
+    std::string err;  // a part of the expected error output, or empty
 };
 
 TEST(Cli, CommandsWithoutARegister) {
@@ -19,7 +19,7 @@ TEST(Cli, CommandsWithoutARegister) {
         {{"frame", "R1;1;"}, kExitDone, "0A 52 31 3B 31 3B 0D E7 85\n", ""},
         {{"frame", ""}, kExitDone, "0A 0D 80 09\n", ""},
         {{"frame", "W5;1;Ёлка"}, kExitDone, "", ""},
-        {{"frame", "W5;1;€€"}, kExitDone, "", ""},          // the euro sign has a Windows-1251 byte
+        {{"frame", "W5;1;€€"}, kExitDone, "", ""},  // the euro sign has a Windows-1251 byte
         {{"frame", "W5;1;✓"}, kExitBadData, "", "✓"},
         {{}, kExitUsage, "", "no command"},
         {{"dance"}, kExitUsage, "", "unknown command"},
@@ -50,8 +50,9 @@ TEST(Cli, CommandsWithoutARegister) {
 TEST(Cli, OverlongRecordIsRefusedBeforeTheLinkOpens) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunCli({"--port", "/dev/orvanta-no-such-port", "write-record", "1", "1", std::string(200, 'A')}, out, err),
-              kExitBadData);
+    EXPECT_EQ(
+        RunCli({"--port", "/dev/orvanta-no-such-port", "write-record", "1", "1", std::string(200, 'A')}, out, err),
+        kExitBadData);
     EXPECT_NE(err.str().find("196"), std::string::npos) << err.str();
 }
 

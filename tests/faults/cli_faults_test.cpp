@@ -131,8 +131,8 @@ TEST_P(RefusedRecord, OnAGoodsRead) {
     const RefusedRecordCase& c = GetParam();
     SeedGoods(100, 103);
     SimProcess sim(SimArgs({"--error-record", "0:102"}));
-    const RunResult read = Cli(sim, {"--on-error", c.onError, "read", "0", "--interval", "1", "4", "100", "--out",
-                                     Path("back.art").string()});
+    const RunResult read = Cli(
+        sim, {"--on-error", c.onError, "read", "0", "--interval", "1", "4", "100", "--out", Path("back.art").string()});
     ExpectReported(read, c);
     if (!c.goesOn) {
         // A run that ended early writes no file, so that its unread rows cannot later be written
@@ -140,14 +140,14 @@ TEST_P(RefusedRecord, OnAGoodsRead) {
         EXPECT_FALSE(fs::exists(Path("back.art")));
         return;
     }
-    EXPECT_EQ(FileRows("back.art", 1, 4), (std::vector<std::string>{GoodsRecord(100), GoodsRecord(101),
-                                                                     kEmptyGoodsRow, GoodsRecord(103)}));
+    EXPECT_EQ(FileRows("back.art", 1, 4),
+              (std::vector<std::string>{GoodsRecord(100), GoodsRecord(101), kEmptyGoodsRow, GoodsRecord(103)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OnError, RefusedRecord,
-    ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true},
-                      RefusedRecordCase{"stop", "Завершить операцию", "Операция прервана", false}));
+INSTANTIATE_TEST_SUITE_P(OnError, RefusedRecord,
+                         ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true},
+                                           RefusedRecordCase{"stop", "Завершить операцию", "Операция прервана",
+                                                             false}));
 
 // Every tenth read answer with both check bytes inverted: the damaged answers are refused and
 // asked for again, and every record arrives right.
@@ -197,8 +197,8 @@ TEST_P(AdapterPulled, UnderAGoodsReadEndsTheRunWithAFailure) {
     const PulledCase& c = GetParam();
     SeedGoods(1, 6);
     SimProcess sim(SimArgs({"--close-after", "3"}));
-    const RunResult read = Cli(sim, {"--on-error", c.onError, "read", "0", "--interval", "1", "6", "1", "--out",
-                                     Path("back.art").string()});
+    const RunResult read = Cli(
+        sim, {"--on-error", c.onError, "read", "0", "--interval", "1", "6", "1", "--out", Path("back.art").string()});
     EXPECT_EQ(read.status, 5) << read.err;
     EXPECT_TRUE(Contains(read.err, "Таблица 0, запись 4: ")) << read.err;
     // The reason is the system's, for the device that is gone.
@@ -229,8 +229,8 @@ TEST_F(CliUnderFaults, AnswersJustUnderTheLimitGoThrough) {
     EXPECT_EQ(StoredGoods(), GoodsRecords(2, 1));
 
     const std::string readTrace = Path("read-trace.txt").string();
-    const RunResult read = Cli(sim, {"--trace", readTrace, "read", "0", "--interval", "1", "2", "1", "--out",
-                                     Path("back.art").string()});
+    const RunResult read =
+        Cli(sim, {"--trace", readTrace, "read", "0", "--interval", "1", "2", "1", "--out", Path("back.art").string()});
     if (late(readTrace)) GTEST_SKIP() << tooBusy;
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(FileRows("back.art", 1, 2), GoodsRows(1, 2));

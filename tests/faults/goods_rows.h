@@ -19,8 +19,8 @@ inline constexpr int kGoodsTable = 0;
 // The fields of goods row n, one a grid column from column 1 on.
 inline std::vector<std::string> GoodsFields(int n) {
     const std::string number = std::to_string(n);
-    return {number, "\xCC\xFF\xF1\xEE " + number, number + ".50", "1.000", "1", "2", "1", "0", "0",
-            "48200000" + number};
+    return {number, "\xCC\xFF\xF1\xEE " + number, number + ".50", "1.000", "1", "2", "1", "0",
+            "0",    "48200000" + number};
 }
 
 // The record of goods row n as the register keeps it and a goods table file holds it: every field

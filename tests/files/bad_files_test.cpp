@@ -100,25 +100,49 @@ std::string NulInLine(int line) {
     return "В строке " + std::to_string(line) + " файла есть нулевой байт: это двоичный файл, а не файл таблицы.";
 }
 
-std::string TooLong(int line) { return "Строка " + std::to_string(line) + " файла длиннее 1024 байт: это не файл таблицы."; }
+std::string TooLong(int line) {
+    return "Строка " + std::to_string(line) + " файла длиннее 1024 байт: это не файл таблицы.";
+}
 
 TEST(BadTableFiles, CutShortStopsWhereTheFileEnds) {
     const std::string oneLineEnd = "Конец файла! \n В файле неверное число записей!";
     ExpectCases({
-        {"empty file", "", {kEarlyEnd, EarlyEnd(0, 10000), 0}, {kEarlyEnd, EarlyEnd(0, 12), 0}, {kEarlyEnd, oneLineEnd, 0}},
-        {"only a line end", "\r\n", {kEarlyEnd, EarlyEnd(0, 10000), 0}, {kEarlyEnd, EarlyEnd(0, 12), 0},
+        {"empty file",
+         "",
+         {kEarlyEnd, EarlyEnd(0, 10000), 0},
+         {kEarlyEnd, EarlyEnd(0, 12), 0},
+         {kEarlyEnd, oneLineEnd, 0}},
+        {"only a line end",
+         "\r\n",
+         {kEarlyEnd, EarlyEnd(0, 10000), 0},
+         {kEarlyEnd, EarlyEnd(0, 12), 0},
          {kEarlyEnd, oneLineEnd, 0}},
         // The last field may run to the end of the file, so a line cut inside it is whole.
-        {"cut in the last field", GoodsRows(1, 2) + "3;a;1;1;1;1;1;0;0;4820", {kEarlyEnd, EarlyEnd(3, 10000), 3},
-         {kEarlyEnd, EarlyEnd(3, 12), 3}, {"", "", 8}},
-        {"cut in a middle field", GoodsRows(1, 2) + "3;\xD5\xEB\xE5", {kBadFormat, "Ошибка чтения данных в файл 3", 2},
-         {kEarlyEnd, EarlyEnd(3, 12), 3}, {"", "", 8}},
-        {"cut after a separator", GoodsRows(1, 4999) + "5000;\xD5\xEB\xE5\xE1;",
-         {kBadFormat, "Ошибка чтения данных в файл 5", 4999}, {"", "", 12}, {"", "", 8}},
-        {"cut inside a CR LF", GoodsRows(1, 2) + GoodsRow(3).substr(0, GoodsRow(3).size() - 1),
-         {kEarlyEnd, EarlyEnd(3, 10000), 3}, {kEarlyEnd, EarlyEnd(3, 12), 3}, {"", "", 8}},
-        {"receipt line cut in its third field", "a;b;c", {kBadFormat, "Ошибка чтения данных в файл a", 0},
-         {kEarlyEnd, EarlyEnd(1, 12), 1}, {"", "", 2}},
+        {"cut in the last field",
+         GoodsRows(1, 2) + "3;a;1;1;1;1;1;0;0;4820",
+         {kEarlyEnd, EarlyEnd(3, 10000), 3},
+         {kEarlyEnd, EarlyEnd(3, 12), 3},
+         {"", "", 8}},
+        {"cut in a middle field",
+         GoodsRows(1, 2) + "3;\xD5\xEB\xE5",
+         {kBadFormat, "Ошибка чтения данных в файл 3", 2},
+         {kEarlyEnd, EarlyEnd(3, 12), 3},
+         {"", "", 8}},
+        {"cut after a separator",
+         GoodsRows(1, 4999) + "5000;\xD5\xEB\xE5\xE1;",
+         {kBadFormat, "Ошибка чтения данных в файл 5", 4999},
+         {"", "", 12},
+         {"", "", 8}},
+        {"cut inside a CR LF",
+         GoodsRows(1, 2) + GoodsRow(3).substr(0, GoodsRow(3).size() - 1),
+         {kEarlyEnd, EarlyEnd(3, 10000), 3},
+         {kEarlyEnd, EarlyEnd(3, 12), 3},
+         {"", "", 8}},
+        {"receipt line cut in its third field",
+         "a;b;c",
+         {kBadFormat, "Ошибка чтения данных в файл a", 0},
+         {kEarlyEnd, EarlyEnd(1, 12), 1},
+         {"", "", 2}},
     });
 }
 
@@ -129,20 +153,28 @@ TEST(BadTableFiles, BinaryFilesChangeNothing) {
     ExpectCases({
         {"random bytes", testing::RandomBytes(1 << 16, 1), firstLine, firstLine, firstLine},
         {"NUL bytes", std::string(5000, '\0'), firstLine, firstLine, firstLine},
-        {"NUL in a later line", GoodsRows(1, 9) + std::string("10;a\0b;1;1;1;1;1;0;0;4;\r\n", 25) + GoodsRows(11, 10000),
-         {kBadFormat, NulInLine(10), 0}, {kBadFormat, NulInLine(10), 0}, {"", "", 8}},
+        {"NUL in a later line",
+         GoodsRows(1, 9) + std::string("10;a\0b;1;1;1;1;1;0;0;4;\r\n", 25) + GoodsRows(11, 10000),
+         {kBadFormat, NulInLine(10), 0},
+         {kBadFormat, NulInLine(10), 0},
+         {"", "", 8}},
         // Its first line, "\x89PNG", has no field at all.
-        {"PNG picture", testing::PngStart(), {kBadFormat, NulInLine(3), 0}, {kBadFormat, NulInLine(3), 0},
+        {"PNG picture",
+         testing::PngStart(),
+         {kBadFormat, NulInLine(3), 0},
+         {kBadFormat, NulInLine(3), 0},
          {kBadFormat, "Ошибка чтения данных в файл \x89", 0}},
         {"ELF program", testing::ElfStart(), firstLine, firstLine, firstLine},
     });
 }
 
 TEST(BadTableFiles, TextInAnotherCodePageChangesNothing) {
-    const Outcome utf8{kBadFormat,
-                       "Файл записан в кодировке UTF-8. Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.", 0};
-    const Outcome utf16{kBadFormat,
-                        "Файл записан в кодировке UTF-16. Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.", 0};
+    const Outcome utf8{
+        kBadFormat,
+        "Файл записан в кодировке UTF-8. Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.", 0};
+    const Outcome utf16{
+        kBadFormat,
+        "Файл записан в кодировке UTF-16. Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.", 0};
     const Outcome nul{kBadFormat, NulInLine(1), 0};
     const std::u16string line = u"1;Хлеб;12.50;1.000;1;2;1;0;0;482;\r\n";
     ExpectCases({
@@ -160,9 +192,9 @@ TEST(BadTableFiles, Windows1251TextIsNeverTakenForAnotherCodePage) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) letters.push_back(static_cast<char>(byte));
     const std::string names[] = {
         letters,
-        "\xC0\xC1\xC2\xC3\xC4\xC5\xA8\xC6",           // АБВГДЕЁЖ
+        "\xC0\xC1\xC2\xC3\xC4\xC5\xA8\xC6",               // АБВГДЕЁЖ
         "\xB2\xED\xF2\xE5\xF0\xED\xE5\xF2 \xAF\xE6\xE0",  // Інтернет Їжа
-        "\xB9 5 \xAB\xCC\xE8\xF0\xBB",                   // № 5 «Мир»
+        "\xB9 5 \xAB\xCC\xE8\xF0\xBB",                    // № 5 «Мир»
     };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -176,12 +208,21 @@ TEST(BadTableFiles, Windows1251TextIsNeverTakenForAnotherCodePage) {
 
 TEST(BadTableFiles, OverlongLineStopsTheReadThere) {
     ExpectCases({
-        {"a line of 1024 bytes is read", GoodsRows(1, 2) + testing::LongGoodsRow(1024) + GoodsRows(4, 10000),
-         {"", "", 10000}, {"", "", 12}, {"", "", 8}},
-        {"a line of 1025 bytes is not", GoodsRows(1, 2) + testing::LongGoodsRow(1025) + GoodsRows(4, 10000),
-         {kBadFormat, TooLong(3), 2}, {kBadFormat, TooLong(3), 2}, {"", "", 8}},
-        {"a first line of 5000 bytes", testing::LongGoodsRow(5000), {kBadFormat, TooLong(1), 0},
-         {kBadFormat, TooLong(1), 0}, {kBadFormat, TooLong(1), 0}},
+        {"a line of 1024 bytes is read",
+         GoodsRows(1, 2) + testing::LongGoodsRow(1024) + GoodsRows(4, 10000),
+         {"", "", 10000},
+         {"", "", 12},
+         {"", "", 8}},
+        {"a line of 1025 bytes is not",
+         GoodsRows(1, 2) + testing::LongGoodsRow(1025) + GoodsRows(4, 10000),
+         {kBadFormat, TooLong(3), 2},
+         {kBadFormat, TooLong(3), 2},
+         {"", "", 8}},
+        {"a first line of 5000 bytes",
+         testing::LongGoodsRow(5000),
+         {kBadFormat, TooLong(1), 0},
+         {kBadFormat, TooLong(1), 0},
+         {kBadFormat, TooLong(1), 0}},
     });
 }
 

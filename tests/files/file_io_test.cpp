@@ -33,9 +33,7 @@ protected:
         fs::remove_all(dir_, ignored);
     }
 
-    static void Put(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    static void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
     static std::string Get(const fs::path& path) {
         const auto bytes = ReadFileBytes(path);
         EXPECT_TRUE(bytes.has_value()) << path;

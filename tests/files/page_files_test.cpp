@@ -20,9 +20,9 @@ TEST(PageLines, PagesWithoutAKindKeepTheirRowsOrEdits) {
         std::size_t edits;
     };
     const Case cases[] = {
-        {15, true, 5, 6, 0},  {17, true, 9, 1, 0},   {23, true, 6, 2, 0},  {10, true, 0, 0, 12},
-        {16, true, 0, 0, 9},  {21, true, 0, 0, 3},   {0, false, 0, 0, 0},  {5, false, 0, 0, 0},
-        {7, false, 0, 0, 0},  {12, false, 0, 0, 0},  {8, false, 0, 0, 0},  {22, false, 0, 0, 0},
+        {15, true, 5, 6, 0}, {17, true, 9, 1, 0},  {23, true, 6, 2, 0}, {10, true, 0, 0, 12},
+        {16, true, 0, 0, 9}, {21, true, 0, 0, 3},  {0, false, 0, 0, 0}, {5, false, 0, 0, 0},
+        {7, false, 0, 0, 0}, {12, false, 0, 0, 0}, {8, false, 0, 0, 0}, {22, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const auto layout = files::PageLineLayoutOf(c.page, NeonW);

@@ -48,12 +48,14 @@ struct GridCase {
 };
 
 const GridCase kGridCases[] = {
-    {0, MP550T, 10000, 10}, {0, MP50Junior, 5000, 10}, {0, Neon, 10000, 10}, {0, MP5043, 5840, 11}, {0, NeonW, 10000, 10},
-    {1, MP550T, 20, 3},     {1, MP50Junior, 20, 3},    {1, Neon, 20, 3},     {1, MP5043, 30, 2},    {1, NeonW, 30, 3},
-    {2, MP550T, 5, 5},      {2, MP50Junior, 5, 5},     {2, Neon, 5, 5},      {2, MP5043, 5, 5},     {2, NeonW, 5, 5},
-    {3, MP550T, 20, 1},     {3, MP50Junior, 20, 1},    {3, Neon, 20, 1},     {3, MP5043, 20, 1},    {3, NeonW, 99, 1},
-    {4, MP550T, 12, 1},     {4, MP50Junior, 12, 1},    {4, Neon, 12, 1},     {4, MP5043, 12, 1},    {4, NeonW, 20, 2},
-    {12, MP550T, 14, 1},    {12, MP50Junior, 14, 1},   {12, Neon, 14, 1},    {12, MP5043, 14, 1},   {12, NeonW, 14, 1},
+    {0, MP550T, 10000, 10}, {0, MP50Junior, 5000, 10}, {0, Neon, 10000, 10},    {0, MP5043, 5840, 11},
+    {0, NeonW, 10000, 10},  {1, MP550T, 20, 3},        {1, MP50Junior, 20, 3},  {1, Neon, 20, 3},
+    {1, MP5043, 30, 2},     {1, NeonW, 30, 3},         {2, MP550T, 5, 5},       {2, MP50Junior, 5, 5},
+    {2, Neon, 5, 5},        {2, MP5043, 5, 5},         {2, NeonW, 5, 5},        {3, MP550T, 20, 1},
+    {3, MP50Junior, 20, 1}, {3, Neon, 20, 1},          {3, MP5043, 20, 1},      {3, NeonW, 99, 1},
+    {4, MP550T, 12, 1},     {4, MP50Junior, 12, 1},    {4, Neon, 12, 1},        {4, MP5043, 12, 1},
+    {4, NeonW, 20, 2},      {12, MP550T, 14, 1},       {12, MP50Junior, 14, 1}, {12, Neon, 14, 1},
+    {12, MP5043, 14, 1},    {12, NeonW, 14, 1},
 };
 
 TEST(TableFileRoundTrip, EveryGridKindForEveryModel) {
@@ -97,18 +99,18 @@ const std::vector<std::string> kRegister13 = {"Edit5",  "Edit6",  "Edit7",  "Edi
 const std::vector<std::string> kRegister12(kRegister13.begin(), kRegister13.begin() + 12);
 const std::vector<std::string> kRegister11(kRegister13.begin(), kRegister13.begin() + 11);
 const std::vector<std::string> kRegister8(kRegister13.begin(), kRegister13.begin() + 8);
-const std::vector<std::string> kReceipt = {"Edit15", "Edit16", "Edit17", "Edit18", "Edit20", "Edit21", "Edit22", "Edit23"};
+const std::vector<std::string> kReceipt = {"Edit15", "Edit16", "Edit17", "Edit18",
+                                           "Edit20", "Edit21", "Edit22", "Edit23"};
 const std::vector<std::string> kService36 = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
                                              "Edit31", "Edit32", "Edit33", "Edit34", "Edit36"};
 const std::vector<std::string> kServiceEmpty = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
                                                 "Edit31", "Edit32", "Edit33", "Edit34", ""};
 
 const LineCase kLineCases[] = {
-    {5, MP550T, kRegister13},   {5, MP50Junior, kRegister11}, {5, Neon, kRegister12},
-    {5, MP5043, kRegister11},   {5, NeonW, kRegister8},       {6, MP550T, kReceipt},
-    {6, MP50Junior, kReceipt},  {6, Neon, kReceipt},          {6, MP5043, kReceipt},
-    {6, NeonW, kReceipt},       {7, MP550T, kService36},      {7, MP50Junior, kService36},
-    {7, Neon, kServiceEmpty},   {7, MP5043, kServiceEmpty},   {7, NeonW, kServiceEmpty},
+    {5, MP550T, kRegister13}, {5, MP50Junior, kRegister11}, {5, Neon, kRegister12},    {5, MP5043, kRegister11},
+    {5, NeonW, kRegister8},   {6, MP550T, kReceipt},        {6, MP50Junior, kReceipt}, {6, Neon, kReceipt},
+    {6, MP5043, kReceipt},    {6, NeonW, kReceipt},         {7, MP550T, kService36},   {7, MP50Junior, kService36},
+    {7, Neon, kServiceEmpty}, {7, MP5043, kServiceEmpty},   {7, NeonW, kServiceEmpty},
 };
 
 EditTexts EveryEdit() {
@@ -214,12 +216,23 @@ TEST(ReadTableFile, GoodsLineFields) {
     const GoodsLineCase cases[] = {
         {"three fields, the third without ;", "1;a;b\r\n", {}, "1"},
         {"three fields and seven separators", "1;a;b;;;;;;;;\r\n", {"1", "a", "b", "", "", "", "", "", "", ""}, ""},
-        {"tenth field up to a CR LF", "1;2;3;4;5;6;7;8;9;10\r\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, ""},
+        {"tenth field up to a CR LF",
+         "1;2;3;4;5;6;7;8;9;10\r\n",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         ""},
         {"tenth field up to a LF", "1;2;3;4;5;6;7;8;9;10\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, ""},
-        {"tenth field at the end of the file", "1;2;3;4;5;6;7;8;9;10", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, ""},
-        {"stray CRs before a separator and the line end", "1\r\r;2;3;4;5;6;7;8;9;10\r\r\n",
-         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, ""},
-        {"fields after the tenth", "1;2;3;4;5;6;7;8;9;10;11;12;\r\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, ""},
+        {"tenth field at the end of the file",
+         "1;2;3;4;5;6;7;8;9;10",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         ""},
+        {"stray CRs before a separator and the line end",
+         "1\r\r;2;3;4;5;6;7;8;9;10\r\r\n",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         ""},
+        {"fields after the tenth",
+         "1;2;3;4;5;6;7;8;9;10;11;12;\r\n",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         ""},
         {"blanks kept", " 1 ; a b ;;;;;;;;\r\n", {" 1 ", " a b ", "", "", "", "", "", "", "", ""}, ""},
         {"nine separators and nothing more", ";;;;;;;;;\r\n", {"", "", "", "", "", "", "", "", "", ""}, ""},
         {"eight separators", ";;;;;;;;\r\n", {}, ";"},

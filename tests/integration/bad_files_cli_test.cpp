@@ -53,7 +53,9 @@ protected:
         fs::remove_all(dir_);
     }
 
-    void SetUp() override { sim_.emplace(std::vector<std::string>{"--model", "0", "--number", "1", "--state", State()}); }
+    void SetUp() override {
+        sim_.emplace(std::vector<std::string>{"--model", "0", "--number", "1", "--state", State()});
+    }
     void TearDown() override {
         sim_.reset();
         fs::remove(State());
@@ -93,9 +95,12 @@ HugeGoodsFiles* BadFilesCli::huge_ = nullptr;
 std::string NulInLine(int line) {
     return "В строке " + std::to_string(line) + " файла есть нулевой байт: это двоичный файл, а не файл таблицы.";
 }
-std::string TooLong(int line) { return "Строка " + std::to_string(line) + " файла длиннее 1024 байт: это не файл таблицы."; }
+std::string TooLong(int line) {
+    return "Строка " + std::to_string(line) + " файла длиннее 1024 байт: это не файл таблицы.";
+}
 std::string OtherCodePage(const std::string& name) {
-    return "Файл записан в кодировке " + name + ". Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.";
+    return "Файл записан в кодировке " + name +
+           ". Файлы таблиц — текст в кодировке Windows-1251: сохраните файл в ней.";
 }
 
 TEST_F(BadFilesCli, TableFilesThatAreNoTableFilesAreRefused) {

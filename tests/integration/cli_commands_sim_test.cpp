@@ -104,8 +104,9 @@ TEST_F(CliCommandsAgainstSim, BadInputIsRefused) {
     SimProcess sim({"--model", "0", "--number", "1", "--state", Path("state.txt").string()});
     const std::string before = ReadWhole(Path("state.txt"));
 
-    const RunResult badPrice = Cli(sim, "0", {"write", "0", "--in", File("bad.art", "5;Tea;abc;1;1;1;1;0;0;7;\r\n"),
-                                              "--interval", "1", "1", "77"});
+    const RunResult badPrice =
+        Cli(sim, "0",
+            {"write", "0", "--in", File("bad.art", "5;Tea;abc;1;1;1;1;0;0;7;\r\n"), "--interval", "1", "1", "77"});
     EXPECT_EQ(badPrice.status, 4) << badPrice.err;
     EXPECT_NE(badPrice.err.find("\"abc\" не является числом"), std::string::npos) << badPrice.err;
     EXPECT_EQ(ReadWhole(Path("state.txt")), before);
@@ -155,12 +156,12 @@ TEST_F(CliCommandsAgainstSim, SkippingAReportRecordEndsTheRunWithTheLinesReadSoF
 
 TEST_F(CliCommandsAgainstSim, LogoReadIntoABmpAndWrittenBackGivesTheSameRecords) {
     // The first register holds four logo rows; what logo-read saves, logo-write sends to a second.
-    const std::vector<std::string> rows = {LogoText({255, 8}), LogoText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                                         15, 16, 17, 18, 19, 20, 21, 22, 23, 24}),
-                                           LogoText({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                     0, 0, 128}),
-                                           // A whole black row: its read answer is over 100 bytes long.
-                                           LogoText(std::vector<int>(24, 255))};
+    const std::vector<std::string> rows = {
+        LogoText({255, 8}),
+        LogoText({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}),
+        LogoText({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128}),
+        // A whole black row: its read answer is over 100 bytes long.
+        LogoText(std::vector<int>(24, 255))};
     std::string seeds;
     for (std::size_t r = 0; r < rows.size(); ++r) seeds += "136;" + std::to_string(r + 1) + ";" + Hex(rows[r]) + "\n";
     File("seeded.txt", seeds);
@@ -193,8 +194,8 @@ TEST_F(CliCommandsAgainstSim, LogoReadIntoABmpAndWrittenBackGivesTheSameRecords)
 TEST_F(CliCommandsAgainstSim, GoodsBaseOfAGoodsFile) {
     std::string goods = kGoodsRows;
     for (int row = 4; row <= 10000; ++row) goods += ";;;;;;;;;;\r\n";
-    const RunResult run = RunCliProgram(
-        {"goodbase", "--in", File("goods.art", goods), "--out", Path("goodbase.art").string()});
+    const RunResult run =
+        RunCliProgram({"goodbase", "--in", File("goods.art", goods), "--out", Path("goodbase.art").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = CrLfLines(ReadWhole(Path("goodbase.art")));
     ASSERT_EQ(lines.size(), 10000u);
@@ -202,8 +203,8 @@ TEST_F(CliCommandsAgainstSim, GoodsBaseOfAGoodsFile) {
     EXPECT_EQ(lines[9999], ";;;;;;;;;;");
 
     // A goods file that ends early gives the base of the rows it has, with the window's message.
-    const RunResult shortFile = RunCliProgram(
-        {"goodbase", "--in", File("short.art", kGoodsRows), "--out", Path("short-base.art").string()});
+    const RunResult shortFile =
+        RunCliProgram({"goodbase", "--in", File("short.art", kGoodsRows), "--out", Path("short-base.art").string()});
     ASSERT_EQ(shortFile.status, 0) << shortFile.err;
     EXPECT_NE(shortFile.err.find("Число записей в файле=3"), std::string::npos) << shortFile.err;
     const auto shortLines = CrLfLines(ReadWhole(Path("short-base.art")));

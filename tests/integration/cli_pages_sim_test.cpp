@@ -75,7 +75,7 @@ struct PageCase {
 // ---------------------------------------------------------------------------------------------
 // The texts written and what comes back of them.
 
-const std::string kBread = "Хліб житній «Дарницький» нарізний, 500 г, №7";  // 44 characters
+const std::string kBread = "Хліб житній «Дарницький» нарізний, 500 г, №7";            // 44 characters
 const std::string kHeader = "ТОВ «Орванта» — магазин №1, м. Київ, вул. Хрещатик, 1";  // 53
 
 // Goods of the models with ten fields: the name cut to 32 or 40 characters, the price and the
@@ -98,8 +98,8 @@ std::vector<Stored> GoodsRecords(int first, const std::vector<Line>& lines) {
     return stored;
 }
 
-PageCase GridPage(int model, int page, int table, int lines, int fields, std::vector<Line> given,
-                  std::string emptyBack, std::vector<Stored> stored) {
+PageCase GridPage(int model, int page, int table, int lines, int fields, std::vector<Line> given, std::string emptyBack,
+                  std::vector<Stored> stored) {
     PageCase c;
     c.model = model;
     c.page = page;
@@ -244,8 +244,8 @@ void AddDatecsAndNeonPages(std::vector<PageCase>& cases, int model) {
     cases.push_back(GridPage(model, 1, 3, 20, 3, Operators(20, "Іваненко О"), ";;;",
                              {{1, "12345678;Іваненко О;1;"}, {5, ";;;"}, {20, ";Старший ка;0;"}}));
     cases.push_back(GridPage(model, 2, 9, 5, 5, PaymentTypes(!neon), "", PaymentRecords(!neon)));
-    cases.push_back(GridPage(model, 3, 10, 20, 1, Departments(20), ";",
-                             {{1, "Овочі та фрукти з горо;"}, {2, "  Відділ 2  ;"}}));
+    cases.push_back(
+        GridPage(model, 3, 10, 20, 1, Departments(20), ";", {{1, "Овочі та фрукти з горо;"}, {2, "  Відділ 2  ;"}}));
     cases.push_back(GridPage(model, 4, 6, 12, 1, kHeaderLines, ";",
                              {{1, "ТОВ «Орванта» — магазин №1, м. Київ, в;"}, {8, "Рядок вісім;"}, {9, ";"}}));
     // Register parameters: 13 fields on the MP-550T, 11 on the MP-50 Junior (a longer line's
@@ -278,13 +278,12 @@ void AddMp5043Pages(std::vector<PageCase>& cases) {
                                            {5840, kGoodsMp5043[2].back + ";;"}}),
                                  5838));
     cases.push_back(OverInterval(
-        WithDos(GridPage(
-            3, 0, 0, 5840, 11, kGoodsMp5043Dos, ";;;;;;;;;;;",
-            {{1, "101;uk[a fhrm[i  d`pmhv{jh;2.68;1.500;1;2;3;0;7;48200000000123;2900000000017;;;"},
-             {3, "103;MILK 2,5%;1234567.89;0.001;12;;;;;0;;;;"}})),
+        WithDos(GridPage(3, 0, 0, 5840, 11, kGoodsMp5043Dos, ";;;;;;;;;;;",
+                         {{1, "101;uk[a fhrm[i  d`pmhv{jh;2.68;1.500;1;2;3;0;7;48200000000123;2900000000017;;;"},
+                          {3, "103;MILK 2,5%;1234567.89;0.001;12;;;;;0;;;;"}})),
         1));
-    cases.push_back(GridPage(3, 1, 2, 30, 2, kOperatorsMp5043, ";;",
-                             {{1, "Іваненко О;12345678;"}, {30, "Старший ка;;"}}));
+    cases.push_back(
+        GridPage(3, 1, 2, 30, 2, kOperatorsMp5043, ";;", {{1, "Іваненко О;12345678;"}, {30, "Старший ка;;"}}));
     cases.push_back(WithDos(GridPage(3, 1, 2, 30, 2, kOperatorsMp5043Dos, ";;",
                                      {{1, "[b`memjn n;12345678;"}, {2, "j`qhp;0000;"}, {30, "qr`pxhi j`;;"}})));
     // Service type, receipt look and service parameters: an empty field comes back as "0".
@@ -293,10 +292,8 @@ void AddMp5043Pages(std::vector<PageCase>& cases) {
     cases.push_back(Parameters(3, 11, 5, "0;3;1;;1;1;2;3;", "0;3;1;0;1;1;2;3;", "0;3;1;;1;1;2;3;"));
     cases.push_back(Parameters(3, 13, 15, "1;0;1;1;0;;;5;2;1;", "1;0;1;1;0;0;0;5;2;1;", "1;0;1;1;0;;;5;2;1;"));
     // Parameter pages never translate, --dos or not: the small letter stays small.
-    cases.push_back(
-        WithDos(Parameters(3, 13, 15, "1;0;1;1;0;;;5;2;ж;", "1;0;1;1;0;0;0;5;2;ж;", "1;0;1;1;0;;;5;2;ж;")));
-    cases.push_back(
-        GridPage(3, 12, 6, 14, 1, kHeader32, ";", {{1, "ТОВ «Орванта» — магазин №1, м. К;"}, {2, ";"}}));
+    cases.push_back(WithDos(Parameters(3, 13, 15, "1;0;1;1;0;;;5;2;ж;", "1;0;1;1;0;0;0;5;2;ж;", "1;0;1;1;0;;;5;2;ж;")));
+    cases.push_back(GridPage(3, 12, 6, 14, 1, kHeader32, ";", {{1, "ТОВ «Орванта» — магазин №1, м. К;"}, {2, ";"}}));
     cases.push_back(WithDos(GridPage(3, 12, 6, 14, 1, kHeader32Dos, ";",
                                      {{1, "rnb  npb`mr`    l`c`ghm  1, l. j;"}, {14, "d}js]ln g` onjsojs!;"}})));
     cases.push_back(GridPage(3, 23, 30, 6, 2, kBarcodeParameters, "0;0;", {{2, "2;0;"}, {3, "я;b;"}}));
@@ -312,8 +309,7 @@ void AddNeonWPages(std::vector<PageCase>& cases) {
     cases.push_back(GridPage(4, 2, 9, 5, 5, PaymentTypes(true), "", PaymentRecords(true)));
     cases.push_back(GridPage(4, 3, 10, 99, 1, Departments(99), ";",
                              {{1, "Овочі та фрукти з горо;"}, {99, "ЁЖЩЪЫЬЭЮЯ ёжщъыьэюя ¦«;"}}));
-    cases.push_back(
-        GridPage(4, 4, 6, 20, 2, kHeaderNeonW, "¦;;", {{2, "¦;Україна;"}, {3, "1;x;"}, {5, "¦;;"}}));
+    cases.push_back(GridPage(4, 4, 6, 20, 2, kHeaderNeonW, "¦;;", {{2, "¦;Україна;"}, {3, "1;x;"}, {5, "¦;;"}}));
     // Register parameters: eight fields; the three a longer line adds are not sent.
     cases.push_back(Parameters(4, 5, 2, "4;0;0;25;1;0;1;5;6;7;8;", "4;0;0;25;1;0;1;5;", "4;0;0;25;1;0;1;5;"));
     cases.push_back(Parameters(4, 14, 5, "1;192;999;1;1;1;;1;3;2;50;3;", "1;192;999;1;1;1;;1;3;2;50;3;",

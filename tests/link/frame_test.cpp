@@ -63,11 +63,11 @@ TEST(Frame, HostSequencesAreByteExact) {
 
 TEST(Charset, ConvertsHostTextToTheRegisterSet) {
     EXPECT_EQ(ToRegister("abc"), "ABC");
-    EXPECT_EQ(ToRegister("\xA8\xEB\xEA\xE0"), "\x20\x6B\x6A\x60");   // Ёлка
-    EXPECT_EQ(ToRegister("\xBF"), "\x5C");                           // ї
-    EXPECT_EQ(ToRegister("\xFB\xFF"), "\x7E\x7D");                   // ыя
-    EXPECT_EQ(ToHost("\x6B\x6A"), "\xCB\xCA");                       // ЛК
-    EXPECT_EQ(ToHost("\x80\xFF"), "\x80\xFF");                       // no register meaning: unchanged
+    EXPECT_EQ(ToRegister("\xA8\xEB\xEA\xE0"), "\x20\x6B\x6A\x60");  // Ёлка
+    EXPECT_EQ(ToRegister("\xBF"), "\x5C");                          // ї
+    EXPECT_EQ(ToRegister("\xFB\xFF"), "\x7E\x7D");                  // ыя
+    EXPECT_EQ(ToHost("\x6B\x6A"), "\xCB\xCA");                      // ЛК
+    EXPECT_EQ(ToHost("\x80\xFF"), "\x80\xFF");                      // no register meaning: unchanged
 }
 
 TEST(Charset, EveryRegisterByteRoundTrips) {

@@ -64,7 +64,7 @@ TEST_F(LinkTest, GoodReadReturnsTheAnswerText) {
     script_->Answer("S").Reply("15;2;\xC0\xFF;");
     std::string out;
     EXPECT_EQ(link_.ReadRecord(1, 15, 2, out, 0, 0), 8);
-    EXPECT_EQ(out, "15;2;\xC0\xFF;");   // 0xFF stays in a read answer
+    EXPECT_EQ(out, "15;2;\xC0\xFF;");  // 0xFF stays in a read answer
     EXPECT_EQ(HexBytes(script_->sent),
               HexBytes(Preamble() + attention_ + ack_ + Preamble() + BuildFrame("R15;2;") + ack_ + ReadRelease()));
 }
@@ -80,7 +80,7 @@ TEST_F(LinkTest, ReadTranslatesTheAnswerWhenAsked) {
     script_->Answer("S").Reply("1;1;\x6B\x6A\xC5;");
     std::string out;
     EXPECT_EQ(link_.ReadRecord(7, 1, 1, out, 0, 1), 8);
-    EXPECT_EQ(out, "1;1;\xCB\xCA\xC5;");   // 0x80..0xFF pass unchanged
+    EXPECT_EQ(out, "1;1;\xCB\xCA\xC5;");  // 0x80..0xFF pass unchanged
 }
 
 TEST_F(LinkTest, ReadRefusedTenTimesGivesMinus15AfterTenAttempts) {
@@ -128,7 +128,14 @@ TEST_F(LinkTest, UntranslatedWriteSendsHighBytesUnchanged) {
 }
 
 TEST_F(LinkTest, FillBytesInsideStatusAnswersAreDropped) {
-    script_->Bytes(std::string("\x0A" "E\xFF" "\x0D\x00\x00", 6)).Reply("\xFF" "0\xFF");
+    script_
+        ->Bytes(std::string("\x0A"
+                            "E\xFF"
+                            "\x0D\x00\x00",
+                            6))
+        .Reply(
+            "\xFF"
+            "0\xFF");
     EXPECT_GT(link_.WriteRecord(1, 5, 1, "1;", 0, 0), 0);
     EXPECT_EQ(link_.ReceiveBuffer(), "0");
 }
@@ -161,7 +168,7 @@ TEST_F(LinkTest, OverlongAnswersFailWithTheirOwnCode) {
 }
 
 TEST_F(LinkTest, OverlongRequestIsRefusedBeforeAnythingIsSent) {
-    EXPECT_EQ(link_.WriteRecord(1, 1, 1, std::string(192, 'A'), 0, 0), kRequestTooLong);   // "W1;1;" + 192 bytes
+    EXPECT_EQ(link_.WriteRecord(1, 1, 1, std::string(192, 'A'), 0, 0), kRequestTooLong);  // "W1;1;" + 192 bytes
     EXPECT_EQ(script_->sent, "");
     script_->Answer("S").Reply("0");
     EXPECT_EQ(link_.WriteRecord(1, 1, 1, std::string(191, 'A'), 0, 0), 200);
@@ -185,7 +192,7 @@ struct SilenceCase {
     bool write;
     std::function<void(PortScript&)> script;
     int result;
-    bool released;   // a standard release follows the last byte sent
+    bool released;  // a standard release follows the last byte sent
 };
 
 TEST_F(LinkTest, TimeOutAtEachStep) {
@@ -194,8 +201,8 @@ TEST_F(LinkTest, TimeOutAtEachStep) {
         {"read: no attention answer", false, [](PortScript& s) { s.Silence(5); }, kNoAttention, true},
         {"read: no acknowledgement", false, [](PortScript& s) { s.Answer("S").Silence(); }, kBrokenOff, false},
         {"read: no answer", false, [](PortScript& s) { s.Answer("S").Byte(kAck).Silence(); }, kBrokenOff, false},
-        {"read: answer cut", false, [&](PortScript& s) { s.Answer("S").Byte(kAck).Bytes(answer.substr(0, 3)).Silence(); },
-         kBrokenOff, false},
+        {"read: answer cut", false,
+         [&](PortScript& s) { s.Answer("S").Byte(kAck).Bytes(answer.substr(0, 3)).Silence(); }, kBrokenOff, false},
         {"read: no check byte", false,
          [&](PortScript& s) { s.Answer("S").Byte(kAck).Bytes(answer.substr(0, answer.size() - 1)).Silence(); },
          kBrokenOff, false},
@@ -213,8 +220,8 @@ TEST_F(LinkTest, TimeOutAtEachStep) {
         std::string out;
         const int result = c.write ? link_.WriteRecord(1, 1, 1, "1;", 0, 0) : link_.ReadRecord(1, 1, 1, out, 0, 0);
         EXPECT_EQ(result, c.result) << c.name;
-        const bool endsReleased = script_->sent.size() >= StandardRelease().size() &&
-                                  script_->sent.ends_with(StandardRelease());
+        const bool endsReleased =
+            script_->sent.size() >= StandardRelease().size() && script_->sent.ends_with(StandardRelease());
         EXPECT_EQ(endsReleased, c.released) << c.name;
         EXPECT_EQ(platform_.depth, 0) << c.name;
     }
@@ -225,7 +232,7 @@ TEST_F(LinkTest, AttentionTriesFiveTimesThenReleases) {
     EXPECT_EQ(link_.Attention(), 0);
     EXPECT_EQ(script_->sent, Repeat(attention_, 5) + ack_);
     script_->sent.clear();
-    script_->Byte('X').Silence(4);   // a first byte other than 0x0A fails the attempt too
+    script_->Byte('X').Silence(4);  // a first byte other than 0x0A fails the attempt too
     EXPECT_EQ(link_.Attention(), -1);
     EXPECT_EQ(script_->sent, Repeat(attention_, 5) + StandardRelease());
 }

@@ -55,7 +55,7 @@ TEST(Platform, NestedRaisesRestoreOnlyAtTheOutermostLevel) {
     platform.RaisePriority();
     EXPECT_EQ(Scheduling::Now(), raised);
     platform.RestorePriority();
-    EXPECT_EQ(Scheduling::Now(), raised);   // still inside the outer raise
+    EXPECT_EQ(Scheduling::Now(), raised);  // still inside the outer raise
     platform.RestorePriority();
     EXPECT_EQ(Scheduling::Now(), before);
 }
@@ -69,7 +69,7 @@ TEST(Platform, RestoreKeepsANiceValueSetBeforeTheRaise) {
     platform.RaisePriority();
     platform.RestorePriority();
     EXPECT_EQ(Scheduling::Now(), before);
-    setpriority(PRIO_PROCESS, 0, original.nice);   // best effort
+    setpriority(PRIO_PROCESS, 0, original.nice);  // best effort
 }
 
 TEST(Platform, ARaiseNeverLowersAHigherRealTimePriority) {

@@ -68,15 +68,15 @@ TEST_F(PortListTree, KeepsRealPortsInTheSystemOrderAndLeavesOutVirtualTtys) {
     Entry("tty", false);
     Entry("tty0", false);
     Entry("tty12", false);
-    Entry("ttyS0", true, "4\n");      // a 16550A
-    Entry("ttyS1", true, "0\n");      // a placeholder of the 8250 driver: no UART
+    Entry("ttyS0", true, "4\n");  // a 16550A
+    Entry("ttyS1", true, "0\n");  // a placeholder of the 8250 driver: no UART
     Entry("ttyS2", true, "0");
     Entry("ttyS3", true, "14\n");
     Entry("ttyUSB0", true);
     Entry("ttyUSB1", true);
     Entry("ttyACM0", true);
     Entry("ttyAMA0", true, "83\n");
-    Entry("rfcomm0", false);          // bound, not connected: no device link, still a port
+    Entry("rfcomm0", false);  // bound, not connected: no device link, still a port
     Entry("ttyprintk", false);
 
     // "devices" is the fake tree's own folder of link targets: no tty, no device link.
@@ -91,9 +91,7 @@ TEST_F(PortListTree, ATypeThatCannotBeReadKeepsThePort) {
     EXPECT_EQ(ListSerialPortsIn(root_.string()), InDirectoryOrder({"ttyS0", "ttyS1"}));
 }
 
-TEST_F(PortListTree, AnEmptyClassGivesAnEmptyList) {
-    EXPECT_TRUE(ListSerialPortsIn(root_.string()).empty());
-}
+TEST_F(PortListTree, AnEmptyClassGivesAnEmptyList) { EXPECT_TRUE(ListSerialPortsIn(root_.string()).empty()); }
 
 TEST(PortList, AMissingClassFolderGivesAnEmptyList) {
     EXPECT_TRUE(ListSerialPortsIn("/nonexistent/orvanta/class/tty").empty());

@@ -94,14 +94,14 @@ TEST_F(TraceFile, WritesOneLinePerRunOfBytesInEachDirection) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(port->ReadByte(byte));
     }
-    EXPECT_FALSE(port->ReadByte(byte));       // a timeout ends the received run
+    EXPECT_FALSE(port->ReadByte(byte));  // a timeout ends the received run
     port->Write("\x06");
     inner.Queue("\x0D");
     ASSERT_TRUE(port->ReadByte(byte));
-    port->Write("");                            // nothing sent, nothing traced; the run goes on
+    port->Write("");  // nothing sent, nothing traced; the run goes on
     inner.Queue("\x80");
     ASSERT_TRUE(port->ReadByte(byte));
-    port->Write(std::string("\x13\x13", 2));    // a send ends the received run
+    port->Write(std::string("\x13\x13", 2));  // a send ends the received run
     port->Drain();
     EXPECT_TRUE(port->Close());
 
@@ -120,7 +120,7 @@ TEST_F(TraceFile, WritesOneLinePerRunOfBytesInEachDirection) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_LE(Stamp(lines[i - 1]), Stamp(lines[i]));
     }
-    EXPECT_LT(Stamp(lines[0]), 60000.0);   // milliseconds since the trace was opened
+    EXPECT_LT(Stamp(lines[0]), 60000.0);  // milliseconds since the trace was opened
 }
 
 TEST_F(TraceFile, AReceivedRunIsCutEverySixtyFourBytes) {
@@ -215,7 +215,7 @@ TEST_F(TraceFile, TracedOpenerWrapsOpenedPortsAndPassesFailuresOn) {
 
     OpenedPort opened = traced("ttyUSB0", 57700);
     ASSERT_NE(opened.port, nullptr);
-    EXPECT_EQ(dynamic_cast<ScriptedPort*>(opened.port.get()), nullptr);   // wrapped
+    EXPECT_EQ(dynamic_cast<ScriptedPort*>(opened.port.get()), nullptr);  // wrapped
     opened.port->Write("\x0A");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1], std::make_pair(std::string("ttyUSB0"), 57700));
@@ -232,7 +232,7 @@ TEST(Trace, WithoutATraceTheOpenerIsUnchanged) {
     };
     PortOpener same = TracedOpener(inner, nullptr);
     OpenedPort opened = same("ttyS0", 4800);
-    EXPECT_NE(dynamic_cast<ScriptedPort*>(opened.port.get()), nullptr);   // not wrapped
+    EXPECT_NE(dynamic_cast<ScriptedPort*>(opened.port.get()), nullptr);  // not wrapped
 }
 
 TEST_F(TraceFile, CloseReportsTheInnerResult) {

@@ -58,7 +58,8 @@ TEST(EncodeLogo, FullPictureGivesOneRecordOfTwentyFourValuesPerRow) {
         ASSERT_EQ(records.size(), 200u) << static_cast<int>(model);
         for (int r = 0; r < 200; ++r) {
             const std::vector<int> values = Values(records[r]);
-            for (int k = 0; k < 24; ++k) ASSERT_EQ(values[k], PatternByte(r, k)) << "record " << r + 1 << " value " << k;
+            for (int k = 0; k < 24; ++k)
+                ASSERT_EQ(values[k], PatternByte(r, k)) << "record " << r + 1 << " value " << k;
         }
     }
     const std::string white = EncodeLogo(Picture(192, 1), MP550T).at(0);
@@ -92,8 +93,8 @@ TEST(EncodeLogo, RowModelsPadANarrowPictureAndCutAWideOne) {
     };
     // Every pixel of the picture is a dot, so what is not 255 came from padding.
     const Case cases[] = {
-        {"100 wide: 12 full bytes, 4 dots, padding", 100,
-         {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"100 wide: 12 full bytes, 4 dots, padding", 100, {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                                           240, 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
         {"1 wide", 1, {128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"300 wide: cut at 192", 300, std::vector<int>(24, 255)},
         {"193 wide", 193, std::vector<int>(24, 255)},
@@ -226,8 +227,8 @@ TEST(DrawLogoRow, PaintsSetBitsBlackAndClearBitsWhiteAndLeavesTheRest) {
     const Rgb red{255, 0, 0};
     Picture picture(12, 3, red);
     DrawLogoRow(picture, 1, Bytes{0x81, 0x40});
-    const Rgb expectedRow[12] = {kBlack, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kBlack,
-                                 kWhite, kBlack, kWhite, kWhite};
+    const Rgb expectedRow[12] = {kBlack, kWhite, kWhite, kWhite, kWhite, kWhite,
+                                 kWhite, kBlack, kWhite, kBlack, kWhite, kWhite};
     for (int x = 0; x < 12; ++x) {
         EXPECT_EQ(picture.Pixel(x, 1), expectedRow[x]) << x;
         EXPECT_EQ(picture.Pixel(x, 0), red) << x;

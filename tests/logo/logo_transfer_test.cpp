@@ -68,7 +68,7 @@ public:
 
     std::vector<int> ranges;
     std::vector<int> positions;
-    std::vector<int> repaintsAt;  // the bar's position at each repaint
+    std::vector<int> repaintsAt;        // the bar's position at each repaint
     std::vector<std::string> messages;  // what a program shows of each run's outcome
 };
 
@@ -155,8 +155,8 @@ TEST(LogoTransfer, RepeatCountBoundsTheAttemptsAtAFailingRecord) {
             Bench bench;
             bench.reg.failures[2] = c.failuresOfRecord2;
             Picture picture;
-            const Outcome outcome = reading ? bench.Read(picture, 1, c.repeats)
-                                                   : bench.Write(Pattern(192, 5), MP550T, 1, c.repeats);
+            const Outcome outcome =
+                reading ? bench.Read(picture, 1, c.repeats) : bench.Write(Pattern(192, 5), MP550T, 1, c.repeats);
             const std::string what = std::string(reading ? "read" : "write") + ", repeats " + std::to_string(c.repeats);
             EXPECT_EQ(bench.reg.attempts[2], c.attemptsAtRecord2) << what;
             EXPECT_EQ(bench.reg.attempts[3], 1) << what;

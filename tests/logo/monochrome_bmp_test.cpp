@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-
 namespace orvanta::logo {
 namespace {
 
 std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
     return value;
 }
 
@@ -26,10 +26,13 @@ Picture ReadBack(const std::string& bmp) {
     for (int y = 0; y < height; ++y) {
         const std::size_t row = offset + static_cast<std::size_t>(height - 1 - y) * stride;
         for (int x = 0; x < width; ++x) {
-            const bool bit = (static_cast<unsigned char>(bmp.at(row + static_cast<std::size_t>(x / 8))) & (0x80 >> (x % 8))) != 0;
+            const bool bit =
+                (static_cast<unsigned char>(bmp.at(row + static_cast<std::size_t>(x / 8))) & (0x80 >> (x % 8))) != 0;
             const std::size_t entry = 54 + (bit ? 4 : 0);
-            picture.SetPixel(x, y, Rgb{static_cast<std::uint8_t>(bmp.at(entry + 2)), static_cast<std::uint8_t>(bmp.at(entry + 1)),
-                                       static_cast<std::uint8_t>(bmp.at(entry))});
+            picture.SetPixel(
+                x, y,
+                Rgb{static_cast<std::uint8_t>(bmp.at(entry + 2)), static_cast<std::uint8_t>(bmp.at(entry + 1)),
+                    static_cast<std::uint8_t>(bmp.at(entry))});
         }
     }
     return picture;

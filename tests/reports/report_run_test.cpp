@@ -95,9 +95,8 @@ TEST(ReportRun, TakesTheTickedReportsInOrderWithTheirFilesAndRecords) {
         int last;
     };
     const Expected expected[] = {
-        {Articles, "RepArt.dat", 65, 10000}, {Departments, "RepOtd.dat", 74, 99},
-        {Groups, "RepGrp.dat", 75, 99},      {Operators, "RepOperat.dat", 76, 30},
-        {Taxes, "RepNalog.dat", 78, 1},      {Payments, "RepOpl.dat", 77, 1},
+        {Articles, "RepArt.dat", 65, 10000},  {Departments, "RepOtd.dat", 74, 99}, {Groups, "RepGrp.dat", 75, 99},
+        {Operators, "RepOperat.dat", 76, 30}, {Taxes, "RepNalog.dat", 78, 1},      {Payments, "RepOpl.dat", 77, 1},
         {Operations, "RepOperac.dat", 79, 1},
     };
     ASSERT_EQ(plan.steps.size(), std::size(expected));
@@ -151,7 +150,8 @@ TEST(ReportRun, EveryReportTranslatesLikeTheArticlesReport) {
         request.dosEncoding = c.dos;
         const ReportRunPlan plan = PlanReportRun(request);
         ASSERT_FALSE(plan.steps.empty());
-        for (const ReportStep& step : plan.steps) EXPECT_EQ(step.translate, c.translate) << c.what << " " << Report(step.kind).key;
+        for (const ReportStep& step : plan.steps)
+            EXPECT_EQ(step.translate, c.translate) << c.what << " " << Report(step.kind).key;
     }
 }
 

@@ -170,10 +170,8 @@ TEST_F(ReportTransferTest, EveryReportWritesOneLinePerRecordOfTheModel) {
         std::array<std::size_t, kReportCount> lines;
     };
     const Case cases[] = {
-        {MP550T, {10000, 20, 99, 20, 1, 1, 1}},
-        {MP50Junior, {5000, 20, 99, 20, 1, 1, 1}},
-        {Neon, {10000, 20, 99, 20, 1, 1, 1}},
-        {MP5043, {5840, 20, 99, 30, 1, 1, 1}},
+        {MP550T, {10000, 20, 99, 20, 1, 1, 1}}, {MP50Junior, {5000, 20, 99, 20, 1, 1, 1}},
+        {Neon, {10000, 20, 99, 20, 1, 1, 1}},   {MP5043, {5840, 20, 99, 30, 1, 1, 1}},
         {NeonW, {10000, 99, 99, 30, 1, 1, 1}},
     };
     for (const auto& c : cases) {
@@ -243,8 +241,13 @@ TEST_F(ReportTransferTest, OnlyRetryGoesOnAfterAFailedRecord) {
         bool stopLeftSet;
     };
     const Case cases[] = {
-        {"Повторить, then the record reads", {PromptChoice::Retry}, true, Status::ReportsDone, RecordFate::Done,
-         1, false},
+        {"Повторить, then the record reads",
+         {PromptChoice::Retry},
+         true,
+         Status::ReportsDone,
+         RecordFate::Done,
+         1,
+         false},
         {"Завершить операцию", {PromptChoice::Finish}, false, Status::ReportsEnded, RecordFate::Finished, 0, true},
         {"closed without a choice", {}, false, Status::ReportsEnded, RecordFate::Closed, 0, false},
     };

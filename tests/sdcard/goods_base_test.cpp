@@ -29,7 +29,9 @@ TEST(WriteGoodsBase, OneFilledRowGivesTenThousandLines) {
     for (int column = 1; column <= 10; ++column) goods.SetCell(1, column, row[column - 1]);
     const auto lines = Lines(WriteGoodsBase(goods));
     ASSERT_EQ(lines.size(), 10000u);
-    EXPECT_EQ(lines[0], "1;Milk\x96" "1l;12.50;3;1;2;1;0;0;4820000000001;");
+    EXPECT_EQ(lines[0],
+              "1;Milk\x96"
+              "1l;12.50;3;1;2;1;0;0;4820000000001;");
     for (std::size_t i = 1; i < lines.size(); ++i) ASSERT_EQ(lines[i], ";;;;;;;;;;") << i;
     // The grid keeps its spaces: the goods page goes on showing and saving the name as typed.
     EXPECT_EQ(goods.Cell(1, 2), "Milk 1l");
@@ -42,8 +44,12 @@ TEST(WriteGoodsBase, SpacesBecomeTheDashInTheNameOnly) {
     };
     const Case cases[] = {
         {"1", "\xCC\xEE\xEB\xEE\xEA\xEE \xE4\xE5\xF2", "48", "1;\xCC\xEE\xEB\xEE\xEA\xEE\x96\xE4\xE5\xF2;;;;;;;;48;"},
-        {"2", "a  b", "48", "2;a\x96\x96" "b;;;;;;;;48;"},
-        {"3", " ab ", "48", "3;\x96" "ab\x96;;;;;;;;48;"},
+        {"2", "a  b", "48",
+         "2;a\x96\x96"
+         "b;;;;;;;;48;"},
+        {"3", " ab ", "48",
+         "3;\x96"
+         "ab\x96;;;;;;;;48;"},
         {"4", "ab", "48", "4;ab;;;;;;;;48;"},
         {" 5 ", "", "48 20", " 5 ;;;;;;;;;48 20;"},
     };

@@ -112,10 +112,10 @@ TEST(LoadSalesBase, MalformedLineStopsTheLoadNamingFileAndLine) {
          "Неверный формат строки 5 в файле upload.art", 3, 0},
         {"goods line of three fields", UploadFile(2) + "u;1;2;3\r\n" + UploadFile(10000), SalesFile(10000),
          "Неверный формат строки 3 в файле upload.art", 2, 0},
-        {"sales line of one character", UploadFile(10000), SalesFile(7) + ";\r\n", "Неверный формат строки 8 в файле sales.art",
-         10000, 7},
-        {"sales line of five counters", UploadFile(10000), "s;1;2;3;4;5\r\n", "Неверный формат строки 1 в файле sales.art",
-         10000, 0},
+        {"sales line of one character", UploadFile(10000), SalesFile(7) + ";\r\n",
+         "Неверный формат строки 8 в файле sales.art", 10000, 7},
+        {"sales line of five counters", UploadFile(10000), "s;1;2;3;4;5\r\n",
+         "Неверный формат строки 1 в файле sales.art", 10000, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -95,8 +95,8 @@ TEST_F(SettingsFileTest, StartUpReadCreatesAMissingFileAndKeepsTheInitialModelNa
     SettingsFile file(path_);
     const LoadedSettings loaded = file.Load("/srv/reports");
     EXPECT_TRUE(loaded.created);
-    EXPECT_EQ(Get(), std::string(kCreated).replace(std::string(kCreated).find("/home/engineer/work"),
-                                                   19, "/srv/reports"));
+    EXPECT_EQ(Get(),
+              std::string(kCreated).replace(std::string(kCreated).find("/home/engineer/work"), 19, "/srv/reports"));
     EXPECT_EQ(loaded.connection.model, "Datecs MP-550T");
     EXPECT_EQ(loaded.connection.speed, "4800");
     EXPECT_EQ(loaded.connection.port, "COM1");
@@ -144,34 +144,35 @@ TEST_P(LookupTest, FindsOrMisses) {
 // other letters outside 0xC0..0xFF are paired one by one in the code page.
 INSTANTIATE_TEST_SUITE_P(
     SettingsFile, LookupTest,
-    ::testing::Values(
-        LookupCase{"ASCII case", "[COMMUNICATION]\r\nSPEED=9600\r\n", "Communication", "speed", "9600"},
-        LookupCase{"Russian case", "[\xCE\xF2\xF7\xE5\xF2\xFB]\r\nkey=v\r\n", "\xCE\xD2\xD7\xC5\xD2\xDB", "KEY", "v"},
-        LookupCase{"Yi", "[s]\r\n\xAF=1\r\n", "s", "\xBF", "1"},
-        LookupCase{"Ghe with upturn", "[s]\r\n\xA5=1\r\n", "s", "\xB4", "1"},
-        LookupCase{"Yo", "[s]\r\n\xB8=1\r\n", "s", "\xA8", "1"},
-        LookupCase{"Byelorussian-Ukrainian I", "[s]\r\n\xB2=1\r\n", "s", "\xB3", "1"},
-        LookupCase{"Ye", "[s]\r\n\xAA=1\r\n", "s", "\xBA", "1"},
-        LookupCase{"Short U", "[s]\r\n\xA1=1\r\n", "s", "\xA2", "1"},
-        LookupCase{"Je is not i", "[s]\r\n\xA3=1\r\n", "s", "\xB3", "<default>"},
-        LookupCase{"Cyrillic A is not NBSP", "[s]\r\n\xC0=1\r\n", "s", "\xA0", "<default>"},
-        LookupCase{"Latin is not Cyrillic", "[s]\r\nA=1\r\n", "s", "\xC0", "<default>"},
-        LookupCase{"blanks around names and equals", "  [ Reports ]  \r\n\t Art \t=\t x.dat \r\n", "Reports", "Art", "x.dat"},
-        LookupCase{"LF line ends", "[a]\nk=1\n[b]\nk=2\n", "b", "k", "2"},
-        LookupCase{"key of another section", "[a]\r\nk=1\r\n[b]\r\n", "b", "k", "<default>"},
-        LookupCase{"key before any section", "k=1\r\n[a]\r\n", "a", "k", "<default>"},
-        LookupCase{"commented-out key", "[a]\r\n;k=1\r\n", "a", "k", "<default>"},
-        LookupCase{"first section of a name wins", "[a]\r\nk=1\r\n[b]\r\n[A]\r\nk=2\r\n", "a", "k", "1"},
-        LookupCase{"first key of a name wins", "[a]\r\nk=1\r\nK=2\r\n", "a", "k", "1"},
-        LookupCase{"empty value is a value", "[a]\r\nk=\r\n", "a", "k", ""},
-        LookupCase{"value keeps later equals signs", "[a]\r\nk=x=y\r\n", "a", "k", "x=y"},
-        LookupCase{"double quotes", "[a]\r\nk=\"COM 3\"\r\n", "a", "k", "COM 3"},
-        LookupCase{"single quotes keep inner blanks", "[a]\r\nk=  ' x '  \r\n", "a", "k", " x "},
-        LookupCase{"one pair only", "[a]\r\nk=\"\"x\"\"\r\n", "a", "k", "\"x\""},
-        LookupCase{"mismatched quotes stay", "[a]\r\nk=\"x'\r\n", "a", "k", "\"x'"},
-        LookupCase{"a lone quote stays", "[a]\r\nk=\"\r\n", "a", "k", "\""},
-        LookupCase{"empty quotes", "[a]\r\nk=\"\"\r\n", "a", "k", ""},
-        LookupCase{"no final line end", "[a]\r\nk=last", "a", "k", "last"}),
+    ::testing::Values(LookupCase{"ASCII case", "[COMMUNICATION]\r\nSPEED=9600\r\n", "Communication", "speed", "9600"},
+                      LookupCase{"Russian case", "[\xCE\xF2\xF7\xE5\xF2\xFB]\r\nkey=v\r\n", "\xCE\xD2\xD7\xC5\xD2\xDB",
+                                 "KEY", "v"},
+                      LookupCase{"Yi", "[s]\r\n\xAF=1\r\n", "s", "\xBF", "1"},
+                      LookupCase{"Ghe with upturn", "[s]\r\n\xA5=1\r\n", "s", "\xB4", "1"},
+                      LookupCase{"Yo", "[s]\r\n\xB8=1\r\n", "s", "\xA8", "1"},
+                      LookupCase{"Byelorussian-Ukrainian I", "[s]\r\n\xB2=1\r\n", "s", "\xB3", "1"},
+                      LookupCase{"Ye", "[s]\r\n\xAA=1\r\n", "s", "\xBA", "1"},
+                      LookupCase{"Short U", "[s]\r\n\xA1=1\r\n", "s", "\xA2", "1"},
+                      LookupCase{"Je is not i", "[s]\r\n\xA3=1\r\n", "s", "\xB3", "<default>"},
+                      LookupCase{"Cyrillic A is not NBSP", "[s]\r\n\xC0=1\r\n", "s", "\xA0", "<default>"},
+                      LookupCase{"Latin is not Cyrillic", "[s]\r\nA=1\r\n", "s", "\xC0", "<default>"},
+                      LookupCase{"blanks around names and equals", "  [ Reports ]  \r\n\t Art \t=\t x.dat \r\n",
+                                 "Reports", "Art", "x.dat"},
+                      LookupCase{"LF line ends", "[a]\nk=1\n[b]\nk=2\n", "b", "k", "2"},
+                      LookupCase{"key of another section", "[a]\r\nk=1\r\n[b]\r\n", "b", "k", "<default>"},
+                      LookupCase{"key before any section", "k=1\r\n[a]\r\n", "a", "k", "<default>"},
+                      LookupCase{"commented-out key", "[a]\r\n;k=1\r\n", "a", "k", "<default>"},
+                      LookupCase{"first section of a name wins", "[a]\r\nk=1\r\n[b]\r\n[A]\r\nk=2\r\n", "a", "k", "1"},
+                      LookupCase{"first key of a name wins", "[a]\r\nk=1\r\nK=2\r\n", "a", "k", "1"},
+                      LookupCase{"empty value is a value", "[a]\r\nk=\r\n", "a", "k", ""},
+                      LookupCase{"value keeps later equals signs", "[a]\r\nk=x=y\r\n", "a", "k", "x=y"},
+                      LookupCase{"double quotes", "[a]\r\nk=\"COM 3\"\r\n", "a", "k", "COM 3"},
+                      LookupCase{"single quotes keep inner blanks", "[a]\r\nk=  ' x '  \r\n", "a", "k", " x "},
+                      LookupCase{"one pair only", "[a]\r\nk=\"\"x\"\"\r\n", "a", "k", "\"x\""},
+                      LookupCase{"mismatched quotes stay", "[a]\r\nk=\"x'\r\n", "a", "k", "\"x'"},
+                      LookupCase{"a lone quote stays", "[a]\r\nk=\"\r\n", "a", "k", "\""},
+                      LookupCase{"empty quotes", "[a]\r\nk=\"\"\r\n", "a", "k", ""},
+                      LookupCase{"no final line end", "[a]\r\nk=last", "a", "k", "last"}),
     [](const ::testing::TestParamInfo<LookupCase>& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(SettingsFileTest, MissingOrUnreadableFileReadsAsTheDefault) {
@@ -192,8 +193,8 @@ TEST_F(SettingsFileTest, ConnectionValuesAreCutTo29AndReportValuesTo499) {
     const std::string directory(600, 'd');
     const std::string art(499, 'a');
     Put("[Communication]\r\nSpeed=" + speed + "\r\nSerialPort=" + port + "\r\nNumECR=" + number +
-        "\r\n[TypeECR]\r\nECR=\"" + std::string(35, 'm') + "\"\r\n[Reports]\r\nDirectory=" +
-        directory + "\r\nArt=" + art + "\r\n");
+        "\r\n[TypeECR]\r\nECR=\"" + std::string(35, 'm') + "\"\r\n[Reports]\r\nDirectory=" + directory +
+        "\r\nArt=" + art + "\r\n");
     SettingsFile file(path_);
     const ConnectionSettings connection = file.ReadConnection();
     EXPECT_EQ(connection.speed, speed.substr(0, 29));
@@ -266,8 +267,9 @@ TEST_F(SettingsFileTest, WrittenValuesReadBackUnchanged) {
         high += static_cast<char>(byte);
     }
     const std::vector<std::string> values = {
-        "", "4800", " leading", "trailing\t", "\"quoted\"", "'single'", "\"", "a=b", "; x",
-        "[not a section]", high, std::string("nul\0inside", 10), " \"both\" ",
+        "",           "4800", " leading", "trailing\t",      "\"quoted\"", "'single'",
+        "\"",         "a=b",  "; x",      "[not a section]", high,         std::string("nul\0inside", 10),
+        " \"both\" ",
     };
     SettingsFile file(path_);
     for (const std::string& value : values) {
@@ -299,8 +301,18 @@ TEST_F(SettingsFileTest, RegisterNumberIsStoredOnlyFromOneToFive) {
         bool stored;
     };
     const std::vector<Case> cases = {
-        {"1", true}, {"5", true}, {"05", true}, {"0", false}, {"6", false}, {"12", false},
-        {"", false}, {"-1", false}, {"+3", false}, {" 3", false}, {"3a", false}, {"000", false},
+        {"1", true},
+        {"5", true},
+        {"05", true},
+        {"0", false},
+        {"6", false},
+        {"12", false},
+        {"", false},
+        {"-1", false},
+        {"+3", false},
+        {" 3", false},
+        {"3a", false},
+        {"000", false},
         {"100000000000000000000003", false},
     };
     for (const Case& c : cases) {

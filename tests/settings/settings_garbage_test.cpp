@@ -71,7 +71,8 @@ TEST_F(SettingsGarbage, GarbageAroundTheEntriesIsPassedOverAndKept) {
     static const char kNul[] = "Speed\0=1200\r\n[Comm\0unication]\r\nSpeed=2400\r\n";
     const std::string nul(kNul, sizeof kNul - 1);
     std::string tenMegabytes;
-    while (tenMegabytes.size() < (std::size_t{10} << 20)) tenMegabytes += "; a line that a tool wrote again and again\r\n";
+    while (tenMegabytes.size() < (std::size_t{10} << 20))
+        tenMegabytes += "; a line that a tool wrote again and again\r\n";
     struct Case {
         const char* what;
         std::string before;
@@ -160,11 +161,14 @@ TEST_F(SettingsGarbage, DuplicatesTheFirstCountsForReadAndWrite) {
 // bytes applies to them as to any other; the window then finds no such speed or model and shows its
 // first item.
 TEST_F(SettingsGarbage, OddValuesAreGivenAsTheyStand) {
-    const std::string nulSpeed("96\0" "00", 5);
+    const std::string nulSpeed(
+        "96\0"
+        "00",
+        5);
     const std::string utf8Directory = "/home/инженер/отчёты";
     const std::string longUtf8(600, '\xD0');
-    Put("[Communication]\r\nSpeed=" + nulSpeed + "\r\n[TypeECR]\r\nECR=Неон\r\n[Reports]\r\nDirectory=" +
-        utf8Directory + "\r\nArt=" + longUtf8 + "\r\n");
+    Put("[Communication]\r\nSpeed=" + nulSpeed +
+        "\r\n[TypeECR]\r\nECR=Неон\r\n[Reports]\r\nDirectory=" + utf8Directory + "\r\nArt=" + longUtf8 + "\r\n");
     SettingsFile file(path_);
     EXPECT_EQ(file.ReadConnection().speed, nulSpeed);
     EXPECT_EQ(file.ReadConnection().model, "Неон");

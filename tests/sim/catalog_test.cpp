@@ -13,18 +13,18 @@ TEST(Catalog, RecordCountsByModel) {
         int counts[kModelCount];
     };
     const Row rows[] = {
-        {0, {10000, 5000, 10000, 5840, 10000}},   // goods
-        {1, {0, 0, 0, 1, 0}},                     // service type
-        {2, {1, 1, 1, 30, 1}},                    // register parameters; operators on the MP-50.43
-        {3, {20, 20, 20, 0, 30}},                 // operators
-        {5, {1, 1, 1, 1, 1}},                     // receipt parameters or look
-        {6, {12, 12, 12, 14, 20}},                // header and advertising text
-        {8, {1, 1, 1, 0, 0}},                     // service parameters
-        {9, {5, 5, 5, 5, 5}},                     // payment types
-        {10, {20, 20, 20, 0, 99}},                // departments
-        {11, {0, 0, 0, 0, 5}},                    // weight barcode formats
+        {0, {10000, 5000, 10000, 5840, 10000}},  // goods
+        {1, {0, 0, 0, 1, 0}},                    // service type
+        {2, {1, 1, 1, 30, 1}},                   // register parameters; operators on the MP-50.43
+        {3, {20, 20, 20, 0, 30}},                // operators
+        {5, {1, 1, 1, 1, 1}},                    // receipt parameters or look
+        {6, {12, 12, 12, 14, 20}},               // header and advertising text
+        {8, {1, 1, 1, 0, 0}},                    // service parameters
+        {9, {5, 5, 5, 5, 5}},                    // payment types
+        {10, {20, 20, 20, 0, 99}},               // departments
+        {11, {0, 0, 0, 0, 5}},                   // weight barcode formats
         {12, {0, 0, 0, 0, 1}},
-        {13, {0, 0, 0, 0, 9}},                    // refund operations
+        {13, {0, 0, 0, 0, 9}},  // refund operations
         {14, {0, 0, 0, 0, 1}},
         {15, {0, 0, 0, 1, 1}},
         {16, {0, 0, 0, 0, 1}},
@@ -37,7 +37,7 @@ TEST(Catalog, RecordCountsByModel) {
         {77, {1, 1, 1, 1, 1}},
         {78, {1, 1, 1, 1, 1}},
         {79, {1, 1, 1, 1, 1}},
-        {136, {200, 200, 200, 200, 999}},         // logo
+        {136, {200, 200, 200, 200, 999}},  // logo
         {4, {0, 0, 0, 0, 0}},
         {7, {0, 0, 0, 0, 0}},
         {64, {0, 0, 0, 0, 0}},
@@ -71,9 +71,19 @@ TEST(Catalog, TablesAreListedInAscendingOrder) {
 
 TEST(Catalog, ModelsByNumberOrName) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"0", 0}, {"4", 4}, {"Datecs MP-550T", 0}, {"datecs mp-50 junior", 1}, {"NEON", 2},
-        {"Datecs MP-50.43", 3}, {"neon-w", 4}, {"5", std::nullopt}, {"-1", std::nullopt},
-        {"Neon ", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}, {"MP-550T", std::nullopt},
+        {"0", 0},
+        {"4", 4},
+        {"Datecs MP-550T", 0},
+        {"datecs mp-50 junior", 1},
+        {"NEON", 2},
+        {"Datecs MP-50.43", 3},
+        {"neon-w", 4},
+        {"5", std::nullopt},
+        {"-1", std::nullopt},
+        {"Neon ", std::nullopt},
+        {"", std::nullopt},
+        {"1x", std::nullopt},
+        {"MP-550T", std::nullopt},
     };
     // The simulator takes its --model as the command line and the window name models.
     const auto parse = [](std::string_view text) -> std::optional<int> {

@@ -7,12 +7,34 @@ namespace orvanta::sim {
 namespace {
 
 TEST(Options, TakesEveryOption) {
-    const ParsedOptions parsed = ParseOptions({"--model", "neon-w", "--number=42", "--link", "/tmp/ecr", "--state",
-                                               "s.txt", "--speed", "57700", "--silent", "--silent-after", "0",
-                                               "--refuse-requests", "--answer-e", "--error-record", "0:5",
-                                               "--error-record=136:200", "--corrupt-every", "3", "--ff-inside",
-                                               "--delay", "250", "--byte-delay", "5", "--usb-frames", "1",
-                                               "--close-after", "7"});
+    const ParsedOptions parsed = ParseOptions({"--model",
+                                               "neon-w",
+                                               "--number=42",
+                                               "--link",
+                                               "/tmp/ecr",
+                                               "--state",
+                                               "s.txt",
+                                               "--speed",
+                                               "57700",
+                                               "--silent",
+                                               "--silent-after",
+                                               "0",
+                                               "--refuse-requests",
+                                               "--answer-e",
+                                               "--error-record",
+                                               "0:5",
+                                               "--error-record=136:200",
+                                               "--corrupt-every",
+                                               "3",
+                                               "--ff-inside",
+                                               "--delay",
+                                               "250",
+                                               "--byte-delay",
+                                               "5",
+                                               "--usb-frames",
+                                               "1",
+                                               "--close-after",
+                                               "7"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimOptions& o = *parsed.options;
     EXPECT_EQ(o.config.model, 4);
@@ -44,10 +66,25 @@ TEST(Options, TakesEveryOption) {
 TEST(Options, RefusesBadCommandLines) {
     const std::vector<std::string> base = {"--model", "0", "--number", "1"};
     const std::vector<std::vector<std::string>> extras = {
-        {"--number", "0"}, {"--number", "100"}, {"--number", "x"}, {"--model", "5"}, {"--model", "Neon X"},
-        {"--speed", "0"}, {"--delay", "-1"}, {"--silent-after", "-1"}, {"--corrupt-every", "0"},
-        {"--error-record", "5"}, {"--error-record", "a:1"}, {"--error-record", "1:"}, {"--silent=1"},
-        {"--link", ""}, {"--unknown"}, {"extra"}, {"--delay"}, {"--usb-frames", "0"}, {"--close-after", "-1"},
+        {"--number", "0"},
+        {"--number", "100"},
+        {"--number", "x"},
+        {"--model", "5"},
+        {"--model", "Neon X"},
+        {"--speed", "0"},
+        {"--delay", "-1"},
+        {"--silent-after", "-1"},
+        {"--corrupt-every", "0"},
+        {"--error-record", "5"},
+        {"--error-record", "a:1"},
+        {"--error-record", "1:"},
+        {"--silent=1"},
+        {"--link", ""},
+        {"--unknown"},
+        {"extra"},
+        {"--delay"},
+        {"--usb-frames", "0"},
+        {"--close-after", "-1"},
     };
     for (const auto& extra : extras) {
         std::vector<std::string> args = base;

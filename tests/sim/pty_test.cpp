@@ -127,7 +127,8 @@ TEST(Program, AnswersOnItsTerminalAcrossClients) {
             ASSERT_TRUE(client.IsOpen());
             client.Send(link::AttentionCall("05"));
             EXPECT_EQ(client.Receive(status.size()), status);
-            client.Send(link::HostAcknowledgement() + link::Preamble() + link::BuildFrame("W3;2;1;\xC8\xE2\xE0\xED;0;"));
+            client.Send(link::HostAcknowledgement() + link::Preamble() +
+                        link::BuildFrame("W3;2;1;\xC8\xE2\xE0\xED;0;"));
             const std::string answer = "\x06" + link::BuildFrame(kWriteDoneText);
             EXPECT_EQ(client.Receive(answer.size()), answer);
             client.Send(link::HostAcknowledgement() + link::WriteRelease());

@@ -16,7 +16,7 @@ const std::string kRefusal(1, '\x15');
 struct Answer {
     std::string text;
     bool intact = false;
-    bool halfZero = false;   // at least one of the two check halves ended at zero
+    bool halfZero = false;  // at least one of the two check halves ended at zero
 };
 
 Answer TakeAnswerFrame(std::string_view frame) {
@@ -93,7 +93,9 @@ TEST_F(RegisterTest, WhatWasWrittenReadsBackByteForByte) {
     for (int byte = 1; byte < 256; ++byte) {
         if (byte != 0x0D) record.push_back(static_cast<char>(byte));
     }
-    record += "\x11\x11" "07\x13\x13;";
+    record +=
+        "\x11\x11"
+        "07\x13\x13;";
     EXPECT_EQ(AnswerTo("W0;10000;" + record), kWriteDoneText);
     EXPECT_EQ(AnswerTo("R0;10000;"), "0;10000;" + record);
     // The bytes inside the frame were not taken for a call or a release: the register went on.
@@ -121,24 +123,15 @@ TEST_F(RegisterTest, RefusesWithEWhatTheModelDoesNotHold) {
         std::string request;
     };
     const Case cases[] = {
-        {1, "R0;5001;"},    // beyond the Junior's 5000 goods
-        {1, "W0;5001;x;"},
-        {3, "R0;5841;"},
-        {0, "R0;0;"},       // records count from 1
-        {0, "R3;21;"},      // 20 operators
-        {3, "R10;1;"},      // no departments table on the MP-50.43
-        {4, "R30;1;"},      // no barcode parameters on the Neon-W
-        {0, "R11;1;"},      // weight barcodes are the Neon-W's
-        {0, "R2;2;"},       // a parameter table has one record
-        {0, "R137;1;"},
-        {0, "X0;1;"},       // malformed requests
-        {0, "R0;1"},
-        {0, "R0;1;x"},
-        {0, "R;1;"},
-        {0, "R-1;1;"},
-        {0, "W0;"},
-        {0, "R0;1234567890;"},
-        {0, ""},
+        {1, "R0;5001;"},                                   // beyond the Junior's 5000 goods
+        {1, "W0;5001;x;"}, {3, "R0;5841;"}, {0, "R0;0;"},  // records count from 1
+        {0, "R3;21;"},                                     // 20 operators
+        {3, "R10;1;"},                                     // no departments table on the MP-50.43
+        {4, "R30;1;"},                                     // no barcode parameters on the Neon-W
+        {0, "R11;1;"},                                     // weight barcodes are the Neon-W's
+        {0, "R2;2;"},                                      // a parameter table has one record
+        {0, "R137;1;"},    {0, "X0;1;"},                   // malformed requests
+        {0, "R0;1"},       {0, "R0;1;x"},   {0, "R;1;"},  {0, "R-1;1;"}, {0, "W0;"}, {0, "R0;1234567890;"}, {0, ""},
     };
     for (const Case& c : cases) {
         Make(c.model);

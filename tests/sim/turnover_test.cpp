@@ -24,8 +24,8 @@ constexpr std::size_t kLongestLine = 198;
 // text taken out of the answer frame.
 std::string Read(SimulatedRegister& simulated, int table, int record) {
     simulated.Feed(link::AttentionCall(link::AddressDigits(1)) + link::HostAcknowledgement());
-    const std::string reply = simulated.Feed(link::Preamble() + link::BuildFrame("R" + std::to_string(table) + ";" +
-                                                                                   std::to_string(record) + ";"));
+    const std::string reply = simulated.Feed(
+        link::Preamble() + link::BuildFrame("R" + std::to_string(table) + ";" + std::to_string(record) + ";"));
     simulated.Feed(link::HostAcknowledgement() + link::ReadRelease());
     // 0x06, then 0x0A, the text, 0x0D and the two check bytes.
     if (reply.size() < 5 || reply[0] != '\x06') return "(no answer)";

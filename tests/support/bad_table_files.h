@@ -63,7 +63,9 @@ inline std::string PngStart() {
     return std::string(kStart, sizeof kStart - 1) + RandomBytes(2000, 7);
 }
 inline std::string ElfStart() {
-    static const char kStart[] = "\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0\x01\0\0\0";
+    static const char kStart[] =
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0\x01\0\0\0";
     return std::string(kStart, sizeof kStart - 1) + RandomBytes(4000, 11);
 }
 

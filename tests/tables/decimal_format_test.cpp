@@ -62,8 +62,8 @@ TEST(DecimalFormat, RoundsTheDecimalTextHalfAwayFromZero) {
 
 TEST(DecimalFormat, RefusesTextThatIsNoNumber) {
     const std::string cases[] = {
-        "",    "   ", "abc", "12,5", "1 000", ".",   "-",   "+",   "--1", "1.2.3",
-        "1e",  "1e+", "e5",  "0x10", "inf",   "nan", "12abc", "1e3.5", "1.5e", "\xC0",
+        "",   "   ", "abc", "12,5", "1 000", ".",   "-",     "+",     "--1",  "1.2.3",
+        "1e", "1e+", "e5",  "0x10", "inf",   "nan", "12abc", "1e3.5", "1.5e", "\xC0",
     };
     for (const auto& text : cases) EXPECT_EQ(FormatDecimal(text, 2), std::nullopt) << '"' << text << '"';
 }

@@ -68,8 +68,7 @@ TEST(DefaultRecords, EveryStatedTextOfEveryModel) {
 
 TEST(DefaultRecords, TheMp550TSampleNameIsCyrillic) {
     // "МР-550Т" is spelled with the Cyrillic letters М, Р and Т, not the Latin M, P and T.
-    EXPECT_EQ(DefaultRecordText(4, M::MP550T, 3, kDefaultClearPassword),
-              std::string(12, ' ') + "\xCC\xD0-550\xD2;");
+    EXPECT_EQ(DefaultRecordText(4, M::MP550T, 3, kDefaultClearPassword), std::string(12, ' ') + "\xCC\xD0-550\xD2;");
 }
 
 TEST(DefaultRecords, OperatorPasswordComesFromTheCaller) {
@@ -81,12 +80,10 @@ TEST(DefaultRecords, OperatorPasswordComesFromTheCaller) {
 
 TEST(DefaultRecords, NoneWhereNothingIsCleared) {
     const DefaultCase cases[] = {
-        {2, M::MP550T, 1, {}},    // the first payment type is never written
-        {2, M::MP550T, 6, {}},
-        {0, M::MP550T, 0, {}},
-        {5, M::MP550T, 1, {}},    // a parameter page
-        {15, M::Neon, 1, {}},     // a grid page without defaults
-        {12, M::NeonW, 1, {}},    // the MP-50.43 header page has no Neon-W lines
+        {2, M::MP550T, 1, {}},  // the first payment type is never written
+        {2, M::MP550T, 6, {}},  {0, M::MP550T, 0, {}}, {5, M::MP550T, 1, {}},  // a parameter page
+        {15, M::Neon, 1, {}},                                                  // a grid page without defaults
+        {12, M::NeonW, 1, {}},  // the MP-50.43 header page has no Neon-W lines
         {22, M::MP550T, 1, {}},
     };
     for (const auto& c : cases) {

@@ -51,15 +51,30 @@ TEST(GridRecord, BuildsTheRecordOfTheRow) {
          "15;" + bread + ";12.50;0.000;1;2;1;0;0;123;;;;"},
         {"empty goods row, MP-550T", 0, M::MP550T, {}, ";;0.00;0.000;;;;;;0;"},
         {"empty goods row, MP-50.43", 0, M::MP5043, {}, ";;0.00;0.000;;;;;;;;;;"},
-        {"payment type", 2, M::MP550T, {{1, "1"}, {2, ""}, {3, std::string("Картка"_cp1251)}, {4, "0"}, {5, ""}},
+        {"payment type",
+         2,
+         M::MP550T,
+         {{1, "1"}, {2, ""}, {3, std::string("Картка"_cp1251)}, {4, "0"}, {5, ""}},
          std::string("1;0;Картка;0;0;"_cp1251)},
-        {"operator, Neon-W", 1, M::NeonW, {{1, "1234567890"}, {2, std::string("Касир"_cp1251)}, {3, "1"}},
+        {"operator, Neon-W",
+         1,
+         M::NeonW,
+         {{1, "1234567890"}, {2, std::string("Касир"_cp1251)}, {3, "1"}},
          std::string("12345678;Касир;1;"_cp1251)},
-        {"operator, MP-50.43: name then password", 1, M::MP5043, {{1, "ABCDEFGHIJKL"}, {2, "1234567890"}, {3, "1"}},
+        {"operator, MP-50.43: name then password",
+         1,
+         M::MP5043,
+         {{1, "ABCDEFGHIJKL"}, {2, "1234567890"}, {3, "1"}},
          "ABCDEFGHIJ;12345678;"},
-        {"Neon-W header with an empty width", 4, M::NeonW, {{2, std::string("Україна"_cp1251)}},
+        {"Neon-W header with an empty width",
+         4,
+         M::NeonW,
+         {{2, std::string("Україна"_cp1251)}},
          "\xA6;" + std::string("Україна;"_cp1251)},
-        {"Neon-W header width and a 40-byte text", 4, M::NeonW, {{1, "10"}, {2, Repeat('h', 40)}},
+        {"Neon-W header width and a 40-byte text",
+         4,
+         M::NeonW,
+         {{1, "10"}, {2, Repeat('h', 40)}},
          "1;" + Repeat('h', 32) + ";"},
         {"weight barcode formats", 15, M::Neon, {{1, "21"}, {3, "5"}, {6, "x"}}, "2;0;5;0;0;x;"},
         {"barcode parameters", 23, M::MP5043, {{2, "3"}}, "0;3;"},
@@ -67,7 +82,11 @@ TEST(GridRecord, BuildsTheRecordOfTheRow) {
         {"header, 38 bytes", 4, M::MP550T, {{1, Repeat('h', 45)}}, Repeat('h', 38) + ";"},
         {"header of the MP-50.43 page, 32 bytes", 12, M::MP5043, {{1, Repeat('h', 45)}}, Repeat('h', 32) + ";"},
         {"refund operation, 32 bytes", 17, M::NeonW, {{1, Repeat('r', 45)}}, Repeat('r', 32) + ";"},
-        {"payment type name of 15 bytes is whole", 2, M::Neon, {{3, Repeat('n', 15)}}, "0;0;" + Repeat('n', 15) + ";0;0;"},
+        {"payment type name of 15 bytes is whole",
+         2,
+         M::Neon,
+         {{3, Repeat('n', 15)}},
+         "0;0;" + Repeat('n', 15) + ";0;0;"},
         {"payment type name cut to 20", 2, M::Neon, {{3, Repeat('n', 25)}}, "0;0;" + Repeat('n', 20) + ";0;0;"},
         {"cells are not trimmed and a ; is not escaped", 3, M::MP550T, {{1, " a;b "}}, " a;b ;"},
     };
@@ -81,8 +100,8 @@ TEST(GridRecord, BuildsTheRecordOfTheRow) {
 TEST(GridRecord, CutsTextFieldsByModel) {
     struct CutCase {
         M model;
-        std::size_t name;      // bytes of a 45-byte goods name that are sent
-        std::size_t barcode;   // bytes of a 14-digit barcode that are sent
+        std::size_t name;          // bytes of a 45-byte goods name that are sent
+        std::size_t barcode;       // bytes of a 14-digit barcode that are sent
         std::size_t operatorName;  // bytes of a 25-byte operator name that are sent
     };
     const CutCase cases[] = {

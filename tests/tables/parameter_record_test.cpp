@@ -67,7 +67,10 @@ TEST(ParameterRecord, TrimsControlCodesAtBothEndsOnly) {
         {"\t7\r\n", "7"},
         {std::string("\0 5\x1F", 4), "5"},
         {" a b ", "a b"},
-        {"\xA0" "1\xA0", "\xA0" "1\xA0"},  // the no-break space of Windows-1251 is text, not a blank
+        {"\xA0"
+         "1\xA0",
+         "\xA0"
+         "1\xA0"},  // the no-break space of Windows-1251 is text, not a blank
         {"1;2", "1;2"},
     };
     for (const auto& c : cases) {
@@ -93,8 +96,7 @@ TEST(ParameterRecord, RefusesARecordTooLongForOneRequest) {
     const RecordResult tooLong = BuildParameterRecord(20, M::NeonW, EditTexts{{"Edit117", std::string(186, 'x')}});
     ASSERT_FALSE(tooLong.Ok());
     EXPECT_EQ(tooLong.error->kind, RecordError::Kind::TooLong);
-    EXPECT_EQ(DescribeRecordError(*tooLong.error, ""),
-              "Запись не помещается в запрос к ЭККА (длиннее 196 символов)");
+    EXPECT_EQ(DescribeRecordError(*tooLong.error, ""), "Запись не помещается в запрос к ЭККА (длиннее 196 символов)");
 }
 
 TEST(ParameterRecord, NoRecordForAPageWithoutEdits) {

@@ -15,7 +15,9 @@ TEST(Cp1251, EveryByteSurvivesTheWayToUtf8AndBack) {
 
 TEST(Cp1251, KnownCharacters) {
     EXPECT_EQ(Cp1251ToUtf8("\xC0\xFF\xA8\xB8\xB2\xBF\x88\x98"), "АяЁёІї€\u0098");
-    EXPECT_EQ(Utf8ToCp1251("Ёлка №5").bytes, "\xA8\xEB\xEA\xE0 \xB9" "5");
+    EXPECT_EQ(Utf8ToCp1251("Ёлка №5").bytes,
+              "\xA8\xEB\xEA\xE0 \xB9"
+              "5");
 }
 
 TEST(Cp1251, RefusesWhatHasNoByte) {
@@ -25,10 +27,8 @@ TEST(Cp1251, RefusesWhatHasNoByte) {
         std::string character;
     };
     const Case cases[] = {
-        {"ab✓c", 2, "✓"},
-        {"Ω", 0, "Ω"},
-        {"x\xFFy", 1, "\xFF"},        // malformed UTF-8
-        {"x\xD0", 1, "\xD0"},         // cut in the middle of a character
+        {"ab✓c", 2, "✓"},     {"Ω", 0, "Ω"}, {"x\xFFy", 1, "\xFF"},  // malformed UTF-8
+        {"x\xD0", 1, "\xD0"},                                        // cut in the middle of a character
         {"😀", 0, "😀"},
     };
     for (const auto& c : cases) {

@@ -23,25 +23,24 @@ TEST_P(WriteIntervalTest, AcceptsOrRefuses) {
     EXPECT_EQ(check.message, c.accepted ? "" : kBadIntervalText) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteIntervalTest,
-    ::testing::Values(IntervalCase{"rows 10 to 12 to records from 500", {"10", "12", "500"}, true},
-                      IntervalCase{"the last record exactly 10000", {"1", "3", "9998"}, true},
-                      IntervalCase{"the last record beyond 10000", {"1", "3", "9999"}, false},
-                      IntervalCase{"the whole table", {"1", "10000", "1"}, true},
-                      IntervalCase{"one row", {"7", "7", "7"}, true},
-                      IntervalCase{"end below start", {"5", "4", "1"}, false},
-                      IntervalCase{"first record left empty", {"1", "3", ""}, false},
-                      IntervalCase{"start 0", {"0", "3", "1"}, false},
-                      IntervalCase{"end 10001", {"1", "10001", "1"}, false},
-                      IntervalCase{"first record 10001", {"1", "1", "10001"}, false},
-                      IntervalCase{"a letter", {"1", "3a", "1"}, false},
-                      IntervalCase{"a space", {" 1", "3", "1"}, false},
-                      IntervalCase{"a decimal point", {"1", "3.0", "1"}, false},
-                      IntervalCase{"a plus sign", {"+1", "3", "1"}, true},
-                      IntervalCase{"a minus sign", {"-1", "3", "1"}, false},
-                      IntervalCase{"two signs", {"+-1", "3", "1"}, false},
-                      IntervalCase{"too large for an int", {"1", "99999999999", "1"}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, WriteIntervalTest,
+                         ::testing::Values(IntervalCase{"rows 10 to 12 to records from 500", {"10", "12", "500"}, true},
+                                           IntervalCase{"the last record exactly 10000", {"1", "3", "9998"}, true},
+                                           IntervalCase{"the last record beyond 10000", {"1", "3", "9999"}, false},
+                                           IntervalCase{"the whole table", {"1", "10000", "1"}, true},
+                                           IntervalCase{"one row", {"7", "7", "7"}, true},
+                                           IntervalCase{"end below start", {"5", "4", "1"}, false},
+                                           IntervalCase{"first record left empty", {"1", "3", ""}, false},
+                                           IntervalCase{"start 0", {"0", "3", "1"}, false},
+                                           IntervalCase{"end 10001", {"1", "10001", "1"}, false},
+                                           IntervalCase{"first record 10001", {"1", "1", "10001"}, false},
+                                           IntervalCase{"a letter", {"1", "3a", "1"}, false},
+                                           IntervalCase{"a space", {" 1", "3", "1"}, false},
+                                           IntervalCase{"a decimal point", {"1", "3.0", "1"}, false},
+                                           IntervalCase{"a plus sign", {"+1", "3", "1"}, true},
+                                           IntervalCase{"a minus sign", {"-1", "3", "1"}, false},
+                                           IntervalCase{"two signs", {"+-1", "3", "1"}, false},
+                                           IntervalCase{"too large for an int", {"1", "99999999999", "1"}, false}));
 
 struct ReadIntervalCase {
     const char* what;
@@ -108,14 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"goods of the MP-50 Junior", 0, M::MP50Junior, T::Write, std::nullopt, {1, 5000, 1}},
         RangeCase{"goods over an interval", 0, M::MP550T, T::Write, CodingInterval{10, 12, 500}, {10, 12, 500}},
         RangeCase{"goods read over an interval", 0, M::MP50Junior, T::Read, CodingInterval{1, 10, 100}, {1, 10, 100}},
-        RangeCase{"an interval is ignored off the goods page", 1, M::MP550T, T::Write, CodingInterval{2, 3, 9},
-                  {1, 20, 1}},
+        RangeCase{
+            "an interval is ignored off the goods page", 1, M::MP550T, T::Write, CodingInterval{2, 3, 9}, {1, 20, 1}},
         RangeCase{"payment types written for Neon", 2, M::Neon, T::Write, std::nullopt, {2, 4, 2}},
         RangeCase{"payment types read", 2, M::Neon, T::Read, std::nullopt, {1, 5, 1}},
         RangeCase{"operators of the MP-50.43", 1, M::MP5043, T::Read, std::nullopt, {1, 30, 1}},
         RangeCase{"departments cleared for Neon-W", 3, M::NeonW, T::Clear, std::nullopt, {1, 99, 1}},
-        RangeCase{"a clear ignores the interval", 0, M::MP550T, T::Clear, CodingInterval{10, 12, 500},
-                  {1, 10000, 1}}));
+        RangeCase{"a clear ignores the interval", 0, M::MP550T, T::Clear, CodingInterval{10, 12, 500}, {1, 10000, 1}}));
 
 TEST(RunRange, RowGoesToItsRecord) {
     const RunRange range{10, 12, 500};

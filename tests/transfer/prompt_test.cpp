@@ -91,14 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PromptChoiceTest,
     ::testing::Values(
         ChoiceCase{"skip reopens and gives up", {PromptChoice::Skip}, 100, RecordFate::Skipped, 10, 1, false},
-        ChoiceCase{"finish gives up without touching the link", {PromptChoice::Finish}, 100, RecordFate::Finished,
-                   10, 0, true},
-        ChoiceCase{"closed gives up without touching the link", {PromptChoice::Closed}, 100, RecordFate::Closed, 10,
-                   0, false},
-        ChoiceCase{"retry reopens and succeeds in the next series", {PromptChoice::Retry}, 13, RecordFate::Done, 14,
-                   1, false},
+        ChoiceCase{"finish gives up without touching the link",
+                   {PromptChoice::Finish},
+                   100,
+                   RecordFate::Finished,
+                   10,
+                   0,
+                   true},
+        ChoiceCase{
+            "closed gives up without touching the link", {PromptChoice::Closed}, 100, RecordFate::Closed, 10, 0, false},
+        ChoiceCase{
+            "retry reopens and succeeds in the next series", {PromptChoice::Retry}, 13, RecordFate::Done, 14, 1, false},
         ChoiceCase{"retry twice: thirty attempts before the third prompt",
-                   {PromptChoice::Retry, PromptChoice::Retry, PromptChoice::Skip}, 100, RecordFate::Skipped, 30, 3,
+                   {PromptChoice::Retry, PromptChoice::Retry, PromptChoice::Skip},
+                   100,
+                   RecordFate::Skipped,
+                   30,
+                   3,
                    false}));
 
 TEST(FixedPrompt, AnswersAlikeAndReportsEveryRecord) {

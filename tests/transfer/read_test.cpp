@@ -53,8 +53,8 @@ TEST(GridRead, GoodsIntervalReadsFromTheFirstRecord) {
     EXPECT_EQ(grid.Cell(10, 10), "0");
     EXPECT_EQ(grid.Cell(11, 1), "");
     EXPECT_EQ(bench.view.starts[0].progressMaximum, 9);
-    EXPECT_EQ(bench.view.CursorTexts(), (Calls{"00100", "00101", "00102", "00103", "00104", "00105", "00106",
-                                               "00107", "00108", "00109"}));
+    EXPECT_EQ(bench.view.CursorTexts(),
+              (Calls{"00100", "00101", "00102", "00103", "00104", "00105", "00106", "00107", "00108", "00109"}));
     EXPECT_EQ(bench.view.steps[5].topRow, 1);
     EXPECT_EQ(bench.log.calls.front(), "R0;100 t0");
     EXPECT_EQ(bench.log.calls.back(), "R0;109 t0");
@@ -87,7 +87,8 @@ TEST(GridRead, EmptyBarcodeParameterShowsZero) {
 
 TEST(GridRead, SkippedRecordKeepsItsRowAndTheReadGoesOn) {
     Bench bench(M::MP550T, {{10, 3}});
-    for (int record = 1; record <= 20; ++record) bench.line.store.Put(10, record, "Dept " + std::to_string(record) + ";");
+    for (int record = 1; record <= 20; ++record)
+        bench.line.store.Put(10, record, "Dept " + std::to_string(record) + ";");
     MemoryGrid grid(21, 2);
     grid.SetRow(3, {"old"});
     bench.run.page = 3;

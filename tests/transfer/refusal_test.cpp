@@ -46,8 +46,7 @@ TEST_P(RefusalTest, NothingIsSent) {
     EXPECT_EQ(outcome.status, c.status) << c.what;
     EXPECT_TRUE(bench.line.wire.empty()) << c.what;
     EXPECT_TRUE(bench.view.starts.empty()) << c.what;
-    EXPECT_EQ(bench.sink.Texts(), c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
-        << c.what;
+    EXPECT_EQ(bench.sink.Texts(), c.message.empty() ? std::vector<std::string>{} : std::vector{c.message}) << c.what;
 }
 
 const std::string kNotConnected(kNotConnectedText);
@@ -59,22 +58,40 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"write without a register", Command::Write, 1, 0, {}, true, Status::NotConnected, kNotConnected},
         RefusalCase{"read without a register", Command::Read, 6, -1, {}, true, Status::NotConnected, kNotConnected},
         RefusalCase{"clear without a register", Command::Clear, 1, 0, {}, true, Status::NotConnected, kNotConnected},
-        RefusalCase{"write on the reports page", Command::Write, 22, 1, {}, true, Status::NoTable,
+        RefusalCase{"write on the reports page",
+                    Command::Write,
+                    22,
+                    1,
+                    {},
+                    true,
+                    Status::NoTable,
                     "На странице \"Отчеты\" нет таблицы ЭККА: записывать нечего"},
-        RefusalCase{"read on the reports page", Command::Read, 22, 1, {}, true, Status::NoTable,
+        RefusalCase{"read on the reports page",
+                    Command::Read,
+                    22,
+                    1,
+                    {},
+                    true,
+                    Status::NoTable,
                     "На странице \"Отчеты\" нет таблицы ЭККА: читать нечего"},
-        RefusalCase{"clear of a page without defaults", Command::Clear, 15, 1, {}, true, Status::NoTable,
+        RefusalCase{"clear of a page without defaults",
+                    Command::Clear,
+                    15,
+                    1,
+                    {},
+                    true,
+                    Status::NoTable,
                     "Таблицу страницы \"Отчеты\" нельзя очистить"},
         RefusalCase{"write declined at the question", Command::Write, 1, 1, {}, false, Status::Declined, ""},
         RefusalCase{"clear declined at the question", Command::Clear, 1, 1, {}, false, Status::Declined, ""},
         RefusalCase{"write interval beyond 10000", Command::Write, 0, 1, IntervalTexts{"1", "3", "9999"}, true,
                     Status::BadInterval, kBadInterval},
-        RefusalCase{"write interval checked off the goods page too", Command::Write, 3, 1,
-                    IntervalTexts{"5", "4", "1"}, true, Status::BadInterval, kBadInterval},
-        RefusalCase{"read interval with its start beyond its end", Command::Read, 0, 1,
-                    IntervalTexts{"6", "5", "1"}, true, Status::BadInterval, kBadInterval},
-        RefusalCase{"read interval with an empty first record", Command::Read, 0, 1, IntervalTexts{"1", "5", ""},
-                    true, Status::BadInterval, kBadInterval}));
+        RefusalCase{"write interval checked off the goods page too", Command::Write, 3, 1, IntervalTexts{"5", "4", "1"},
+                    true, Status::BadInterval, kBadInterval},
+        RefusalCase{"read interval with its start beyond its end", Command::Read, 0, 1, IntervalTexts{"6", "5", "1"},
+                    true, Status::BadInterval, kBadInterval},
+        RefusalCase{"read interval with an empty first record", Command::Read, 0, 1, IntervalTexts{"1", "5", ""}, true,
+                    Status::BadInterval, kBadInterval}));
 
 TEST(Refusal, WriteOfAGridPageWithoutItsGridIsACallersMistake) {
     Bench bench(M::MP550T);

@@ -135,19 +135,39 @@ TEST_P(GridWritePromptTest, AnswerDecidesWhatIsSentNext) {
     EXPECT_FALSE(bench.flags.RetryRequested) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridWritePromptTest,
-    ::testing::Values(
-        PromptCase{"skip: record 3 given up, the link reopened, record 4 written",
-                   PromptChoice::Skip, {"W9;2 t0", "W9;3 t0", "reopen", "W9;4 t0"}, false, true, 2,
-                   Status::TableDone, kGridDoneText},
-        PromptCase{"retry: the link reopened and record 3 tried again",
-                   PromptChoice::Retry, {"W9;2 t0", "W9;3 t0", "reopen", "W9;3 t0", "W9;4 t0"}, true, true, 2,
-                   Status::TableDone, kGridDoneText},
-        PromptCase{"finish: the run ends before record 4", PromptChoice::Finish, {"W9;2 t0", "W9;3 t0"}, false,
-                   false, 1, Status::TableStopped, kStoppedText},
-        PromptCase{"closed: record 3 given up, the link untouched, record 4 written", PromptChoice::Closed,
-                   {"W9;2 t0", "W9;3 t0", "W9;4 t0"}, false, true, 1, Status::TableDone, kGridDoneText}));
+INSTANTIATE_TEST_SUITE_P(Cases, GridWritePromptTest,
+                         ::testing::Values(PromptCase{"skip: record 3 given up, the link reopened, record 4 written",
+                                                      PromptChoice::Skip,
+                                                      {"W9;2 t0", "W9;3 t0", "reopen", "W9;4 t0"},
+                                                      false,
+                                                      true,
+                                                      2,
+                                                      Status::TableDone,
+                                                      kGridDoneText},
+                                           PromptCase{"retry: the link reopened and record 3 tried again",
+                                                      PromptChoice::Retry,
+                                                      {"W9;2 t0", "W9;3 t0", "reopen", "W9;3 t0", "W9;4 t0"},
+                                                      true,
+                                                      true,
+                                                      2,
+                                                      Status::TableDone,
+                                                      kGridDoneText},
+                                           PromptCase{"finish: the run ends before record 4",
+                                                      PromptChoice::Finish,
+                                                      {"W9;2 t0", "W9;3 t0"},
+                                                      false,
+                                                      false,
+                                                      1,
+                                                      Status::TableStopped,
+                                                      kStoppedText},
+                                           PromptCase{"closed: record 3 given up, the link untouched, record 4 written",
+                                                      PromptChoice::Closed,
+                                                      {"W9;2 t0", "W9;3 t0", "W9;4 t0"},
+                                                      false,
+                                                      true,
+                                                      1,
+                                                      Status::TableDone,
+                                                      kGridDoneText}));
 
 TEST(GridWrite, SkipDoesNotSilenceTheNextFailingRecord) {
     Bench bench(M::Neon, {{9, 2}, {9, 4}});
@@ -240,18 +260,29 @@ TEST_P(GridWritePreCheckTest, BadRowStopsTheRunBeforeAnythingIsSent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridWritePreCheckTest,
-    ::testing::Values(
-        BadRowCase{"a price that is not a number", 3, {"3", "Item", "abc"},
-                   "Строка 3, столбец 3 (Цена): \"abc\" не является числом"},
-        BadRowCase{"a quantity with a decimal comma", 5, {"5", "Item", "1", "12,5"},
-                   "Строка 5, столбец 4 (Количество): \"12,5\" не является числом"},
-        BadRowCase{"a code too long for one request", 4, {std::string(190, '7')},
-                   "Строка 4: запись не помещается в запрос к ЭККА (длиннее 196 символов)"}));
+    ::testing::Values(BadRowCase{"a price that is not a number",
+                                 3,
+                                 {"3", "Item", "abc"},
+                                 "Строка 3, столбец 3 (Цена): \"abc\" не является числом"},
+                      BadRowCase{"a quantity with a decimal comma",
+                                 5,
+                                 {"5", "Item", "1", "12,5"},
+                                 "Строка 5, столбец 4 (Количество): \"12,5\" не является числом"},
+                      BadRowCase{"a code too long for one request",
+                                 4,
+                                 {std::string(190, '7')},
+                                 "Строка 4: запись не помещается в запрос к ЭККА (длиннее 196 символов)"}));
 
 TEST(ParameterWrite, SendsRecordOneAndSaysSoWithAnExclamationMark) {
     Bench bench(M::MP550T);
-    EditMap edits({{"Edit15", " 1"}, {"Edit16", "2 "}, {"Edit17", "3"}, {"Edit18", "4"}, {"Edit20", ""},
-                   {"Edit21", "6"}, {"Edit22", "7"}, {"Edit23", "8"}});
+    EditMap edits({{"Edit15", " 1"},
+                   {"Edit16", "2 "},
+                   {"Edit17", "3"},
+                   {"Edit18", "4"},
+                   {"Edit20", ""},
+                   {"Edit21", "6"},
+                   {"Edit22", "7"},
+                   {"Edit23", "8"}});
     bench.run.page = 6;
     const Outcome outcome = bench.Write({nullptr, &edits});
 
@@ -295,16 +326,25 @@ TEST_P(ParameterWritePromptTest, GivenUpRecordEndsTheWriteSilently) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParameterWritePromptTest,
     ::testing::Values(
-        ParameterPromptCase{"skip on the receipt page reopens only", M::MP550T, 6, 5, PromptChoice::Skip,
-                            {"W5;1 t0", "reopen"}, false},
-        ParameterPromptCase{"skip on the service page also releases", M::MP550T, 7, 8, PromptChoice::Skip,
-                            {"W8;1 t0", "reopen", "stop"}, false},
-        ParameterPromptCase{"skip on the MP-50.43 service page also releases", M::MP5043, 13, 15,
-                            PromptChoice::Skip, {"W15;1 t0", "reopen", "stop"}, false},
-        ParameterPromptCase{"finish leaves the stop flag set", M::MP550T, 7, 8, PromptChoice::Finish, {"W8;1 t0"},
-                            true},
-        ParameterPromptCase{"closed touches nothing", M::MP550T, 7, 8, PromptChoice::Closed, {"W8;1 t0"},
-                            false}));
+        ParameterPromptCase{
+            "skip on the receipt page reopens only", M::MP550T, 6, 5, PromptChoice::Skip, {"W5;1 t0", "reopen"}, false},
+        ParameterPromptCase{"skip on the service page also releases",
+                            M::MP550T,
+                            7,
+                            8,
+                            PromptChoice::Skip,
+                            {"W8;1 t0", "reopen", "stop"},
+                            false},
+        ParameterPromptCase{"skip on the MP-50.43 service page also releases",
+                            M::MP5043,
+                            13,
+                            15,
+                            PromptChoice::Skip,
+                            {"W15;1 t0", "reopen", "stop"},
+                            false},
+        ParameterPromptCase{
+            "finish leaves the stop flag set", M::MP550T, 7, 8, PromptChoice::Finish, {"W8;1 t0"}, true},
+        ParameterPromptCase{"closed touches nothing", M::MP550T, 7, 8, PromptChoice::Closed, {"W8;1 t0"}, false}));
 
 }  // namespace
 }  // namespace orvanta::transfer
