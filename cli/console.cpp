@@ -20,20 +20,26 @@ void NoteInterrupt(int) { g_interrupted = 1; }
 
 }  // namespace
 
-void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
-    err << Describe(failure).text;
+namespace {
+
+// One message a line, naming the file it is about when there is one.
+void PrintLine(std::ostream& err, std::string_view text, std::string_view path) {
+    err << text;
     if (!path.empty()) err << " (" << path << ")";
     err << "\n";
+}
+
+}  // namespace
+
+void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
+    PrintLine(err, Describe(failure).text, path);
 }
 
 void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path) {
     const bool namesFile =
         outcome.status == Status::ReportFileNotCreated || outcome.status == Status::ReportFileNotWritten;
-    for (const Message& message : Describe(outcome)) {
-        err << message.text;
-        if (namesFile && !path.empty()) err << " (" << path << ")";
-        err << "\n";
-    }
+    for (const Message& message : Describe(outcome))
+        PrintLine(err, message.text, namesFile ? path : std::string_view());
 }
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {

@@ -41,7 +41,6 @@ ReportTransfer::ReportTransfer(transfer::RecordLink& link, transfer::ErrorPrompt
 
 Outcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber) {
     Outcome outcome;
-    outcome.transfer = tables::Transfer::Read;
     if (running_) {
         outcome.status = Status::ReportsBusy;
         return outcome;

@@ -257,18 +257,6 @@ LoadStatus LoadFile(const std::string& path, std::string& content) {
     return LoadStatus::Loaded;
 }
 
-// The file a write replaces: a symbolic link is followed, so that the link stays a link.
-std::string WriteTarget(const std::string& path) {
-    std::error_code error;
-    if (fs::is_symlink(path, error)) {
-        const fs::path resolved = fs::weakly_canonical(path, error);
-        if (!error) {
-            return resolved.string();
-        }
-    }
-    return path;
-}
-
 bool ValidSectionName(std::string_view section) {
     const std::string_view trimmed = Trim(section);
     return !trimmed.empty() && trimmed.size() == section.size() && !HasLineBreak(section) &&
@@ -361,15 +349,15 @@ bool SettingsFile::Write(std::string_view section, std::string_view key, std::st
     if (!ValidSectionName(section) || !ValidKeyName(key) || HasLineBreak(value)) {
         return false;
     }
-    const std::string target = WriteTarget(path_);
     std::string content;
-    if (LoadFile(target, content) == LoadStatus::Failed) {
+    if (LoadFile(path_, content) == LoadStatus::Failed) {
         // Writing on would replace a file we could not read with one that holds a single entry.
         return false;
     }
     std::vector<Line> lines = SplitLines(content);
     SetEntry(lines, section, key, value);
-    return !files::ReplaceFile(target, JoinLines(lines));
+    // A symbolic link stays a link: the file it points to is replaced.
+    return !files::ReplaceFile(path_, JoinLines(lines));
 }
 
 bool SettingsFile::EnsureCreated(std::string_view currentDir) {
@@ -399,7 +387,7 @@ bool SettingsFile::EnsureCreated(std::string_view currentDir) {
     for (const auto& entry : entries) {
         SetEntry(lines, entry[0], entry[1], entry[2]);
     }
-    return !files::ReplaceFile(WriteTarget(path_), JoinLines(lines));
+    return !files::ReplaceFile(path_, JoinLines(lines));
 }
 
 ConnectionSettings SettingsFile::ReadConnection() const {

@@ -37,9 +37,4 @@ int RegisterLinkCalls::StopLink() { return link_.StopLink(); }
 
 void RegisterLinkCalls::Pause(int milliseconds) { platform_.SleepMs(milliseconds); }
 
-void PressStop(TransferFlags& flags, RecordLink& link) {
-    flags.StopRequested = true;
-    link.StopLink();
-}
-
 }  // namespace orvanta::transfer

@@ -52,7 +52,10 @@ TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation
                              RunView* view, EventPump* events)
     : link_(link), prompt_(prompt), confirmation_(confirmation), flags_(flags), view_(view), events_(events) {}
 
-void TableTransfer::Stop() { PressStop(flags_, link_); }
+void TableTransfer::Stop() {
+    flags_.StopRequested = true;
+    link_.StopLink();
+}
 
 Outcome TableTransfer::Refuse(Status status) {
     Outcome outcome;

@@ -86,11 +86,6 @@ private:
     std::function<LinkTarget()> shownTarget_;
 };
 
-// What "Стоп" does: the running transfer is told to end before its next record, and the register
-// is released at once. The window calls this from its Stop handler, which runs while the engine
-// processes events between two records; the command line may call it from its own event pump.
-void PressStop(TransferFlags& flags, RecordLink& link);
-
 }  // namespace orvanta::transfer
 
 // ------------------------------------------------------------------------------------------------
@@ -255,7 +250,7 @@ public:
 };
 
 // Called once before every record of a grid run. The window handles its pending events here, which
-// is when "Стоп" can act (PressStop); the run reads StopRequested right after.
+// is when "Стоп" can act (TableTransfer::Stop); the run reads StopRequested right after.
 class EventPump {
 public:
     virtual ~EventPump() = default;

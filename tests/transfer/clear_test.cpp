@@ -93,7 +93,7 @@ TEST(Clear, StopEndsItBeforeTheNextRecord) {
     Bench bench(M::MP550T);
     bench.run.page = 3;
     bench.view.onPump = [&](int pump) {
-        if (pump == 2) PressStop(bench.flags, bench.log);
+        if (pump == 2) bench.engine.Stop();
     };
     const Outcome outcome = bench.Clear();
     EXPECT_EQ(bench.log.Distinct(), (Calls{"W10;1 t0", "stop"}));

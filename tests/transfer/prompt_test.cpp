@@ -119,10 +119,13 @@ TEST(FixedPrompt, AnswersAlikeAndReportsEveryRecord) {
     EXPECT_EQ(prompt.Asked(), 2);
 }
 
-TEST(PressStop, SetsTheFlagAndReleasesTheLink) {
+TEST(Stop, SetsTheFlagAndReleasesTheLink) {
     CountingLink link;
     TransferFlags flags;
-    PressStop(flags, link);
+    testing::ScriptedPrompt prompt;
+    testing::RecordingSink confirmation;
+    TableTransfer engine(link, prompt, confirmation, flags);
+    engine.Stop();
     EXPECT_TRUE(flags.StopRequested);
     EXPECT_EQ(link.stops, 1);
 }

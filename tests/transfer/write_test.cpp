@@ -189,7 +189,7 @@ TEST(GridWrite, StopIsSeenBeforeTheNextRecord) {
     bench.run.page = 3;
     // The third pass through the event pump comes after record 2 and before record 3.
     bench.view.onPump = [&](int pump) {
-        if (pump == 3) PressStop(bench.flags, bench.log);
+        if (pump == 3) bench.engine.Stop();
     };
     const Outcome outcome = bench.Write({&grid});
 
