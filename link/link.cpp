@@ -39,6 +39,8 @@ bool ValidNumber(int registerNumber) { return registerNumber >= 1 && registerNum
 
 }  // namespace
 
+std::vector<int> AcceptedSpeeds() { return {kAcceptedSpeeds.begin(), kAcceptedSpeeds.end()}; }
+
 bool IsAcceptedSpeed(int speed) {
     return std::find(kAcceptedSpeeds.begin(), kAcceptedSpeeds.end(), speed) != kAcceptedSpeeds.end();
 }
@@ -170,9 +172,11 @@ int RegisterLink::Attention() {
     return -1;
 }
 
-int RegisterLink::Identify() {
+int RegisterLink::Identify() { return IdentifyCalls(kIdentifyTries); }
+
+int RegisterLink::IdentifyCalls(int calls) {
     Send(FillRun(5));
-    for (int attempt = 0; attempt < kIdentifyTries; ++attempt) {
+    for (int attempt = 0; attempt < calls; ++attempt) {
         Send(IdentifyCall(digits_));
         if (TakeStatusAnswer()) return 0;
     }
@@ -188,6 +192,15 @@ int RegisterLink::CheckPresence(int registerNumber) {
     const int identified = Identify();
     StopLink();
     return identified == 0 ? kDone : kNoIdentify;
+}
+
+int RegisterLink::ProbePresence(int registerNumber, int calls) {
+    if (!ValidNumber(registerNumber)) return kBadNumber;
+    if (!IsOpen()) return kNotOpen;
+    RaisedPriority priority(platform_);
+    DiscardLateInput();
+    SetAddress(registerNumber);
+    return IdentifyCalls(calls) == 0 ? kDone : kNoIdentify;
 }
 
 int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate) {

@@ -122,6 +122,8 @@ inline constexpr std::string_view kOpenFailureCaption = "Ошибка подкл
 
 // The speeds a port may be opened at, 57700 (not 57600) among them.
 bool IsAcceptedSpeed(int speed);
+// The same speeds, slowest first.
+std::vector<int> AcceptedSpeeds();
 
 struct LinkState {
     int openFlag = -1;  // 1 while the port is open and configured, -1 otherwise
@@ -138,6 +140,10 @@ public:
     int CloseLink();
     int StopLink();
     int CheckPresence(int registerNumber);
+    // A short presence probe for a search: `calls` identify calls and no release pauses. kDone
+    // when the register answered, kNoIdentify when it did not, kNotOpen, kBadNumber. An answer is
+    // no proof: a search confirms it with CheckPresence().
+    int ProbePresence(int registerNumber, int calls);
     // On success outText holds the answer text (through HostCharset when translate is 1) and the
     // result is its length.
     int ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate);
@@ -168,6 +174,8 @@ private:
     Take TakeAnswerText(std::string& text, std::size_t limit, bool keepFill, CheckAccumulator* check);
     // Takes the whole answer to an attention or identify call and acknowledges it.
     bool TakeStatusAnswer();
+    // Fill bytes, then up to `calls` identify calls to the address set; 0 at the first answer.
+    int IdentifyCalls(int calls);
     void SetAddress(int registerNumber);
     // Drops what came in since the last operation: only a late answer to a request that timed out
     // can be waiting then, and it must not pass for the answer to this operation's request.

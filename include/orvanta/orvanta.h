@@ -4,6 +4,7 @@
 //   orvanta/version.h   the library's version and release date
 //   orvanta/text.h      Windows-1251 and UTF-8
 //   orvanta/link.h      serial ports, the register link, presence, one record, the wire trace
+//   orvanta/search.h    finding the port, speed and number at which a register answers
 //   orvanta/tables.h    the model catalog, the page list, record layouts, default records
 //   orvanta/files.h     table files, page files, safe file replacement
 //   orvanta/transfer.h  table transfers: write, read, clear
@@ -21,6 +22,7 @@
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
+#include "orvanta/search.h"
 #include "orvanta/sdcard.h"
 #include "orvanta/settings.h"
 #include "orvanta/status.h"

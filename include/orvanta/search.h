@@ -1,0 +1,118 @@
+// Finding a register: which port, speed and register number answer.
+//
+// Part of the public surface of the Orvanta core library; everything here is plain C++ with no
+// toolkit header.
+//
+// The search tries candidates (port, speed, number) in an order that finds the usual case in
+// seconds: the remembered connection first; then every port at every speed with the remembered
+// number and number 1; only then the other numbers. Each candidate gets a short probe of a few
+// identify calls (a miss costs well under a second, not the five seconds of a full presence
+// check), and a candidate that answers is confirmed with the full presence check before it counts
+// as found. Only identify calls and releases go on the line: nothing is written to a register.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvanta/link.h"
+
+namespace orvanta::link {
+
+struct Candidate {
+    std::string port;
+    int speed = 0;
+    int number = 0;
+    friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+// How far a search goes once a register has answered.
+enum class SearchScope {
+    // Ends at the first register found.
+    First,
+    // Every register the remembered connection and the usual numbers find, on every port and
+    // speed; the other numbers only when those found none, and then up to the first register.
+    Usual,
+    // Every candidate. A port on which a register was found is searched further at that speed
+    // only: the registers of one line share its speed.
+    All,
+};
+
+struct SearchRequest {
+    std::vector<std::string> ports;       // the ports to search, in order
+    std::vector<int> speeds;              // empty: every speed a link accepts, slowest first
+    std::vector<int> numbers;             // empty: 1 to 99
+    std::optional<Candidate> remembered;  // the last connection, tried first
+    SearchScope scope = SearchScope::First;
+};
+
+// Identify calls per probe: one busy register may let a call pass without an answer.
+inline constexpr int kProbeCalls = 2;
+
+// The candidates of a request in the order they are tried, each once. The remembered connection
+// leads when its port is one of the ports searched.
+std::vector<Candidate> SearchOrder(const SearchRequest& request);
+
+// Parses a list of register numbers such as "1-99", "42" or "1,5,10-20" (1 to 99, in the order
+// given, each once). Empty when the text is not such a list.
+std::optional<std::vector<int>> ParseNumberList(const std::string& text);
+// Parses a list of speeds such as "4800,57700"; every one must be a speed a link accepts.
+std::optional<std::vector<int>> ParseSpeedList(const std::string& text);
+
+// What a search tells its caller while it runs.
+class SearchView {
+public:
+    virtual ~SearchView() = default;
+    // A candidate is about to be probed; `done` candidates of `total` are behind.
+    virtual void Trying(const Candidate& candidate, std::size_t done, std::size_t total) {
+        (void)candidate;
+        (void)done;
+        (void)total;
+    }
+    // A register answered and passed the presence check.
+    virtual void Found(const Candidate& candidate) { (void)candidate; }
+    // A port could not be opened; its other candidates are passed over. `reason` is in the
+    // user's words, as RegisterLink::DescribeOpenFailure() gives it.
+    virtual void PortFailed(const std::string& port, const std::string& reason) {
+        (void)port;
+        (void)reason;
+    }
+    // Called between identify calls, so that a window can take "Стоп" and repaint.
+    virtual void ProcessEvents() {}
+};
+
+struct PortFailure {
+    std::string port;
+    std::string reason;
+};
+
+struct SearchResult {
+    std::vector<Candidate> found;       // in the order found
+    std::vector<PortFailure> failures;  // ports that could not be opened
+    std::size_t tried = 0;              // candidates probed
+    std::size_t total = 0;              // candidates in the search order
+    bool stopped = false;               // Stop() ended the search
+};
+
+class RegisterSearch {
+public:
+    RegisterSearch(PortOpener opener, LinkPlatform& platform);
+
+    // Runs a search. The link it opens is closed again before it returns.
+    SearchResult Run(const SearchRequest& request, SearchView& view);
+    // Ends a running search after the identify call under way; safe from a signal handler's
+    // thread of control and from the view's ProcessEvents().
+    void Stop() { stopRequested_ = true; }
+
+private:
+    PortOpener opener_;
+    LinkPlatform& platform_;
+    std::atomic<bool> stopRequested_ = false;
+};
+
+// "ttyUSB0 57700 42": a candidate as the command line prints it and a script reads it.
+std::string CandidateLine(const Candidate& candidate);
+
+}  // namespace orvanta::link

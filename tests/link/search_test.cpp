@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "link/frame.h"
+#include "orvanta/search.h"
+#include "sim/record_store.h"
+#include "sim/register.h"
+#include "support/scripted_port.h"
+
+namespace orvanta::link {
+namespace {
+
+using testing::FakePlatform;
+
+// ---- The order of the candidates -------------------------------------------------------------
+
+std::vector<std::string> Lines(const std::vector<Candidate>& candidates) {
+    std::vector<std::string> lines;
+    for (const Candidate& candidate : candidates) lines.push_back(CandidateLine(candidate));
+    return lines;
+}
+
+TEST(SearchOrder, RememberedFirstThenUsualNumbersEverywhereThenTheRest) {
+    SearchRequest request;
+    request.ports = {"A", "B"};
+    request.speeds = {4800, 57700};
+    request.numbers = {1, 2, 7};
+    request.remembered = Candidate{"B", 57700, 7};
+    EXPECT_EQ(Lines(SearchOrder(request)),
+              (std::vector<std::string>{"B 57700 7",                          // the remembered connection
+                                        "B 4800 7", "B 4800 1", "B 57700 1",  // its port first, usual numbers
+                                        "A 4800 7", "A 4800 1", "A 57700 7", "A 57700 1",     // the other ports
+                                        "B 4800 2", "B 57700 2", "A 4800 2", "A 57700 2"}));  // the other numbers last
+}
+
+TEST(SearchOrder, ListsLimitEveryPhase) {
+    struct Case {
+        const char* name;
+        std::optional<Candidate> remembered;
+        std::vector<int> numbers;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"no remembered connection: number 1 first", std::nullopt, {}, {"A 9600 1", "A 9600 2"}},
+        {"remembered number outside the list", Candidate{"A", 9600, 50}, {2, 1}, {"A 9600 1", "A 9600 2"}},
+        {"remembered port not searched: its number still leads",
+         Candidate{"Z", 9600, 3},
+         {1, 2, 3},
+         {"A 9600 3", "A 9600 1", "A 9600 2"}},
+        {"number 1 not asked for", std::nullopt, {5, 6}, {"A 9600 5", "A 9600 6"}},
+    };
+    for (const Case& c : cases) {
+        SearchRequest request;
+        request.ports = {"A"};
+        request.speeds = {9600};
+        request.numbers = c.numbers.empty() ? std::vector<int>{1, 2} : c.numbers;
+        request.remembered = c.remembered;
+        EXPECT_EQ(Lines(SearchOrder(request)), c.expected) << c.name;
+    }
+}
+
+TEST(SearchOrder, DefaultsAreTheNineSpeedsAndNinetyNineNumbersOnce) {
+    SearchRequest request;
+    request.ports = {"A"};
+    request.remembered = Candidate{"A", 57700, 42};
+    const auto order = SearchOrder(request);
+    EXPECT_EQ(order.size(), 9u * 99u);
+    EXPECT_EQ(order.front(), (Candidate{"A", 57700, 42}));
+    EXPECT_EQ(order[1], (Candidate{"A", 4800, 42}));
+    EXPECT_EQ(order.back(), (Candidate{"A", 115200, 99}));
+}
+
+TEST(SearchLists, NumbersAndSpeeds) {
+    EXPECT_EQ(ParseNumberList("42"), std::vector<int>{42});
+    EXPECT_EQ(ParseNumberList("1,5,10-12,5"), (std::vector<int>{1, 5, 10, 11, 12}));
+    EXPECT_EQ(ParseNumberList("1-99")->size(), 99u);
+    for (const char* bad : {"", "0", "100", "5-3", "1,,2", "a", "1-", "-4", "1,", "7 "}) {
+        EXPECT_FALSE(ParseNumberList(bad)) << bad;
+    }
+    EXPECT_EQ(ParseSpeedList("57700,4800"), (std::vector<int>{57700, 4800}));
+    for (const char* bad : {"", "57600", "4800,", "fast"}) EXPECT_FALSE(ParseSpeedList(bad)) << bad;
+}
+
+// ---- Searching lines of simulated registers -----------------------------------------------------
+
+// A serial line with registers on it, all listening at one speed. A port opened at another speed
+// garbles everything, which the registers then never answer.
+struct Line {
+    int speed = 0;
+    std::vector<std::unique_ptr<sim::SimulatedRegister>> registers;
+    std::string sent;
+    int opens = 0;
+};
+
+class LinePort : public SerialPort {
+public:
+    LinePort(Line& line, bool heard) : line_(line), heard_(heard) {}
+    bool ReadByte(std::uint8_t& byte) override {
+        if (pending_.empty()) return false;
+        byte = static_cast<std::uint8_t>(pending_.front());
+        pending_.pop_front();
+        return true;
+    }
+    void Write(std::string_view bytes) override {
+        line_.sent.append(bytes);
+        if (!heard_) return;
+        for (auto& reg : line_.registers) {
+            const std::string reply = reg->Feed(bytes);
+            pending_.insert(pending_.end(), reply.begin(), reply.end());
+        }
+    }
+    void Drain() override {}
+    bool Close() override { return true; }
+
+private:
+    Line& line_;
+    bool heard_;
+    std::deque<char> pending_;
+};
+
+class Recorder : public SearchView {
+public:
+    std::function<void()> onEvents;
+    std::vector<std::string> tried;
+    std::vector<std::string> found;
+    std::vector<std::string> failed;
+    void Trying(const Candidate& candidate, std::size_t, std::size_t) override {
+        tried.push_back(CandidateLine(candidate));
+    }
+    void Found(const Candidate& candidate) override { found.push_back(CandidateLine(candidate)); }
+    void PortFailed(const std::string& port, const std::string& reason) override {
+        failed.push_back(port + ": " + reason);
+    }
+    void ProcessEvents() override {
+        if (onEvents) onEvents();
+    }
+};
+
+class SearchTest : public ::testing::Test {
+protected:
+    Line& AddLine(const std::string& port, int speed, std::vector<int> numbers) {
+        Line& line = lines_[port];
+        line.speed = speed;
+        for (const int number : numbers) {
+            line.registers.push_back(
+                std::make_unique<sim::SimulatedRegister>(sim::RegisterConfig{0, number, {}}, store_));
+        }
+        return line;
+    }
+    PortOpener Opener() {
+        return [this](const std::string& port, int speed) {
+            OpenedPort opened;
+            const auto line = lines_.find(port);
+            if (line == lines_.end()) {
+                opened.failure = OpenFailure::Open;
+                opened.message = "No such file or directory: /dev/" + port;
+                return opened;
+            }
+            ++line->second.opens;
+            opened.port = std::make_unique<LinePort>(line->second, speed == line->second.speed);
+            return opened;
+        };
+    }
+    SearchResult Search(SearchRequest request) {
+        RegisterSearch search(Opener(), platform_);
+        searchInUse_ = &search;
+        SearchResult result = search.Run(request, view_);
+        searchInUse_ = nullptr;
+        return result;
+    }
+
+    sim::RecordStore store_;
+    std::map<std::string, Line> lines_;
+    FakePlatform platform_;
+    Recorder view_;
+    RegisterSearch* searchInUse_ = nullptr;
+};
+
+int Count(const std::string& haystack, const std::string& needle) {
+    int count = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(SearchTest, FindsTheSpeedAndNumberAndSendsNoRequestFrame) {
+    Line& silent = AddLine("A", 9600, {});
+    Line& line = AddLine("B", 57700, {42});
+    SearchRequest request;
+    request.ports = {"A", "B"};
+    request.numbers = {1, 40, 41, 42, 43};
+    const SearchResult result = Search(request);
+
+    EXPECT_EQ(Lines(result.found), std::vector<std::string>{"B 57700 42"});
+    EXPECT_EQ(view_.found, std::vector<std::string>{"B 57700 42"});
+    EXPECT_FALSE(result.stopped);
+    // Identify calls and releases only: no request frame (which starts with 0x0A) on either line.
+    EXPECT_EQ(silent.sent.find('\x0A'), std::string::npos);
+    EXPECT_EQ(line.sent.find('\x0A'), std::string::npos);
+    // The first register found ends the search.
+    EXPECT_EQ(view_.tried.back(), "B 57700 42");
+    EXPECT_EQ(platform_.depth, 0);
+}
+
+TEST_F(SearchTest, AMissCostsTwoIdentifyCallsAndOnlyAnAnswerGetsTheFullCheck) {
+    Line& line = AddLine("A", 4800, {3});
+    SearchRequest request;
+    request.ports = {"A"};
+    request.speeds = {4800};
+    request.numbers = {1, 2, 3};
+    ASSERT_EQ(Lines(Search(request).found), std::vector<std::string>{"A 4800 3"});
+    const std::string call = std::string("\xFF\x11\x11", 3);
+    EXPECT_EQ(Count(line.sent, call + AddressDigits(1)), kProbeCalls);
+    EXPECT_EQ(Count(line.sent, call + AddressDigits(2)), kProbeCalls);
+    // Number 3: the probe's first call and the presence check's first call, both answered.
+    EXPECT_EQ(Count(line.sent, call + AddressDigits(3)), 2);
+    EXPECT_EQ(line.opens, 1) << "one speed, one open";
+}
+
+TEST_F(SearchTest, AllFindsEveryRegisterAndKeepsAFoundLineAtItsSpeed) {
+    AddLine("A", 9600, {1, 7});
+    AddLine("B", 115200, {1});
+    SearchRequest request;
+    request.ports = {"A", "B"};
+    request.speeds = {9600, 115200};
+    request.numbers = {1, 2, 7};
+    request.scope = SearchScope::All;
+    const SearchResult result = Search(request);
+    EXPECT_EQ(Lines(result.found), (std::vector<std::string>{"A 9600 1", "B 115200 1", "A 9600 7"}));
+    // Each line is searched at its own speed once a register answered there: B at 9600 only before.
+    std::vector<std::string> otherSpeeds;
+    for (const std::string& tried : view_.tried) {
+        if (tried.starts_with("A 115200") || tried.starts_with("B 9600")) otherSpeeds.push_back(tried);
+    }
+    EXPECT_EQ(otherSpeeds, std::vector<std::string>{"B 9600 1"});
+}
+
+TEST_F(SearchTest, UsualScopeTakesEveryUsualFindButSearchesFurtherOnlyWhenThereIsNone) {
+    AddLine("A", 4800, {1});
+    AddLine("B", 4800, {1});
+    AddLine("C", 4800, {9});
+    SearchRequest request;
+    request.speeds = {4800};
+    request.numbers = {1, 9};
+    request.scope = SearchScope::Usual;
+    request.ports = {"A", "B", "C"};
+    EXPECT_EQ(Lines(Search(request).found), (std::vector<std::string>{"A 4800 1", "B 4800 1"}));
+
+    request.ports = {"C"};
+    EXPECT_EQ(Lines(Search(request).found), std::vector<std::string>{"C 4800 9"});
+}
+
+TEST_F(SearchTest, APortThatDoesNotOpenIsReportedOnceAndPassedOver) {
+    AddLine("B", 4800, {1});
+    SearchRequest request;
+    request.ports = {"gone", "B"};
+    request.scope = SearchScope::All;
+    request.numbers = {1, 2};
+    const SearchResult result = Search(request);
+    EXPECT_EQ(Lines(result.found), std::vector<std::string>{"B 4800 1"});
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].port, "gone");
+    EXPECT_NE(result.failures[0].reason.find("Не удалось открыть порт gone."), std::string::npos);
+    EXPECT_EQ(view_.failed.size(), 1u);
+}
+
+TEST_F(SearchTest, StopEndsTheSearchBeforeTheNextIdentifyCall) {
+    Line& line = AddLine("A", 4800, {});
+    int events = 0;
+    view_.onEvents = [&] {
+        if (++events == 3) searchInUse_->Stop();
+    };
+    SearchRequest request;
+    request.ports = {"A"};
+    const SearchResult result = Search(request);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(result.found.empty());
+    EXPECT_EQ(result.tried, 2u);
+    EXPECT_EQ(Count(line.sent, std::string("\xFF\x11\x11", 3)), 2) << "no call after the stop";
+    EXPECT_EQ(events, 3);
+}
+
+}  // namespace
+}  // namespace orvanta::link
