@@ -18,6 +18,7 @@
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
+#include "orvanta/search.h"
 #include "orvanta/sdcard.h"
 #include "orvanta/tables.h"
 #include "orvanta/transfer.h"
@@ -41,6 +42,9 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  ports                      list the serial ports present\n"
+    "  detect [--ports A,B] [--speeds S,S] [--numbers 1-99] [--all]\n"
+    "                             find the port, speed and number a register answers at\n"
+    "                             (--port, --speed, --number tried first; --all: every register)\n"
     "  probe                      check that the register answers\n"
     "  frame TEXT                 print the request frame of TEXT in hex\n"
     "  read-record T R            read record R of table T\n"
@@ -85,7 +89,7 @@ struct Options {
 // The command options that take one value.
 bool IsCommandOption(std::string_view arg) {
     return arg == "--out" || arg == "--in" || arg == "--repeats" || arg == "--dir" || arg == "--separator" ||
-           arg == "--only" || arg == "--password";
+           arg == "--only" || arg == "--password" || arg == "--ports" || arg == "--speeds" || arg == "--numbers";
 }
 
 struct UsageError {
@@ -135,6 +139,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.model = *model;
         } else if (arg == "--dos") {
             options.dos = true;
+        } else if (arg == "--all") {
+            // A command option without a value: only the commands that take it accept it.
+            options.commandOptions[arg] = "";
         } else if (arg == "--trace") {
             options.trace = args[++i];
         } else if (arg == "--on-error") {
@@ -238,8 +245,12 @@ private:
     std::optional<std::string> TextArgument(std::size_t index);
     // Opens the port and checks that the register answers; a negative exit status on failure.
     int Connect();
+    // The system's ports, traced when --trace names a file; none, after saying so, when the trace
+    // file cannot be created.
+    std::optional<link::PortOpener> PortOpener();
 
     int Ports();
+    int Detect();
     int Probe();
     int Frame();
     int ReadRecord();
@@ -289,22 +300,27 @@ std::optional<std::string> Session::TextArgument(std::size_t index) {
     return converted.bytes;
 }
 
+std::optional<link::PortOpener> Session::PortOpener() {
+    std::shared_ptr<link::WireTrace> trace;
+    if (!options_.trace.empty()) {
+        trace = link::OpenWireTrace(options_.trace);
+        if (!trace) {
+            err_ << "Не удалось создать файл " << options_.trace << "\n";
+            return std::nullopt;
+        }
+    }
+    return link::TracedOpener(link::OpenPosixPort, trace);
+}
+
 int Session::Connect() {
     if (options_.port.empty()) {
         const auto ports = link::ListSerialPorts();
         if (ports.empty()) throw UsageError{"no serial port found; name one with --port"};
         options_.port = ports.front();
     }
-    std::shared_ptr<link::WireTrace> trace;
-    if (!options_.trace.empty()) {
-        trace = link::OpenWireTrace(options_.trace);
-        if (!trace) {
-            err_ << "Не удалось создать файл " << options_.trace << "\n";
-            return kExitFile;
-        }
-    }
-    link_ =
-        std::make_unique<link::RegisterLink>(link::TracedOpener(link::OpenPosixPort, trace), link::SystemPlatform());
+    auto opener = PortOpener();
+    if (!opener) return kExitFile;
+    link_ = std::make_unique<link::RegisterLink>(*opener, link::SystemPlatform());
     const int opened = link_->OpenLink(options_.port, options_.speed);
     if (opened < 0) {
         err_ << link::kOpenFailureCaption << ": " << link_->DescribeOpenFailure() << "\n";
@@ -322,6 +338,53 @@ int Session::Ports() {
     ExpectArguments(0, "ports");
     for (const auto& name : link::ListSerialPorts()) out_ << name << "\n";
     return kExitDone;
+}
+
+int Session::Detect() {
+    ExpectArguments(0, "detect");
+    link::SearchRequest request;
+    request.scope = CommandOption("--all") ? link::SearchScope::All : link::SearchScope::First;
+    if (const auto ports = CommandOption("--ports")) {
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = ports->find(',', from);
+            const std::string port = ports->substr(from, comma - from);
+            if (port.empty()) throw UsageError{"--ports takes port names separated by commas"};
+            request.ports.push_back(port);
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+    } else {
+        if (!options_.port.empty()) request.ports.push_back(options_.port);
+        for (const auto& name : link::ListSerialPorts()) {
+            if (name != options_.port) request.ports.push_back(name);
+        }
+        if (request.ports.empty()) throw UsageError{"no serial port found; name them with --ports"};
+    }
+    if (const auto speeds = CommandOption("--speeds")) {
+        const auto parsed = link::ParseSpeedList(*speeds);
+        if (!parsed)
+            throw UsageError{
+                "--speeds takes speeds separated by commas: 4800, 9600, 14400, 19200, 28800, "
+                "38400, 56000, 57700, 115200"};
+        request.speeds = *parsed;
+    }
+    if (const auto numbers = CommandOption("--numbers")) {
+        const auto parsed = link::ParseNumberList(*numbers);
+        if (!parsed) throw UsageError{"--numbers takes numbers 1..99 and ranges, such as 1-99 or 1,5,10-20"};
+        request.numbers = *parsed;
+    }
+    // The connection options given, if any, are the connection remembered: it is tried first.
+    if (!options_.port.empty()) request.remembered = link::Candidate{options_.port, options_.speed, options_.number};
+
+    auto opener = PortOpener();
+    if (!opener) return kExitFile;
+    link::RegisterSearch search(*opener, link::SystemPlatform());
+    ConsoleSearchView view(out_, err_, [&search] { search.Stop(); });
+    InterruptAsStop interrupt;
+    const link::SearchResult result = search.Run(request, view);
+    if (result.found.empty()) err_ << link::DescribeSearchResult(result) << "\n";
+    if (result.stopped) return kExitGivenUp;
+    return result.found.empty() ? kExitLink : kExitDone;
 }
 
 int Session::Probe() {
@@ -678,6 +741,7 @@ int Session::Run() {
     };
     const std::map<std::string, Command> commands = {
         {"ports", {&Session::Ports, {}}},
+        {"detect", {&Session::Detect, {"--ports", "--speeds", "--numbers", "--all"}}},
         {"probe", {&Session::Probe, {}}},
         {"frame", {&Session::Frame, {}}},
         {"read-record", {&Session::ReadRecord, {}}},

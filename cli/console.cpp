@@ -72,6 +72,24 @@ void ConsoleRunView::ProcessEvents() {
     }
 }
 
+void ConsoleSearchView::Trying(const link::Candidate& candidate, std::size_t done, std::size_t total) {
+    const std::string searching = candidate.port + " " + std::to_string(candidate.speed);
+    if (searching == searching_) return;
+    searching_ = searching;
+    err_ << "Поиск: " << searching << " (" << done << "/" << total << ")\n";
+}
+
+void ConsoleSearchView::Found(const link::Candidate& candidate) {
+    out_ << link::CandidateLine(candidate) << "\n" << std::flush;
+}
+
+void ConsoleSearchView::ProcessEvents() {
+    if (InterruptAsStop::Requested() && !stopPressed_) {
+        stopPressed_ = true;
+        stop_();
+    }
+}
+
 void ConsoleReportView::ReportStarted(const reports::ReportStep& step) {
     path_ = step.path;
     err_ << step.fileName << "\n";

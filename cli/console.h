@@ -14,6 +14,7 @@
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
+#include "orvanta/search.h"
 #include "orvanta/status.h"
 #include "orvanta/transfer.h"
 
@@ -69,6 +70,25 @@ private:
     std::function<void()> stop_;
     int total_ = 0;
     int done_ = 0;
+    bool stopPressed_ = false;
+};
+
+// The register search: each register found as one line "port speed number" on the output, the
+// port and speed being searched on the error stream whenever they change, and an interrupt acting
+// as "Стоп". Ports that do not open are named in the closing message.
+class ConsoleSearchView final : public link::SearchView {
+public:
+    ConsoleSearchView(std::ostream& out, std::ostream& err, std::function<void()> stop)
+        : out_(out), err_(err), stop_(std::move(stop)) {}
+    void Trying(const link::Candidate& candidate, std::size_t done, std::size_t total) override;
+    void Found(const link::Candidate& candidate) override;
+    void ProcessEvents() override;
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    std::function<void()> stop_;
+    std::string searching_;
     bool stopPressed_ = false;
 };
 

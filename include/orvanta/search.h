@@ -115,4 +115,9 @@ private:
 // "ttyUSB0 57700 42": a candidate as the command line prints it and a script reads it.
 std::string CandidateLine(const Candidate& candidate);
 
+// How a search ended, in the user's words (UTF-8), the same in every program: the register found,
+// how many when there were several (the first one offered), or that none answered, with the ports
+// that could not be opened on lines of their own.
+std::string DescribeSearchResult(const SearchResult& result);
+
 }  // namespace orvanta::link
