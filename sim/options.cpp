@@ -87,6 +87,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--delay", {whole(options.delayMs, 0, 600000), "milliseconds, 0 to 600000"}},
         {"--byte-delay", {whole(options.byteDelayMs, 0, 600000), "milliseconds, 0 to 600000"}},
         {"--usb-frames", {whole(options.frameMs, 1, 1000), "milliseconds, 1 to 1000"}},
+        {"--only-speed", {whole(options.onlySpeed, 1, 4000000), "bits per second, 1 to 4000000"}},
         {"--silent-after", {whole(faults.silentAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--close-after", {whole(faults.closeAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--corrupt-every", {whole(faults.corruptEvery, 1, std::numeric_limits<int>::max()), "a count, 1 or more"}},
@@ -166,6 +167,9 @@ register number N until it gets SIGINT or SIGTERM (or --close-after closes the t
   --usb-frames MS      with --speed, hand the paced bytes over in groups, once every MS
                        milliseconds, as a USB serial adapter does with its frames (without it,
                        each byte arrives on its own, as through a UART without a receive FIFO)
+  --only-speed BAUD    hear the host only while it has set its line to BAUD bits per second
+                       (any speed, 57700 and the other non-standard ones too); bytes sent at
+                       another speed are dropped unanswered, as a register would not make them out
   -h, --help           print this text
 
 Fault options:

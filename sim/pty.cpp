@@ -16,6 +16,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "sim/line_speed.h"
+
 namespace orvanta::sim {
 
 namespace {
@@ -293,6 +295,11 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
             ::ioctl(terminal.Device(), TIOCNXCL);
             ::tcflush(terminal.Device(), TCIFLUSH);
             simulated.ResetLine();
+        }
+        // The speed is read as the bytes arrive: a client may reopen at another speed between two
+        // calls. Bytes sent at a speed the register does not listen at are noise to it.
+        if (length > 0 && options.onlySpeed > 0 && LineSpeed(terminal.Device()) != options.onlySpeed) {
+            length = 0;
         }
         const auto now = Clock::now();
         if (length > 0) {

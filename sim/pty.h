@@ -72,6 +72,7 @@ struct ServeOptions {
     int delayMs = 0;      // pause before the first byte of every reply
     int byteDelayMs = 0;  // pause before every byte
     int frameMs = 0;      // with speed: paced bytes handed over once every frameMs; 0 one by one
+    int onlySpeed = 0;    // bytes are heard only while the client's line is at this speed; 0 always
 };
 
 // Carries bytes between the terminal and the register until *stop becomes non-zero or the register

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "link/frame.h"
+#include "orvanta/link.h"
 #include "sim/pty.h"
 #include "sim/register.h"
 #include "support/processes.h"
@@ -170,9 +171,41 @@ TEST(Program, RefusesBadStarts) {
 
     const auto help = RunSim({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--silent-after", "--refuse-requests", "--answer-e", "--error-record", "--corrupt-every",
-                               "--ff-inside", "--delay", "--byte-delay", "--speed", "--state", "--link"}) {
+    for (const char* option :
+         {"--silent-after", "--refuse-requests", "--answer-e", "--error-record", "--corrupt-every", "--ff-inside",
+          "--delay", "--byte-delay", "--speed", "--state", "--link", "--only-speed"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+}
+
+// With --only-speed the register hears a client only while its line is at that speed. Each case
+// reopens the device in the same simulator, so the speed is read afresh for every call; the
+// non-standard 57700 and 14400 are set through the arbitrary-rate interface, 9600 and 115200 are
+// standard ones.
+TEST(Program, HearsOnlyTheSpeedItWasToldTo) {
+    struct Case {
+        int listen;
+        std::vector<std::pair<int, bool>> opens;  // speed, answered
+    };
+    const std::vector<Case> cases = {
+        {57700, {{57700, true}, {115200, false}, {56000, false}, {57700, true}}},
+        {14400, {{9600, false}, {14400, true}, {19200, false}}},
+        {9600, {{4800, false}, {9600, true}, {14400, false}, {9600, true}}},
+    };
+    const std::string status = link::BuildFrame(kStatusText);
+    for (const Case& c : cases) {
+        SimProcess sim({"--model", "0", "--number", "5", "--only-speed", std::to_string(c.listen)});
+        for (const auto& [speed, answered] : c.opens) {
+            link::OpenedPort opened = link::OpenPosixPort(sim.Device(), speed);
+            ASSERT_NE(opened.port, nullptr) << opened.message;
+            opened.port->Write(link::AttentionCall("05"));
+            opened.port->Drain();
+            std::string got;
+            std::uint8_t byte = 0;
+            while (got.size() < status.size() && opened.port->ReadByte(byte)) got.push_back(static_cast<char>(byte));
+            EXPECT_EQ(got, answered ? status : "") << "listening at " << c.listen << ", sent at " << speed;
+            opened.port->Close();
+        }
     }
 }
 
