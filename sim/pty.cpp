@@ -262,6 +262,7 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
     }
 
     Pacer pacer(options.speed);
+    Pacer received(options.speed);
     std::vector<char> input(4096);
     auto lastInput = Clock::now();
     long reportedStoreFailures = 0;
@@ -304,7 +305,15 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
         const auto now = Clock::now();
         if (length > 0) {
             lastInput = now;
+            if (options.speed > 0) {
+                received.BeginReply(now);
+            }
             for (ssize_t i = 0; i < length; ++i) {
+                // With a speed, a byte is taken once the line could have carried the whole of it.
+                if (options.speed > 0) {
+                    received.Next();
+                    std::this_thread::sleep_until(received.LineFree());
+                }
                 const std::string reply = simulated.Feed(static_cast<std::uint8_t>(input[static_cast<std::size_t>(i)]));
                 if (!reply.empty()) {
                     SendReply(terminal, reply, options, pacer);

@@ -70,6 +70,8 @@ TEST(Pacer, KeepsTheWireRateFromTheStartOfEachReply) {
     // carried from byte to byte.
     EXPECT_EQ(times[1] - start, 2291666ns);
     EXPECT_EQ(times[480] - start, 1100ms);
+    // The line is free once the last byte counted has left it: the time a received byte is taken.
+    EXPECT_EQ(pacer.LineFree() - start, 1100ms + 2291666ns);
     // A reply that starts while the line is still busy waits for the last byte to leave.
     pacer.BeginReply(start + 1s);
     EXPECT_EQ(pacer.Next(), start + 1100ms + 2291666ns);
