@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "sim/line_speed.h"
+#include "sim/usb_adapter.h"
 
 namespace orvanta::sim {
 
@@ -195,9 +196,46 @@ void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pace
     }
 }
 
+// Each byte comes off the wire when the line has carried it (at once without a speed; after the
+// pauses of --byte-delay, which keep the line idle between bytes); the adapter then hands the
+// bytes over as AdapterHandovers decides. The whole reply is handed over before the next input is
+// looked at: the host answers nothing before it has the reply, so no later byte could join it.
+void SendThroughAdapter(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options,
+                        Pacer& pacer) {
+    std::vector<Clock::time_point> offWire;
+    offWire.reserve(reply.size());
+    auto at = Clock::now();
+    if (options.speed > 0) {
+        pacer.BeginReply(at);
+    }
+    for (std::size_t i = 0; i < reply.size(); ++i) {
+        if (options.byteDelayMs > 0) {
+            at += std::chrono::milliseconds(options.byteDelayMs);
+            if (options.speed > 0) {
+                pacer.BeginReply(at);
+            }
+        }
+        if (options.speed > 0) {
+            pacer.Next();
+            at = pacer.LineFree();
+        }
+        offWire.push_back(at);
+    }
+    std::size_t sent = 0;
+    for (const Handover& handover : AdapterHandovers(offWire, std::chrono::milliseconds(options.usbLatencyMs))) {
+        std::this_thread::sleep_until(handover.at);
+        WriteOut(terminal, reply.data() + sent, handover.count);
+        sent += handover.count;
+    }
+}
+
 void SendReply(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options, Pacer& pacer) {
     if (options.delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
+    }
+    if (options.usbLatencyMs > 0) {
+        SendThroughAdapter(terminal, reply, options, pacer);
+        return;
     }
     if (options.speed <= 0 && options.byteDelayMs <= 0) {
         WriteOut(terminal, reply.data(), reply.size());

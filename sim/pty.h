@@ -72,11 +72,12 @@ std::optional<std::string> MakeDeviceLink(const std::string& linkPath, const std
 void RemoveDeviceLink(const std::string& linkPath, const std::string& target);
 
 struct ServeOptions {
-    int speed = 0;        // bits per second to pace the output at; 0 sends at once
-    int delayMs = 0;      // pause before the first byte of every reply
-    int byteDelayMs = 0;  // pause before every byte
-    int frameMs = 0;      // with speed: paced bytes handed over once every frameMs; 0 one by one
-    int onlySpeed = 0;    // bytes are heard only while the client's line is at this speed; 0 always
+    int speed = 0;         // bits per second to pace the output at; 0 sends at once
+    int delayMs = 0;       // pause before the first byte of every reply
+    int byteDelayMs = 0;   // pause before every byte
+    int frameMs = 0;       // with speed: paced bytes handed over once every frameMs; 0 one by one
+    int onlySpeed = 0;     // bytes are heard only while the client's line is at this speed; 0 always
+    int usbLatencyMs = 0;  // replies pass an adapter with this latency timer (sim/usb_adapter.h); 0 none
 };
 
 // Carries bytes between the terminal and the register until *stop becomes non-zero or the register

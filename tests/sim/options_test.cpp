@@ -64,6 +64,14 @@ TEST(Options, TakesEveryOption) {
     EXPECT_EQ(plain.options->speed, 0);
     EXPECT_EQ(plain.options->delayMs, 0);
     EXPECT_EQ(plain.options->onlySpeed, 0);
+    EXPECT_EQ(plain.options->usbLatencyMs, 0);
+
+    // The other kind of adapter, which cannot go with --usb-frames.
+    const ParsedOptions adapter =
+        ParseOptions({"--model", "0", "--number", "1", "--speed", "115200", "--usb-latency", "16"});
+    ASSERT_TRUE(adapter.options) << adapter.error;
+    EXPECT_EQ(adapter.options->usbLatencyMs, 16);
+    EXPECT_EQ(adapter.options->frameMs, 0);
 }
 
 TEST(Options, RefusesBadCommandLines) {
@@ -91,6 +99,10 @@ TEST(Options, RefusesBadCommandLines) {
         {"--only-speed", "0"},
         {"--only-speed", "4000001"},
         {"--only-speed", "fast"},
+        {"--usb-latency", "0"},
+        {"--usb-latency", "256"},
+        // Two kinds of adapter at once.
+        {"--usb-latency", "1", "--usb-frames", "1"},
     };
     for (const auto& extra : extras) {
         std::vector<std::string> args = base;

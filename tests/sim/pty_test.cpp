@@ -180,6 +180,28 @@ TEST(Program, RefusesBadStarts) {
     }
 }
 
+// Through the adapter of --usb-latency a reply longer than a USB packet arrives whole and in order,
+// paced or not.
+TEST(Program, RepliesPassTheUsbAdapterWhole) {
+    const std::string text = "0;9;" + std::string(150, 'x') + ";";
+    for (const std::vector<std::string>& line : {std::vector<std::string>{"--speed", "115200", "--usb-latency", "1"},
+                                                 std::vector<std::string>{"--usb-latency", "3"}}) {
+        std::vector<std::string> options = {"--model", "0", "--number", "5"};
+        options.insert(options.end(), line.begin(), line.end());
+        SimProcess sim(options);
+        Client client(sim.Device());
+        ASSERT_TRUE(client.IsOpen());
+        client.Send(link::AttentionCall("05") + link::HostAcknowledgement() + link::Preamble() +
+                    link::BuildFrame("W" + text));
+        const std::string written = link::BuildFrame(kStatusText) + "\x06" + link::BuildFrame(kWriteDoneText);
+        EXPECT_EQ(client.Receive(written.size()), written) << line.back();
+        client.Send(link::HostAcknowledgement() + link::WriteRelease() + link::AttentionCall("05") +
+                    link::HostAcknowledgement() + link::Preamble() + link::BuildFrame("R0;9;"));
+        const std::string read = link::BuildFrame(kStatusText) + "\x06" + link::BuildFrame(text);
+        EXPECT_EQ(client.Receive(read.size()), read) << line.back();
+    }
+}
+
 // With --only-speed the register hears a client only while its line is at that speed. Each case
 // reopens the device in the same simulator, so the speed is read afresh for every call; the
 // non-standard 57700 and 14400 are set through the arbitrary-rate interface, 9600 and 115200 are
