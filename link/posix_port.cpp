@@ -7,6 +7,12 @@
 // library's <termios.h>, so this file must never include <termios.h> (nor anything that pulls it
 // in); the drain is therefore done with the TCSBRK ioctl that tcdrain() itself uses.
 //
+// Once the line is configured the driver is asked for low-latency mode (ASYNC_LOW_LATENCY): a USB
+// adapter such as an FTDI one then sets its latency timer to the least, 1 ms, instead of holding the
+// bytes of a short answer for up to 16 ms before the host sees them. It is best effort: a
+// pseudo-terminal, a driver without the call or one that takes it from root only refuses, and the
+// port works as before. The flags found are put back on close, and only when they were changed.
+//
 // The descriptor stays in non-blocking mode for its whole life. Every read is preceded by poll()
 // with the 300 ms limit and every write that cannot go through waits in poll() with a bounded limit,
 // so no call on a wedged or vanished port can block the link's thread for ever.
@@ -22,7 +28,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+#include "link/posix_port_system.h"
 
 namespace orvanta::link {
 namespace {
@@ -45,10 +54,45 @@ int MillisecondsLeft(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
+class SystemCalls final : public PosixPortSystem {
+public:
+    int GetSerial(int fd, serial_struct& serial) override { return ioctl(fd, TIOCGSERIAL, &serial) < 0 ? errno : 0; }
+    int SetSerial(int fd, const serial_struct& serial) override {
+        return ioctl(fd, TIOCSSERIAL, &serial) < 0 ? errno : 0;
+    }
+};
+
+// Sets ASYNC_LOW_LATENCY when the driver lets us; returns the flags it had when they were changed.
+std::optional<int> AskLowLatency(int fd, PosixPortSystem& system) {
+    serial_struct serial{};
+    if (system.GetSerial(fd, serial) != 0 || (serial.flags & ASYNC_LOW_LATENCY) != 0) {
+        return std::nullopt;
+    }
+    const int found = serial.flags;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    if (system.SetSerial(fd, serial) != 0) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+// Puts back the flags AskLowLatency found, leaving the rest of what the driver holds as it is now.
+void PutBackFlags(int fd, PosixPortSystem& system, int flags) {
+    serial_struct serial{};
+    if (system.GetSerial(fd, serial) != 0) {
+        return;
+    }
+    serial.flags = flags;
+    system.SetSerial(fd, serial);
+}
+
 class PosixPort final : public SerialPort {
 public:
-    PosixPort(int fd, int speed)
-        : fd_(fd), writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed) {}
+    PosixPort(int fd, int speed, PosixPortSystem& system, std::optional<int> flagsToPutBack)
+        : fd_(fd),
+          writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed),
+          system_(system),
+          flagsToPutBack_(flagsToPutBack) {}
     ~PosixPort() override { Close(); }
     PosixPort(const PosixPort&) = delete;
     PosixPort& operator=(const PosixPort&) = delete;
@@ -128,6 +172,9 @@ public:
         }
         const int fd = std::exchange(fd_, -1);
         next_ = filled_ = 0;
+        if (const auto flags = std::exchange(flagsToPutBack_, std::nullopt)) {
+            PutBackFlags(fd, system_, *flags);
+        }
         ioctl(fd, TIOCNXCL);
         flock(fd, LOCK_UN);
         return close(fd) == 0;
@@ -172,6 +219,8 @@ private:
 
     int fd_;
     int writeStallMs_;
+    PosixPortSystem& system_;
+    std::optional<int> flagsToPutBack_;  // the driver's flags before low-latency mode was set
     unsigned char pending_[256];
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
@@ -226,7 +275,16 @@ std::string PortDevicePath(const std::string& name) {
     return "/dev/" + name;
 }
 
+PosixPortSystem& RealPosixPortSystem() {
+    static SystemCalls calls;
+    return calls;
+}
+
 OpenedPort OpenPosixPort(const std::string& name, int speed) {
+    return OpenPosixPortWith(name, speed, RealPosixPortSystem());
+}
+
+OpenedPort OpenPosixPortWith(const std::string& name, int speed, PosixPortSystem& system) {
     OpenedPort result;
     if (!IsAcceptedSpeed(speed)) {
         result.failure = OpenFailure::Speed;
@@ -266,6 +324,7 @@ OpenedPort OpenPosixPort(const std::string& name, int speed) {
         result.message = SystemMessage(error, path);
         return result;
     }
+    const std::optional<int> flagsToPutBack = AskLowLatency(fd, system);
 
     // DTR on, RTS off. A pseudo-terminal has no modem lines and refuses both: that is fine.
     int dtr = TIOCM_DTR;
@@ -275,7 +334,7 @@ OpenedPort OpenPosixPort(const std::string& name, int speed) {
     // Start from empty queues, so that bytes left from an earlier session are not taken for an answer.
     ioctl(fd, TCFLSH, TCIOFLUSH);
 
-    result.port = std::make_unique<PosixPort>(fd, speed);
+    result.port = std::make_unique<PosixPort>(fd, speed, system, flagsToPutBack);
     return result;
 }
 

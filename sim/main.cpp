@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
             .c_str(),
         options.config.number, terminal->DevicePath().c_str());
 
-    const ServeOptions serve{options.speed, options.delayMs, options.byteDelayMs, options.frameMs};
+    const ServeOptions serve{options.speed,   options.delayMs,   options.byteDelayMs,
+                             options.frameMs, options.onlySpeed, options.usbLatencyMs};
     const bool served = Serve(*terminal, simulated, serve, stopRequested, waitMask, error);
     // Both sides of the terminal close first, so that a line closed by --close-after goes away
     // under the host at once, as it does when the simulator is killed.

@@ -87,6 +87,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         {"--delay", {whole(options.delayMs, 0, 600000), "milliseconds, 0 to 600000"}},
         {"--byte-delay", {whole(options.byteDelayMs, 0, 600000), "milliseconds, 0 to 600000"}},
         {"--usb-frames", {whole(options.frameMs, 1, 1000), "milliseconds, 1 to 1000"}},
+        {"--usb-latency", {whole(options.usbLatencyMs, 1, 255), "milliseconds, 1 to 255"}},
+        {"--only-speed", {whole(options.onlySpeed, 1, 4000000), "bits per second, 1 to 4000000"}},
         {"--silent-after", {whole(faults.silentAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--close-after", {whole(faults.closeAfter, 0, std::numeric_limits<long>::max()), "a count, 0 or more"}},
         {"--corrupt-every", {whole(faults.corruptEvery, 1, std::numeric_limits<int>::max()), "a count, 1 or more"}},
@@ -137,6 +139,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (options.help) {
         return {options, {}};
     }
+    if (options.frameMs > 0 && options.usbLatencyMs > 0) {
+        return {std::nullopt, "--usb-frames and --usb-latency are two kinds of adapter: give one"};
+    }
     if (!haveModel) {
         return {std::nullopt, "--model is required"};
     }
@@ -162,10 +167,24 @@ register number N until it gets SIGINT or SIGTERM (or --close-after closes the t
                        link is removed on exit
   --state FILE         load the records from FILE when it exists and keep every write in it
                        (one line a record: table;record;bytes in hex)
-  --speed BAUD         pace the output at the wire rate of BAUD bits per second, 11 bits a byte
+  --speed BAUD         pace the output at the wire rate of BAUD bits per second, 11 bits a byte,
+                       and take the bytes received no sooner than the line could have carried
+                       them at that rate (each direction has its own wire); a host whose drain
+                       does not wait for the wire, as on a pseudo-terminal, starts its 300 ms wait
+                       for the answer before the register has its request: at 4800 a request
+                       frame over about 130 bytes is then answered too late
   --usb-frames MS      with --speed, hand the paced bytes over in groups, once every MS
                        milliseconds, as a USB serial adapter does with its frames (without it,
                        each byte arrives on its own, as through a UART without a receive FIFO)
+  --usb-latency MS     pass the replies through a USB serial adapter of the common kind: it
+                       holds what comes off the line until 62 bytes have gathered (one USB
+                       packet) or MS milliseconds (1 to 255) have passed since the first of them
+                       came off the wire, then hands them over together; with --speed the bytes
+                       come off the wire at its rate, without it all at once. A different adapter
+                       from the one of --usb-frames: the two are not given together
+  --only-speed BAUD    hear the host only while it has set its line to BAUD bits per second
+                       (any speed, 57700 and the other non-standard ones too); bytes sent at
+                       another speed are dropped unanswered, as a register would not make them out
   -h, --help           print this text
 
 Fault options:

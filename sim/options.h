@@ -17,6 +17,8 @@ struct SimOptions {
     int delayMs = 0;        // --delay: pause before the first byte of every reply
     int byteDelayMs = 0;    // --byte-delay: pause before every byte sent
     int frameMs = 0;        // --usb-frames: paced bytes handed over once every frameMs
+    int onlySpeed = 0;      // --only-speed: hear the host only while its line is at this speed; 0 always
+    int usbLatencyMs = 0;   // --usb-latency: replies held by an adapter with this latency timer; 0 none
     bool help = false;      // --help: print the help text and stop
 };
 

@@ -16,6 +16,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "sim/line_speed.h"
+#include "sim/usb_adapter.h"
+
 namespace orvanta::sim {
 
 namespace {
@@ -193,9 +196,46 @@ void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pace
     }
 }
 
+// Each byte comes off the wire when the line has carried it (at once without a speed; after the
+// pauses of --byte-delay, which keep the line idle between bytes); the adapter then hands the
+// bytes over as AdapterHandovers decides. The whole reply is handed over before the next input is
+// looked at: the host answers nothing before it has the reply, so no later byte could join it.
+void SendThroughAdapter(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options,
+                        Pacer& pacer) {
+    std::vector<Clock::time_point> offWire;
+    offWire.reserve(reply.size());
+    auto at = Clock::now();
+    if (options.speed > 0) {
+        pacer.BeginReply(at);
+    }
+    for (std::size_t i = 0; i < reply.size(); ++i) {
+        if (options.byteDelayMs > 0) {
+            at += std::chrono::milliseconds(options.byteDelayMs);
+            if (options.speed > 0) {
+                pacer.BeginReply(at);
+            }
+        }
+        if (options.speed > 0) {
+            pacer.Next();
+            at = pacer.LineFree();
+        }
+        offWire.push_back(at);
+    }
+    std::size_t sent = 0;
+    for (const Handover& handover : AdapterHandovers(offWire, std::chrono::milliseconds(options.usbLatencyMs))) {
+        std::this_thread::sleep_until(handover.at);
+        WriteOut(terminal, reply.data() + sent, handover.count);
+        sent += handover.count;
+    }
+}
+
 void SendReply(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options, Pacer& pacer) {
     if (options.delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
+    }
+    if (options.usbLatencyMs > 0) {
+        SendThroughAdapter(terminal, reply, options, pacer);
+        return;
     }
     if (options.speed <= 0 && options.byteDelayMs <= 0) {
         WriteOut(terminal, reply.data(), reply.size());
@@ -260,6 +300,7 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
     }
 
     Pacer pacer(options.speed);
+    Pacer received(options.speed);
     std::vector<char> input(4096);
     auto lastInput = Clock::now();
     long reportedStoreFailures = 0;
@@ -294,10 +335,23 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
             ::tcflush(terminal.Device(), TCIFLUSH);
             simulated.ResetLine();
         }
+        // The speed is read as the bytes arrive: a client may reopen at another speed between two
+        // calls. Bytes sent at a speed the register does not listen at are noise to it.
+        if (length > 0 && options.onlySpeed > 0 && LineSpeed(terminal.Device()) != options.onlySpeed) {
+            length = 0;
+        }
         const auto now = Clock::now();
         if (length > 0) {
             lastInput = now;
+            if (options.speed > 0) {
+                received.BeginReply(now);
+            }
             for (ssize_t i = 0; i < length; ++i) {
+                // With a speed, a byte is taken once the line could have carried the whole of it.
+                if (options.speed > 0) {
+                    received.Next();
+                    std::this_thread::sleep_until(received.LineFree());
+                }
                 const std::string reply = simulated.Feed(static_cast<std::uint8_t>(input[static_cast<std::size_t>(i)]));
                 if (!reply.empty()) {
                     SendReply(terminal, reply, options, pacer);

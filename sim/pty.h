@@ -1,4 +1,4 @@
-// The simulated register on a pseudo-terminal: opening the terminal, pacing the output like a
+// The simulated register on a pseudo-terminal: opening the terminal, pacing both directions like a
 // serial line, and the loop that carries bytes between the terminal and the register model.
 #pragma once
 
@@ -17,7 +17,9 @@ namespace orvanta::sim {
 
 // The times at which the bytes of a reply may leave so that the output keeps the wire rate of a
 // speed: 11 bits a byte (start bit, eight data bits, two stop bits). Every time is computed from
-// the start of the reply, never from the previous byte, so late wake-ups do not add up.
+// the start of the reply, never from the previous byte, so late wake-ups do not add up. The bytes
+// received are paced by a clock of their own, the same way: the line is one wire each way, and a
+// run of bytes read at once is a "reply" of the host's.
 class Pacer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -29,6 +31,8 @@ public:
     void BeginReply(Clock::time_point now);
     // When the next byte of the reply may be sent; counts the byte as sent.
     Clock::time_point Next();
+    // When the last byte counted has left the line entirely.
+    Clock::time_point LineFree() const { return lineFree_; }
 
 private:
     std::chrono::nanoseconds LineTime(std::int64_t bytes) const;
@@ -68,10 +72,12 @@ std::optional<std::string> MakeDeviceLink(const std::string& linkPath, const std
 void RemoveDeviceLink(const std::string& linkPath, const std::string& target);
 
 struct ServeOptions {
-    int speed = 0;        // bits per second to pace the output at; 0 sends at once
-    int delayMs = 0;      // pause before the first byte of every reply
-    int byteDelayMs = 0;  // pause before every byte
-    int frameMs = 0;      // with speed: paced bytes handed over once every frameMs; 0 one by one
+    int speed = 0;         // bits per second to pace the output at; 0 sends at once
+    int delayMs = 0;       // pause before the first byte of every reply
+    int byteDelayMs = 0;   // pause before every byte
+    int frameMs = 0;       // with speed: paced bytes handed over once every frameMs; 0 one by one
+    int onlySpeed = 0;     // bytes are heard only while the client's line is at this speed; 0 always
+    int usbLatencyMs = 0;  // replies pass an adapter with this latency timer (sim/usb_adapter.h); 0 none
 };
 
 // Carries bytes between the terminal and the register until *stop becomes non-zero or the register

@@ -12,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "link/posix_port_system.h"
 #include "orvanta/link.h"
 
 namespace orvanta::link {
@@ -326,6 +329,100 @@ TEST(PosixPort, OpeningDiscardsBytesThatWaitedBeforeIt) {
     std::uint8_t byte = 0;
     ASSERT_TRUE(opened.port->ReadByte(byte));
     EXPECT_EQ(byte, 0x06);
+}
+
+// A driver that holds a serial_struct and can refuse either call; every set it is asked for is kept.
+class FakeDriver final : public PosixPortSystem {
+public:
+    explicit FakeDriver(int flags) {
+        held.flags = flags;
+        held.custom_divisor = 7;
+        held.closing_wait = 3000;
+    }
+    int GetSerial(int, serial_struct& serial) override {
+        if (getError != 0) return getError;
+        serial = held;
+        return 0;
+    }
+    int SetSerial(int, const serial_struct& serial) override {
+        sets.push_back(serial.flags);
+        if (setError != 0) return setError;
+        held = serial;
+        return 0;
+    }
+
+    serial_struct held{};
+    int getError = 0;
+    int setError = 0;
+    std::vector<int> sets;
+};
+
+// The port works through the pseudo-terminal whatever the driver said.
+void ExpectWorking(SerialPort& port, const PseudoTerminal& pty) {
+    port.Write("\x05");
+    port.Drain();
+    EXPECT_EQ(pty.Receive(1), "\x05");
+    pty.Send("\x06");
+    EXPECT_EQ(ReadBytes(port, 1), "\x06");
+}
+
+constexpr int kFoundFlags = ASYNC_SKIP_TEST | ASYNC_SPD_HI;
+constexpr int kLowLatency = static_cast<int>(ASYNC_LOW_LATENCY);
+
+TEST(PosixPortLowLatency, AskedOnOpenAndPutBackOnClose) {
+    // Closed, then destroyed without a close: the flags come back either way, once.
+    for (const bool closeFirst : {true, false}) {
+        PseudoTerminal pty;
+        ASSERT_TRUE(pty.Ok());
+        FakeDriver driver(kFoundFlags);
+        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 57700, driver);
+        ASSERT_NE(opened.port, nullptr) << opened.message;
+        EXPECT_EQ(driver.sets, std::vector<int>{kFoundFlags | kLowLatency});
+        ExpectWorking(*opened.port, pty);
+        if (closeFirst) {
+            EXPECT_TRUE(opened.port->Close());
+            EXPECT_TRUE(opened.port->Close());
+        }
+        opened.port.reset();
+        EXPECT_EQ(driver.sets, (std::vector<int>{kFoundFlags | kLowLatency, kFoundFlags})) << closeFirst;
+        EXPECT_EQ(driver.held.flags, kFoundFlags);
+        // Only the flags are ours: the rest of what the driver holds is passed back as it was.
+        EXPECT_EQ(driver.held.custom_divisor, 7);
+        EXPECT_EQ(driver.held.closing_wait, 3000);
+    }
+}
+
+// A driver that refuses the get or the set (no such call, a pseudo-terminal, root only), or one
+// already in low-latency mode: the port opens and works, and its close touches nothing.
+TEST(PosixPortLowLatency, RefusedOrAlreadySetLeavesTheFlagsAlone) {
+    struct Case {
+        const char* what;
+        int flags;
+        int getError;
+        int setError;
+        std::vector<int> sets;  // every set asked for, over open and close
+    };
+    const std::vector<Case> cases = {
+        {"no such call", kFoundFlags, ENOTTY, 0, {}},
+        {"get refused", kFoundFlags, EINVAL, 0, {}},
+        {"set from root only", kFoundFlags, 0, EPERM, {kFoundFlags | kLowLatency}},
+        {"set refused", kFoundFlags, 0, EINVAL, {kFoundFlags | kLowLatency}},
+        {"already in low-latency mode", kFoundFlags | kLowLatency, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        PseudoTerminal pty;
+        ASSERT_TRUE(pty.Ok());
+        FakeDriver driver(c.flags);
+        driver.getError = c.getError;
+        driver.setError = c.setError;
+        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 9600, driver);
+        ASSERT_NE(opened.port, nullptr) << c.what << ": " << opened.message;
+        EXPECT_EQ(opened.failure, OpenFailure::None) << c.what;
+        ExpectWorking(*opened.port, pty);
+        EXPECT_TRUE(opened.port->Close()) << c.what;
+        EXPECT_EQ(driver.sets, c.sets) << c.what;
+        EXPECT_EQ(driver.held.flags, c.flags) << c.what;
+    }
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(Options, TakesEveryOption) {
                                                "--usb-frames",
                                                "1",
                                                "--close-after",
-                                               "7"});
+                                               "7",
+                                               "--only-speed=57700"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimOptions& o = *parsed.options;
     EXPECT_EQ(o.config.model, 4);
@@ -45,6 +46,7 @@ TEST(Options, TakesEveryOption) {
     EXPECT_EQ(o.delayMs, 250);
     EXPECT_EQ(o.byteDelayMs, 5);
     EXPECT_EQ(o.frameMs, 1);
+    EXPECT_EQ(o.onlySpeed, 57700);
     const Faults& f = o.config.faults;
     EXPECT_EQ(f.closeAfter, 7);
     EXPECT_TRUE(f.silent && f.refuseRequests && f.answerE && f.ffInside);
@@ -61,6 +63,15 @@ TEST(Options, TakesEveryOption) {
     EXPECT_EQ(none.corruptEvery, 0);
     EXPECT_EQ(plain.options->speed, 0);
     EXPECT_EQ(plain.options->delayMs, 0);
+    EXPECT_EQ(plain.options->onlySpeed, 0);
+    EXPECT_EQ(plain.options->usbLatencyMs, 0);
+
+    // The other kind of adapter, which cannot go with --usb-frames.
+    const ParsedOptions adapter =
+        ParseOptions({"--model", "0", "--number", "1", "--speed", "115200", "--usb-latency", "16"});
+    ASSERT_TRUE(adapter.options) << adapter.error;
+    EXPECT_EQ(adapter.options->usbLatencyMs, 16);
+    EXPECT_EQ(adapter.options->frameMs, 0);
 }
 
 TEST(Options, RefusesBadCommandLines) {
@@ -85,6 +96,13 @@ TEST(Options, RefusesBadCommandLines) {
         {"--delay"},
         {"--usb-frames", "0"},
         {"--close-after", "-1"},
+        {"--only-speed", "0"},
+        {"--only-speed", "4000001"},
+        {"--only-speed", "fast"},
+        {"--usb-latency", "0"},
+        {"--usb-latency", "256"},
+        // Two kinds of adapter at once.
+        {"--usb-latency", "1", "--usb-frames", "1"},
     };
     for (const auto& extra : extras) {
         std::vector<std::string> args = base;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "link/frame.h"
+#include "orvanta/link.h"
 #include "sim/pty.h"
 #include "sim/register.h"
 #include "support/processes.h"
@@ -69,6 +70,8 @@ TEST(Pacer, KeepsTheWireRateFromTheStartOfEachReply) {
     // carried from byte to byte.
     EXPECT_EQ(times[1] - start, 2291666ns);
     EXPECT_EQ(times[480] - start, 1100ms);
+    // The line is free once the last byte counted has left it: the time a received byte is taken.
+    EXPECT_EQ(pacer.LineFree() - start, 1100ms + 2291666ns);
     // A reply that starts while the line is still busy waits for the last byte to leave.
     pacer.BeginReply(start + 1s);
     EXPECT_EQ(pacer.Next(), start + 1100ms + 2291666ns);
@@ -170,9 +173,63 @@ TEST(Program, RefusesBadStarts) {
 
     const auto help = RunSim({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--silent-after", "--refuse-requests", "--answer-e", "--error-record", "--corrupt-every",
-                               "--ff-inside", "--delay", "--byte-delay", "--speed", "--state", "--link"}) {
+    for (const char* option :
+         {"--silent-after", "--refuse-requests", "--answer-e", "--error-record", "--corrupt-every", "--ff-inside",
+          "--delay", "--byte-delay", "--speed", "--state", "--link", "--only-speed"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+}
+
+// Through the adapter of --usb-latency a reply longer than a USB packet arrives whole and in order,
+// paced or not.
+TEST(Program, RepliesPassTheUsbAdapterWhole) {
+    const std::string text = "0;9;" + std::string(150, 'x') + ";";
+    for (const std::vector<std::string>& line : {std::vector<std::string>{"--speed", "115200", "--usb-latency", "1"},
+                                                 std::vector<std::string>{"--usb-latency", "3"}}) {
+        std::vector<std::string> options = {"--model", "0", "--number", "5"};
+        options.insert(options.end(), line.begin(), line.end());
+        SimProcess sim(options);
+        Client client(sim.Device());
+        ASSERT_TRUE(client.IsOpen());
+        client.Send(link::AttentionCall("05") + link::HostAcknowledgement() + link::Preamble() +
+                    link::BuildFrame("W" + text));
+        const std::string written = link::BuildFrame(kStatusText) + "\x06" + link::BuildFrame(kWriteDoneText);
+        EXPECT_EQ(client.Receive(written.size()), written) << line.back();
+        client.Send(link::HostAcknowledgement() + link::WriteRelease() + link::AttentionCall("05") +
+                    link::HostAcknowledgement() + link::Preamble() + link::BuildFrame("R0;9;"));
+        const std::string read = link::BuildFrame(kStatusText) + "\x06" + link::BuildFrame(text);
+        EXPECT_EQ(client.Receive(read.size()), read) << line.back();
+    }
+}
+
+// With --only-speed the register hears a client only while its line is at that speed. Each case
+// reopens the device in the same simulator, so the speed is read afresh for every call; the
+// non-standard 57700 and 14400 are set through the arbitrary-rate interface, 9600 and 115200 are
+// standard ones.
+TEST(Program, HearsOnlyTheSpeedItWasToldTo) {
+    struct Case {
+        int listen;
+        std::vector<std::pair<int, bool>> opens;  // speed, answered
+    };
+    const std::vector<Case> cases = {
+        {57700, {{57700, true}, {115200, false}, {56000, false}, {57700, true}}},
+        {14400, {{9600, false}, {14400, true}, {19200, false}}},
+        {9600, {{4800, false}, {9600, true}, {14400, false}, {9600, true}}},
+    };
+    const std::string status = link::BuildFrame(kStatusText);
+    for (const Case& c : cases) {
+        SimProcess sim({"--model", "0", "--number", "5", "--only-speed", std::to_string(c.listen)});
+        for (const auto& [speed, answered] : c.opens) {
+            link::OpenedPort opened = link::OpenPosixPort(sim.Device(), speed);
+            ASSERT_NE(opened.port, nullptr) << opened.message;
+            opened.port->Write(link::AttentionCall("05"));
+            opened.port->Drain();
+            std::string got;
+            std::uint8_t byte = 0;
+            while (got.size() < status.size() && opened.port->ReadByte(byte)) got.push_back(static_cast<char>(byte));
+            EXPECT_EQ(got, answered ? status : "") << "listening at " << c.listen << ", sent at " << speed;
+            opened.port->Close();
+        }
     }
 }
 
