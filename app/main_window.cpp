@@ -23,6 +23,7 @@
 #include "app/page_control.h"
 #include "app/qt_interaction.h"
 #include "app/reports_controller.h"
+#include "app/search_controller.h"
 #include "app/text_codec.h"
 #include "app/transfer_controller.h"
 #include "orvanta/version.h"
@@ -119,6 +120,8 @@ MainWindow::MainWindow(MainWindowServices services)
 
     CreateOtherWindows();
     transfers_ = std::make_unique<TransferController>(*this);
+    // "Найти": the register search over the same ports and platform as a connect.
+    searches_ = new SearchController(*this, opener_, platform, listPorts_);
     // Open, Save and Clear of the table pages and the SD-card commands; a child of this window.
     new FilesController(*this);
     // The logo page and the reports page; children of this window as well.
@@ -442,7 +445,10 @@ bool MainWindow::ApplySizeRules(int& width, int& height) {
 
 // ---- Stop, Close, About ----------------------------------------------------------------------
 
-void MainWindow::RequestStop() { transfers_->Stop(); }
+void MainWindow::RequestStop() {
+    transfers_->Stop();
+    searches_->Stop();
+}
 
 void MainWindow::CloseWindow() {
     // The link is not closed first and no release is sent: the port is freed with the process.
@@ -578,7 +584,7 @@ void MainWindow::ShowConnected(int number) {
     SetEnabled("Button9", true);
     SwitchModel();
     SetEnabled("Button8", ActivePageInfo().clearKeptAfterRun);
-    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) SetEnabled(box, false);
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "SearchButton"}) SetEnabled(box, false);
     state.Connected = 1;
     Find<QPushButton>("Button5")->setText(kDisconnectCaption);
 }
@@ -681,7 +687,7 @@ void MainWindow::Disconnect() {
     SetEnabled("Button4", false);
     SetEnabled("Button9", false);
     SetEnabled("Button8", false);
-    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) SetEnabled(box, true);
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "SearchButton"}) SetEnabled(box, true);
 
     SetStatus(QStringLiteral("Не подключена"), kRed);
     state.ActiveRegisterNumber = -1;

@@ -28,6 +28,7 @@ namespace orvanta::app {
 class ByteGridModel;
 class ByteGridView;
 class PageControl;
+class SearchController;
 class TransferController;
 
 // What the window uses from outside, so that tests can give it a scripted port and interaction.
@@ -82,7 +83,7 @@ public:
     void ApplyPageRules();       // PageControl1, a page selected by the user
     void CloseWindow();          // Button1 "Закрыть"
     void ConnectOrDisconnect();  // Button5 "Подключить" / "Отключить"
-    void RequestStop();          // Button6 "Стоп"
+    void RequestStop();          // Button6 "Стоп": of a transfer or a register search
     void ShowAbout();            // Button10 "О программе"
     void WriteTable();           // Button4 "Записать в ЭККА"
     void ClearTable();           // Button8 "Очистить"
@@ -129,6 +130,8 @@ public:
     link::LinkPlatform& Platform() { return *platform_; }
     // The table transfers behind Button4, Button8 and Button9.
     TransferController& Transfers() { return *transfers_; }
+    // The register search behind "Найти".
+    SearchController& Searches() { return *searches_; }
 
     QDialog* AboutWindow() const { return about_; }
     QDialog* TransferPromptWindow() const { return prompt_; }
@@ -193,6 +196,7 @@ private:
     std::unique_ptr<link::RegisterLink> link_;
     link::LinkPlatform* platform_ = nullptr;
     std::unique_ptr<TransferController> transfers_;
+    SearchController* searches_ = nullptr;  // a child of this window
     std::unique_ptr<settings::SettingsFile> settings_;
 
     FormBuilder builder_;

@@ -175,6 +175,8 @@ ControlList MainWindowControls() {
     list.push_back(std::move(model));
     list.push_back(MakeControl(ControlKind::Label, "Label3", connection, "Не подключена", 8, 128, 180, 16));
     list.push_back(MakeControl(ControlKind::Button, "Button5", connection, "Подключить", 192, 120, 75, 25));
+    // The register search, on the group's title row at its right end, clear of every other control.
+    list.push_back(MakeControl(ControlKind::Button, "SearchButton", connection, "Найти", 200, 0, 67, 21));
 
     // Progress and command buttons.
     list.push_back(MakeControl(ControlKind::ProgressBar, "ProgressBar1", form, "", 288, 424, 465, 16));
