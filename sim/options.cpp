@@ -171,8 +171,8 @@ register number N until it gets SIGINT or SIGTERM (or --close-after closes the t
                        and take the bytes received no sooner than the line could have carried
                        them at that rate (each direction has its own wire); a host whose drain
                        does not wait for the wire, as on a pseudo-terminal, starts its 300 ms wait
-                       for the answer before the register has its request: at 4800 a request
-                       frame over about 130 bytes is then answered too late
+                       for the answer before the register has its request: at 4800 a host that
+                       sends more than about 130 bytes before it waits for an answer times out
   --usb-frames MS      with --speed, hand the paced bytes over in groups, once every MS
                        milliseconds, as a USB serial adapter does with its frames (without it,
                        each byte arrives on its own, as through a UART without a receive FIFO)
