@@ -60,6 +60,7 @@ public:
         inner_->Write(bytes);
     }
     void Drain() override { inner_->Drain(); }
+    void DiscardInput() override { inner_->DiscardInput(); }
     bool Close() override { return inner_->Close(); }
 
 private:

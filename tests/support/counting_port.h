@@ -22,6 +22,8 @@ public:
         inner_->Write(bytes);
     }
     void Drain() override { inner_->Drain(); }
+    // Passed on, so that a counted run drops a late answer exactly as an uncounted one does.
+    void DiscardInput() override { inner_->DiscardInput(); }
     bool Close() override { return inner_->Close(); }
 
 private:
