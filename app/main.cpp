@@ -1,14 +1,18 @@
-// orvanta [--port PATH]: the window with which a service engineer sets up a cash register.
+// orvanta [--port PATH] [--model NAME|0..4] [--trace FILE]: the window with which a service
+// engineer sets up a cash register.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QScreen>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/screenshots.h"
 #include "app/scripted_interaction.h"
+#include "orvanta/tables.h"
 
 namespace {
 
@@ -43,11 +47,18 @@ int main(int argc, char** argv) {
                                   QStringLiteral("Порт, предложенный первым в списке портов (имя или путь)."),
                                   QStringLiteral("PATH"));
     parser.addOption(port);
+    const QCommandLineOption model(QStringLiteral("model"),
+                                   QStringLiteral("Модель ЭККА, выбранная в списке моделей (имя или номер 0..4)."),
+                                   QStringLiteral("MODEL"));
+    parser.addOption(model);
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Записывать в файл каждый байт, переданный и принятый."),
+                                   QStringLiteral("FILE"));
+    parser.addOption(trace);
     // The picture run of scripts/screenshots.sh; not meant for the engineer.
     QCommandLineOption screenshots(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR"));
     QCommandLineOption connect(QStringLiteral("connect"), QString());
-    QCommandLineOption model(QStringLiteral("model"), QString(), QStringLiteral("INDEX"));
-    QList<QCommandLineOption> hidden = {screenshots, connect, model};
+    QList<QCommandLineOption> hidden = {screenshots, connect};
     for (const char* name : kToolkitValueOptions) {
         hidden << QCommandLineOption(name, QString(), QStringLiteral("VALUE"));
     }
@@ -62,6 +73,12 @@ int main(int argc, char** argv) {
         mistake = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         mistake = QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    }
+    std::optional<orvanta::tables::DeviceModel> chosenModel;
+    if (mistake.isEmpty() && parser.isSet(model)) {
+        const QString name = parser.value(model);
+        chosenModel = orvanta::tables::ParseModel(name.toStdString());
+        if (!chosenModel) mistake = QStringLiteral("unknown model '%1'.").arg(name);
     }
     if (!mistake.isEmpty()) {
         std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", qPrintable(mistake));
@@ -80,6 +97,8 @@ int main(int argc, char** argv) {
 
     orvanta::app::MainWindowServices services;
     services.offeredPort = parser.value(port).toLocal8Bit().toStdString();
+    services.offeredModel = chosenModel;
+    if (parser.isSet(trace)) services.traceFile = QFile::encodeName(parser.value(trace)).toStdString();
     const bool pictures = parser.isSet(screenshots);
     if (pictures) {
         // Nobody is there to answer a dialog: messages go to the standard error output.
@@ -95,7 +114,7 @@ int main(int argc, char** argv) {
         orvanta::app::ScreenshotRun run;
         run.directory = parser.value(screenshots);
         run.connect = parser.isSet(connect);
-        run.model = parser.isSet(model) ? parser.value(model).toInt() : -1;
+        run.model = chosenModel ? static_cast<int>(*chosenModel) : -1;
         const int written = orvanta::app::TakeScreenshots(window, run);
         std::printf("%d pictures in %s\n", written, qPrintable(run.directory));
         return written > 0 ? 0 : 1;

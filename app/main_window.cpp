@@ -79,12 +79,18 @@ MainWindow::MainWindow(MainWindowServices services)
       listPorts_(std::move(services.listPorts)),
       offeredPort_(std::move(services.offeredPort)),
       settingsDirOverride_(std::move(services.settingsDir)),
+      traceFileOverride_(std::move(services.traceFile)),
+      offeredModel_(services.offeredModel),
       builder_(this, interaction_.get()) {
     interaction_->SetOwner(this);
     if (!opener_) opener_ = link::OpenPosixPort;
     if (!listPorts_) listPorts_ = link::ListSerialPorts;
     link::LinkPlatform& platform = services.platform != nullptr ? *services.platform : link::SystemPlatform();
-    link_ = std::make_unique<link::RegisterLink>(opener_, platform);
+    // The trace is known only once the settings file has been read at start-up, so the link's
+    // opener looks for it at every open.
+    link_ = std::make_unique<link::RegisterLink>(
+        [this](const std::string& name, int speed) { return link::TracedOpener(opener_, trace_)(name, speed); },
+        platform);
     platform_ = &platform;
 
     // A window with a title bar and no system menu, so no close box: "Закрыть" closes it.
@@ -274,6 +280,7 @@ void MainWindow::StartUp() {
     state.LogoLoaded = 0;
     ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
     LoadSettings();
+    StartTrace();
 }
 
 void MainWindow::ApplyStartGrids() {
@@ -324,7 +331,12 @@ void MainWindow::LoadSettings() {
         offeredPort_.empty() ? FromWin1251(state.connection.port) : QString::fromLocal8Bit(offeredPort_.c_str());
     if (!SelectItem(ports, port) && ports->count() > 0) ports->setCurrentIndex(0);
     QComboBox* model = Box("ComboBox4");
-    if (!SelectItem(model, FromWin1251(state.connection.model))) model->setCurrentIndex(0);
+    // A model named on the command line is the register the user came to connect to.
+    if (offeredModel_) {
+        model->setCurrentIndex(static_cast<int>(*offeredModel_));
+    } else if (!SelectItem(model, FromWin1251(state.connection.model))) {
+        model->setCurrentIndex(0);
+    }
     // The number box shows the number last connected to, typed in when it is not one of the items.
     QComboBox* number = Box("ComboBox3");
     const QString savedNumber = FromWin1251(state.connection.number);
@@ -337,6 +349,19 @@ void MainWindow::LoadSettings() {
     dos->setVisible(chosen == tables::DeviceModel::MP5043);
     const int end = tables::GoodsRecordCount(chosen.value_or(tables::DeviceModel::MP550T));
     Find<QLineEdit>("Edit3")->setText(QString::number(end));
+}
+
+void MainWindow::StartTrace() {
+    const std::string path =
+        traceFileOverride_ ? *traceFileOverride_ : QFile::encodeName(FromWin1251(settings_->TraceFile())).toStdString();
+    if (path.empty()) return;
+    trace_ = link::OpenWireTrace(path);
+    if (trace_) return;
+    interaction_->Message(
+        {QStringLiteral("Предупреждение"),
+         QStringLiteral("Не удалось создать файл трассировки «%1».\nОбмен с ЭККА идёт без трассировки.")
+             .arg(QFile::decodeName(path.c_str())),
+         MessageIcon::Warning});
 }
 
 // ---- Page change -----------------------------------------------------------------------------

@@ -46,6 +46,12 @@ struct MainWindowServices {
     std::string offeredPort;
     // Where the settings file lives; the process's current directory at activation when empty.
     std::string settingsDir;
+    // A wire trace file named on the command line (in the system's encoding). It wins over the
+    // settings file's TraceFile key; given empty, it turns the trace off.
+    std::optional<std::string> traceFile;
+    // A model named on the command line: selected in the model box at start-up in place of the
+    // one the settings file names.
+    std::optional<tables::DeviceModel> offeredModel;
 };
 
 // The state the commands share. All of it is zero or empty when the window is created.
@@ -180,6 +186,9 @@ private:
     void ApplyPageState(const tables::PageInfo& info, tables::PageState change);
     void ApplyStartGrids();
     void LoadSettings();
+    // Opens the wire trace that the command line or the settings file names, if any; a file that
+    // cannot be created is reported and the window goes on without a trace.
+    void StartTrace();
     void SetStatus(const QString& text, const QColor& colour);
     void SetEnabled(const char* name, bool enabled);
     void SetPageShown(const char* page, bool shown);
@@ -193,6 +202,10 @@ private:
     std::function<std::vector<std::string>()> listPorts_;
     std::string offeredPort_;
     std::string settingsDirOverride_;
+    std::optional<std::string> traceFileOverride_;
+    std::optional<tables::DeviceModel> offeredModel_;
+    // The open wire trace; every port the link opens is traced into it while it is set.
+    std::shared_ptr<link::WireTrace> trace_;
     std::unique_ptr<link::RegisterLink> link_;
     link::LinkPlatform* platform_ = nullptr;
     std::unique_ptr<TransferController> transfers_;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -24,7 +25,7 @@ constexpr int kTabTextPadding = 8;
 // any button and announce its caption.
 class PageControl::Tab : public QAbstractButton {
 public:
-    Tab(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+    Tab(const QString& caption, int index, PageControl* owner) : QAbstractButton(owner), index_(index), owner_(owner) {
         setText(caption);
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
@@ -45,6 +46,23 @@ public:
     }
 
 protected:
+    // The arrows select the next or previous shown page, as on a tab bar, and keep the focus on
+    // the tab of the page they selected.
+    void keyPressEvent(QKeyEvent* event) override {
+        int step = 0;
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up: step = -1; break;
+            case Qt::Key_Right:
+            case Qt::Key_Down: step = 1; break;
+            default: QAbstractButton::keyPressEvent(event); return;
+        }
+        if (layoutDirection() == Qt::RightToLeft && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+            step = -step;
+        }
+        owner_->SelectNeighbour(index_, step);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QStyleOptionTab option;
@@ -57,6 +75,10 @@ protected:
         if (hasFocus()) option.state |= QStyle::State_HasFocus;
         style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
     }
+
+private:
+    int index_;
+    PageControl* owner_;
 };
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
@@ -76,14 +98,8 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStacked
 
 int PageControl::AddPage(QWidget* page, const QString& caption) {
     const int index = PageCount();
-    auto* tab = new Tab(caption, this);
-    connect(tab, &QAbstractButton::clicked, this, [this, index] {
-        if (index == active_) {
-            pages_[static_cast<std::size_t>(index)].tab->setChecked(true);
-            return;
-        }
-        SelectPage(index);
-    });
+    auto* tab = new Tab(caption, index, this);
+    connect(tab, &QAbstractButton::toggled, this, [this, index](bool checked) { TabToggled(index, checked); });
     stack_->addWidget(page);
     pages_.push_back({page, tab, true});
     if (active_ < 0) Activate(index);
@@ -143,6 +159,24 @@ void PageControl::SelectPage(int index) {
     if (!IsPageVisible(index) || index == active_) return;
     Activate(index);
     emit pageSelected(index);
+}
+
+void PageControl::TabToggled(int index, bool checked) {
+    // A tab is checked by a click, by the space key on it, or by an accessibility tool's press or
+    // toggle action; each of them selects its page as a click does. Activate() sets the active
+    // index before it checks a tab, so the program's own page changes find nothing to do here.
+    if (checked && index != active_) SelectPage(index);
+    // Only the tab of the page on screen is checked: one whose page could not be selected, or the
+    // active one unchecked by a click on it, goes back.
+    Tab* tab = pages_[static_cast<std::size_t>(index)].tab;
+    if (tab->isChecked() != (index == active_)) tab->setChecked(index == active_);
+}
+
+void PageControl::SelectNeighbour(int from, int step) {
+    const int target = NextShown(from + step, step);
+    if (target < 0) return;
+    SelectPage(target);
+    pages_[static_cast<std::size_t>(target)].tab->setFocus(Qt::TabFocusReason);
 }
 
 void PageControl::Activate(int index) {

@@ -33,7 +33,8 @@ public:
     int ActivePageIndex() const { return active_; }
     // Makes a page active from the program: no pageSelected signal.
     void SetActivePageIndex(int index);
-    // Makes a page active as the user does by clicking its tab: pageSelected follows.
+    // Makes a page active as the user does by clicking its tab: pageSelected follows. Every way the
+    // user picks a page (a click, the keyboard, an accessibility action on a tab) comes here.
     void SelectPage(int index);
 
     // The area of the pages in this widget's coordinates, below the tab rows.
@@ -57,6 +58,11 @@ private:
     };
 
     void Activate(int index);
+    // A tab's checked state changed, by the user or by Activate().
+    void TabToggled(int index, bool checked);
+    // Selects the next shown page after `from` in the direction of `step` (1 or -1), if any, and
+    // gives its tab the focus.
+    void SelectNeighbour(int from, int step);
     void Relayout();
     int NextShown(int from, int step) const;
 

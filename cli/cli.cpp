@@ -327,7 +327,9 @@ int Session::Connect() {
         return kExitLink;
     }
     if (link_->CheckPresence(options_.number) < 0) {
-        err_ << "Касса не обнаружена\n";
+        // The window's words, then what was tried, so that a script's log says where to look.
+        err_ << "Касса не обнаружена (порт " << options_.port << ", скорость " << options_.speed << ", номер "
+             << options_.number << ")\n";
         link_->CloseLink();
         return kExitLink;
     }

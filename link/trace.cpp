@@ -97,6 +97,9 @@ public:
         inner_->Write(bytes);
     }
     void Drain() override { inner_->Drain(); }
+    // The dropped bytes were never read, so they are not traced; what matters is that they are
+    // dropped at all, or a traced link would take a late answer for the next one.
+    void DiscardInput() override { inner_->DiscardInput(); }
     bool Close() override {
         trace_->FlushReceived();
         return inner_->Close();

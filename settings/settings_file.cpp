@@ -448,6 +448,8 @@ bool SettingsFile::WriteRegisterNumber(std::string_view number) {
     return Write(keys::kCommunication, keys::kNumECR, number);
 }
 
+std::string SettingsFile::TraceFile() const { return Read(keys::kCommunication, keys::kTraceFile, ""); }
+
 std::optional<std::string> SettingsFile::OperatorPassword() const {
     const std::string password = Read(keys::kClear, keys::kOperatorPassword, kDefaultOperatorPassword);
     if (!IsValidOperatorPassword(password)) {

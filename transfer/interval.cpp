@@ -26,15 +26,23 @@ std::optional<Numbers> ParseAll(const IntervalTexts& texts) {
 
 bool Within(int value, int limit) { return value >= 1 && value <= limit; }
 
-IntervalCheck Check(const IntervalTexts& texts, int limit) {
+// What an interval whose start lies beyond its end means.
+enum class Inverted {
+    Refused,     // every such interval is refused
+    EmptyByOne,  // a start one beyond the end is an empty range; a larger inversion is refused
+};
+
+IntervalCheck Check(const IntervalTexts& texts, int limit, Inverted inverted) {
     const auto numbers = ParseAll(texts);
     if (!numbers) return Refused();
     const auto [start, end, first] = *numbers;
     if (!Within(start, limit) || !Within(end, limit) || !Within(first, limit)) return Refused();
     // The last record, first + (end - start), must stay within the table.
     if (end - start > limit - first) return Refused();
-    // A start beyond the end would make an empty run that looks like a finished one.
-    if (end < start) return Refused();
+    // A start beyond the end would make an empty run that looks like a finished one; only a read
+    // takes the one empty range that a start just past the end names, and reads nothing.
+    const bool emptyByOne = inverted == Inverted::EmptyByOne && start == end + 1;
+    if (end < start && !emptyByOne) return Refused();
     return {CodingInterval{start, end, first}, {}};
 }
 
@@ -51,10 +59,12 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
-IntervalCheck CheckWriteInterval(const IntervalTexts& texts) { return Check(texts, kWriteIntervalLimit); }
+IntervalCheck CheckWriteInterval(const IntervalTexts& texts) {
+    return Check(texts, kWriteIntervalLimit, Inverted::Refused);
+}
 
 IntervalCheck CheckReadInterval(const IntervalTexts& texts, tables::DeviceModel model) {
-    return Check(texts, tables::GoodsRecordCount(model));
+    return Check(texts, tables::GoodsRecordCount(model), Inverted::EmptyByOne);
 }
 
 RunRange PlanRange(const tables::PageTable& table, tables::Transfer transfer,

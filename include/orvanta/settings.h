@@ -37,6 +37,7 @@ inline constexpr std::string_view kCommunication = "Communication";
 inline constexpr std::string_view kSpeed = "Speed";
 inline constexpr std::string_view kSerialPort = "SerialPort";
 inline constexpr std::string_view kNumECR = "NumECR";
+inline constexpr std::string_view kTraceFile = "TraceFile";
 inline constexpr std::string_view kTypeECR = "TypeECR";
 inline constexpr std::string_view kECR = "ECR";
 inline constexpr std::string_view kReports = "Reports";
@@ -142,6 +143,10 @@ public:
     // Stores the register number only when `number` is a whole number from 1 to 5; any other
     // text leaves the stored number as it was and returns false.
     bool WriteRegisterNumber(std::string_view number);
+
+    // The file the wire trace goes to (Communication/TraceFile), as stored; empty when the key is
+    // missing or empty, which means no trace. The key is read only: nothing writes or creates it.
+    std::string TraceFile() const;
 
     // The operator password for a clear: the built-in default when the file or the key is missing,
     // the stored text when it is 1 to 8 decimal digits, and nothing when the stored text is not a

@@ -293,8 +293,10 @@ private:
 // первой записи в ЭККА:") and the rows and records a run goes over.
 //
 // The write and the read check the interval differently: the write bounds every number by 10000
-// whatever the model, the read by the model's goods record count. Both refuse an interval whose
-// start lies beyond its end, and both refuse every failure with the same message.
+// whatever the model, the read by the model's goods record count. The write refuses an interval
+// whose start lies beyond its end; the read takes a start exactly one beyond the end as an empty
+// range, a read that sends nothing and ends at once as done, and refuses any larger inversion.
+// Both refuse every failure with the same message.
 
 namespace orvanta::transfer {
 
@@ -327,7 +329,8 @@ inline constexpr int kWriteIntervalLimit = 10000;
 IntervalCheck CheckWriteInterval(const IntervalTexts& texts);
 
 // A read interval: the three texts whole decimal numbers, each from 1 to the model's goods record
-// count L, L - first not less than end - start, and the end not below the start.
+// count L, L - first not less than end - start, and the end not below the start, save for a start
+// exactly one above the end: an empty range (start = end + 1), which reads no record.
 IntervalCheck CheckReadInterval(const IntervalTexts& texts, tables::DeviceModel model);
 
 // The text as a whole decimal number: digits with an optional sign, nothing else, not even spaces.

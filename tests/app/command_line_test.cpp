@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "support/processes.h"
+#include "window_harness.h"
 
 namespace {
 
@@ -86,16 +88,71 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"--colour"}, 1, "", "Unknown option 'colour'"},
                       CommandLineCase{{"--port"}, 1, "", "Missing value after '--port'"},
                       CommandLineCase{{"/dev/ttyS0"}, 1, "", "unexpected argument '/dev/ttyS0'"},
-                      CommandLineCase{{"--port", "/dev/ttyS0", "--model"}, 1, "", "Missing value after '--model'"}));
+                      CommandLineCase{{"--port", "/dev/ttyS0", "--model"}, 1, "", "Missing value after '--model'"},
+                      CommandLineCase{{"--port", "/dev/ttyS0", "--model", "Vega"}, 1, "", "unknown model 'Vega'."},
+                      CommandLineCase{{"--model", "5"}, 1, "", "unknown model '5'."},
+                      CommandLineCase{{"--trace"}, 1, "", "Missing value after '--trace'"}));
 
 TEST(WindowCommandLineUsage, ShowsTheEngineersOptionsOnly) {
     if (!std::filesystem::exists(WindowProgram())) GTEST_SKIP() << "orvanta is not built";
     NoDisplay noDisplay;
     const auto result = orvanta::testing::RunProgram(WindowProgram().string(), {"--help"}, 20000);
     ASSERT_EQ(result.status, 0) << result.err;
-    for (const char* hidden : {"--screenshots", "--connect", "--model", "platform", "--style"}) {
+    for (const char* hidden : {"--screenshots", "--connect", "platform", "--style"}) {
         EXPECT_EQ(result.out.find(hidden), std::string::npos) << hidden << " in:\n" << result.out;
     }
+    for (const char* shown : {"--port <PATH>", "--model <MODEL>", "--trace <FILE>"}) {
+        EXPECT_NE(result.out.find(shown), std::string::npos) << shown << " not in:\n" << result.out;
+    }
+}
+
+// A model named on the command line is selected in the model box at start-up, by name in any case
+// or by number, in place of the one the settings file names; the rest of the start-up follows it.
+TEST(WindowCommandLineModel, IsSelectedInTheModelBox) {
+    struct Case {
+        orvanta::tables::DeviceModel model;
+        const char* shown;
+        const char* end;  // "Конец"
+        bool dos;         // "Кодировка DOS" shown
+    };
+    for (const Case& c : {Case{orvanta::tables::DeviceModel::Neon, "Neon", "10000", false},
+                          Case{orvanta::tables::DeviceModel::MP50Junior, "Datecs MP-50 Junior", "5000", false},
+                          Case{orvanta::tables::DeviceModel::MP5043, "Datecs MP-50.43", "5840", true}}) {
+        orvanta::app::test::HarnessOptions options;
+        options.settings = "[TypeECR]\r\nECR=Neon-W\r\n";
+        options.offeredModel = c.model;
+        orvanta::app::test::WindowHarness h(options);
+        EXPECT_EQ(h.Box("ComboBox4")->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(h.Edit("Edit3")->text(), QString::fromUtf8(c.end)) << c.shown;
+        EXPECT_EQ(!h.Hidden("CheckBox6"), c.dos) << c.shown;
+        // Connecting connects that model, and it is what the settings file keeps.
+        h.RegisterAnswers();
+        h.window->ConnectOrDisconnect();
+        EXPECT_EQ(h.Label("Label3")->text(), QString::fromUtf8(c.shown) + QStringLiteral(" подключена"));
+        EXPECT_EQ(orvanta::settings::SettingsFile(h.SettingsPath()).Read("TypeECR", "ECR", ""), c.shown);
+    }
+}
+
+// The whole program against the simulated register: --port, --model and --trace from the command
+// line, connected by the unattended picture run, leave the model connected and the trace written.
+TEST(WindowCommandLineModel, ConnectsTheNamedModelAndTracesTheLine) {
+    if (!std::filesystem::exists(WindowProgram())) GTEST_SKIP() << "orvanta is not built";
+    orvanta::testing::SimProcess simulator({"--model", "Neon", "--number", "1"});
+    QTemporaryDir work;
+    const std::string folder = work.path().toStdString();
+    const std::string trace = folder + "/wire.trace";
+    // Run in the temporary folder, where the window keeps its settings file.
+    const auto result = orvanta::testing::RunProgram(
+        "/bin/sh",
+        {"-c", "cd \"$0\" && exec \"$@\"", folder, WindowProgram().string(), "-platform", "offscreen", "--port",
+         simulator.Device(), "--model", "neon", "--trace", trace, "--connect", "--screenshots", folder + "/pictures"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/connected-model2-page00-TabSheet1.png")) << result.out;
+    std::ifstream in(trace);
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first)) << "no trace written";
+    EXPECT_NE(first.find(" > "), std::string::npos) << first;
+    EXPECT_EQ(orvanta::settings::SettingsFile(folder + "/Orvanta.ini").Read("TypeECR", "ECR", ""), "Neon");
 }
 
 }  // namespace

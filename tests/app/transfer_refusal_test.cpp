@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "",
                     kBadBounds},
-        RefusalCase{"read interval starting past its end",
+        RefusalCase{"read interval starting two past its end",
                     0,
                     0,
                     'R',
-                    {{"Edit2", "6"}, {"Edit3", "5"}, {"Edit4", "1"}},
+                    {{"Edit2", "7"}, {"Edit3", "5"}, {"Edit4", "1"}},
                     true,
                     "",
                     kBadBounds},
@@ -168,6 +168,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "Строка 1, столбец 3",
                     "дюжина"}));
+
+// A read interval whose start is just past its end is no refusal: an empty read that sends nothing
+// and ends at once as done, with the window back in its state after a grid read and no row changed.
+TEST(EmptyReadInterval, SendsNothingAndEndsAsDone) {
+    WindowHarness h;
+    h.ConnectAs(0);
+    h.window->Pages()->SelectPage(0);
+    h.window->Find<QCheckBox>("CheckBox1")->setChecked(true);
+    h.Edit("Edit2")->setText(U("6"));
+    h.Edit("Edit3")->setText(U("5"));
+    h.Edit("Edit4")->setText(U("1"));
+    h.Grid("StringGrid1").SetCellText(5, 2, U("old"));
+    h.Grid("StringGrid1").SetCellText(6, 2, U("old"));
+    const std::string sentBefore = h.script->sent;
+    h.interaction->asked.clear();
+
+    h.window->ReadTable();
+
+    EXPECT_EQ(h.interaction->MessageTexts(), QStringList{U("Операция завершена успешно")});
+    EXPECT_EQ(h.script->sent, sentBefore) << "nothing may reach the register";
+    EXPECT_EQ(h.Grid("StringGrid1").CellText(5, 2), U("old"));
+    EXPECT_EQ(h.Grid("StringGrid1").CellText(6, 2), U("old"));
+    EXPECT_FALSE(h.Enabled("Button6"));
+    for (const char* name : {"Button2", "Button3", "Button4", "Button5", "Button8", "Button9"}) {
+        EXPECT_TRUE(h.Enabled(name)) << name;
+    }
+    EXPECT_TRUE(h.Grid("StringGrid1").IsEditable());
+    EXPECT_EQ(h.Edit("Edit1")->text(), QString());
+    EXPECT_EQ(h.window->Transfers().RecordCursor(), 0);
+}
 
 // The refused parameter names its field and the character, and says nothing was sent.
 TEST(UnwritableEdit, NamesTheFieldAndTheCharacter) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ struct HarnessOptions {
     // file there, as it does when the engineer starts it; the previous directory comes back at
     // the end.
     bool inWorkingDirectory = false;
+    // A wire trace file and a model as the command line names them.
+    std::optional<std::string> traceFile;
+    std::optional<tables::DeviceModel> offeredModel;
 };
 
 class WindowHarness {
@@ -120,6 +124,8 @@ public:
         interaction = scripted.get();
         services.interaction = std::move(scripted);
         services.offeredPort = options.offeredPort;
+        services.traceFile = options.traceFile;
+        services.offeredModel = options.offeredModel;
         if (!options.inWorkingDirectory) services.settingsDir = directory.path().toStdString();
         window = std::make_unique<MainWindow>(std::move(services));
         if (options.activate) window->StartUp();

@@ -100,12 +100,21 @@ TEST_F(CliCommands, BadDataIsRefusedBeforeTheLink) {
         {{"write", "0", "--in", goods, "--interval", "5", "3", "1"}, kExitBadData, "Ошибка! Неверные границы данных!"},
         {{"write", "0", "--in", goods, "--interval", "1", "3", "9999"}, kExitBadData, "Неверные границы"},
         {{"--model", "1", "read", "0", "--interval", "1", "5000", "2"}, kExitBadData, "Неверные границы"},
+        // A start just past the end is an empty read, not an empty write; a larger inversion is refused.
+        {{"write", "0", "--in", goods, "--interval", "6", "5", "1"}, kExitBadData, "Неверные границы"},
+        {{"read", "0", "--interval", "7", "5", "1"}, kExitBadData, "Неверные границы"},
         {{"logo-read", Path("logo.bmp"), "--repeats", "-1"},
          kExitBadData,
          "Количество повторений при ошибке не может быть отрицательным"},
         {{"clear", "1", "--password", "12ab"}, kExitBadData, "Пароль оператора по умолчанию"},
         {{"clear", "1", "--password", "123456789"}, kExitBadData, "Пароль оператора по умолчанию"},
     });
+}
+
+TEST_F(CliCommands, AReadIntervalStartingJustPastItsEndIsNoRefusal) {
+    // Accepted: the run gets as far as the link, which is not there.
+    Check({{{"read", "0", "--interval", "6", "5", "1"}, kExitLink, "Ошибка подключения"},
+           {{"--model", "1", "read", "0", "--interval", "5001", "5000", "1"}, kExitBadData, "Неверные границы"}});
 }
 
 TEST_F(CliCommands, AShortGoodsFileServesOnlyAnIntervalWithinItsRows) {

@@ -83,6 +83,35 @@ TEST_F(CliCommandsAgainstSim, GoodsWrittenOverAnIntervalReadBackTheSame) {
     EXPECT_EQ(lines[3], ";;;;;;;;;;");
 }
 
+// The bytes sent in a wire trace, one line after another.
+std::string SentInTrace(const fs::path& trace) {
+    std::ifstream in(trace);
+    std::string sent;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t mark = line.find(" > ");
+        if (mark != std::string::npos) sent += line.substr(mark + 3) + "\n";
+    }
+    return sent;
+}
+
+// A read interval whose start is just past its end reads nothing: after the presence check that
+// every command makes, nothing more is sent, and the file holds only empty rows.
+TEST_F(CliCommandsAgainstSim, AReadIntervalStartingJustPastItsEndSendsNoRequest) {
+    SimProcess sim({"--model", "Neon", "--number", "1"});
+    const RunResult probe = Cli(sim, "Neon", {"--trace", Path("probe.trace").string(), "probe"});
+    ASSERT_EQ(probe.status, 0) << probe.err;
+    const RunResult read = Cli(sim, "Neon",
+                               {"--trace", Path("read.trace").string(), "read", "0", "--interval", "6", "5", "1",
+                                "--out", Path("empty.art").string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.err, "Операция завершена успешно\n");
+    ASSERT_FALSE(SentInTrace(Path("probe.trace")).empty());
+    EXPECT_EQ(SentInTrace(Path("read.trace")), SentInTrace(Path("probe.trace")));
+    const auto lines = CrLfLines(ReadWhole(Path("empty.art")));
+    ASSERT_EQ(lines.size(), 10000u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ";;;;;;;;;;"), 10000);
+}
+
 TEST_F(CliCommandsAgainstSim, ClearedPaymentTypesReadBackAsTheDefaults) {
     SimProcess sim({"--model", "Neon", "--number", "1"});
     const RunResult clear = Cli(sim, "Neon", {"clear", "2"});

@@ -52,9 +52,10 @@ TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
     SimProcess sim({"--model", "0", "--number", "1"});
     const std::string port = sim.Device();
 
-    const RunResult wrongNumber = RunCliProgram({"--port", port, "--number", "2", "probe"});
+    // The window's words first, then where the register was looked for.
+    const RunResult wrongNumber = RunCliProgram({"--port", port, "--speed", "57700", "--number", "42", "probe"});
     EXPECT_EQ(wrongNumber.status, 2);
-    EXPECT_EQ(wrongNumber.err, "Касса не обнаружена\n");
+    EXPECT_EQ(wrongNumber.err, "Касса не обнаружена (порт " + port + ", скорость 57700, номер 42)\n");
 
     const RunResult badSpeed = RunCliProgram({"--port", port, "--speed", "57600", "probe"});
     EXPECT_EQ(badSpeed.status, 2);

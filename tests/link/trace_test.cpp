@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "orvanta/link.h"
+#include "support/scripted_port.h"
 
 namespace orvanta::link {
 namespace {
@@ -233,6 +234,46 @@ TEST(Trace, WithoutATraceTheOpenerIsUnchanged) {
     PortOpener same = TracedOpener(inner, nullptr);
     OpenedPort opened = same("ttyS0", 4800);
     EXPECT_NE(dynamic_cast<ScriptedPort*>(opened.port.get()), nullptr);  // not wrapped
+}
+
+// A slow register's answer that came after its time-out is waiting when the next read starts. The
+// link drops it before sending; through a traced port the drop must reach the real port, or the
+// late answer would pass for the answer to the read.
+TEST_F(TraceFile, ALateAnswerIsDroppedWithATraceAsWithout) {
+    struct Run {
+        int result = 0;
+        std::string answer;
+        std::string sent;
+        int discards = 0;
+        bool lateLeft = true;
+    };
+    const auto read = [this](bool traced) {
+        auto script = std::make_shared<testing::PortScript>();
+        script->Late(std::string(1, static_cast<char>(kAck)) + BuildFrame("5;9;old;")).Answer("S").Reply("5;2;new;");
+        testing::FakePlatform platform;
+        PortOpener opener = testing::ScriptedOpener(script);
+        RegisterLink link(traced ? TracedOpener(opener, OpenWireTrace(path_)) : opener, platform);
+        EXPECT_GE(link.OpenLink("ttyS0", 9600), 0);
+        Run run;
+        run.result = link.ReadRecord(1, 5, 2, run.answer, 0, 0);
+        run.sent = script->sent;
+        run.discards = script->discards;
+        run.lateLeft = !script->incoming.empty();
+        link.CloseLink();
+        return run;
+    };
+    const Run plain = read(false);
+    const Run traced = read(true);
+    for (const Run& run : {plain, traced}) {
+        EXPECT_EQ(run.result, 8);
+        EXPECT_EQ(run.answer, "5;2;new;");
+        EXPECT_EQ(run.discards, 1);
+        EXPECT_FALSE(run.lateLeft);
+    }
+    EXPECT_EQ(HexBytes(traced.sent), HexBytes(plain.sent));
+    // The dropped bytes were never read, so the trace shows none of them.
+    const std::string old = HexBytes("old");
+    for (const std::string& line : Lines()) EXPECT_EQ(line.find(old), std::string::npos) << line;
 }
 
 TEST_F(TraceFile, CloseReportsTheInnerResult) {

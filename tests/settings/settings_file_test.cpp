@@ -351,6 +351,34 @@ TEST_F(SettingsFileTest, OperatorPasswordIsOneToEightDigits) {
     EXPECT_TRUE(IsValidOperatorPassword(kDefaultOperatorPassword));
 }
 
+TEST_F(SettingsFileTest, TraceFileIsReadAsStoredAndNeverCreated) {
+    struct Case {
+        const char* file;  // nullptr: no file
+        std::string trace;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, ""},
+        {"[Communication]\r\nSpeed=9600\r\n", ""},
+        {"[Communication]\r\nTraceFile=\r\n", ""},
+        {"[communication]\r\ntracefile = /tmp/wire trace.txt \r\n", "/tmp/wire trace.txt"},
+        {"[Communication]\r\nTraceFile=\"\xCB\xEE\xE3.txt\"\r\n", "\xCB\xEE\xE3.txt"},
+        {"[Reports]\r\nTraceFile=elsewhere.txt\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        std::error_code error;
+        fs::remove(path_, error);
+        if (c.file != nullptr) {
+            Put(c.file);
+        }
+        EXPECT_EQ(SettingsFile(path_).TraceFile(), c.trace) << (c.file ? c.file : "no file");
+    }
+    // A file created with the defaults holds no trace key: the trace stays off until it is set.
+    fs::remove(path_);
+    SettingsFile created(path_);
+    ASSERT_TRUE(created.EnsureCreated("/home"));
+    EXPECT_EQ(Get().find("TraceFile"), std::string::npos);
+}
+
 TEST_F(SettingsFileTest, WriteIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
     Put(kCreated);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |

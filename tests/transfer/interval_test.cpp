@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadIntervalCase{"MP-550T, end 10001", M::MP550T, {"1", "10001", "1"}, false},
         ReadIntervalCase{"start 0", M::MP550T, {"0", "5", "1"}, false},
         ReadIntervalCase{"first record left empty", M::MP550T, {"1", "5", ""}, false},
-        ReadIntervalCase{"start one beyond the end", M::MP550T, {"6", "5", "1"}, false},
+        ReadIntervalCase{"start one beyond the end: an empty range", M::MP550T, {"6", "5", "1"}, true},
+        ReadIntervalCase{"empty range before the first record", M::MP50Junior, {"2", "1", "5000"}, true},
+        ReadIntervalCase{"empty range past the model's last row", M::MP50Junior, {"5001", "5000", "1"}, false},
+        ReadIntervalCase{"start two beyond the end", M::MP550T, {"7", "5", "1"}, false},
         ReadIntervalCase{"start far beyond the end", M::MP550T, {"9", "5", "1"}, false}));
 
 TEST(WriteInterval, BoundIsTenThousandForEveryModel) {

@@ -60,6 +60,29 @@ TEST(GridRead, GoodsIntervalReadsFromTheFirstRecord) {
     EXPECT_EQ(bench.log.calls.back(), "R0;109 t0");
 }
 
+// A start just past the end names an empty range: the read asks for nothing and ends as done,
+// leaving every row as it was.
+TEST(GridRead, GoodsIntervalWithItsStartOnePastItsEndReadsNothing) {
+    Bench bench(M::MP550T);
+    bench.line.store.Put(0, 1, "1;Item;1.00;0.000;1;1;1;0;0;0;");
+    MemoryGrid grid(10001, 11);
+    grid.SetRow(5, {"old"});
+    grid.SetRow(6, {"old"});
+    bench.run.page = 0;
+    bench.run.interval = IntervalTexts{"6", "5", "1"};
+    const Outcome outcome = bench.Read({&grid});
+
+    EXPECT_EQ(outcome.status, Status::TableDone);
+    EXPECT_EQ(outcome.recordsDone, 0);
+    EXPECT_EQ(outcome.recordsGivenUp, 0);
+    EXPECT_TRUE(bench.log.calls.empty());
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kGridDoneText)});
+    EXPECT_TRUE(bench.view.steps.empty());
+    EXPECT_EQ(grid.Row(5, 1), Cells{"old"});
+    EXPECT_EQ(grid.Row(6, 1), Cells{"old"});
+    EXPECT_EQ(grid.Cell(1, 1), "");
+}
+
 TEST(GridRead, AnswerWithAFieldTooManyStopsTheRun) {
     Bench bench(M::MP550T);
     bench.line.store.Put(3, 1, "1;A;0;");

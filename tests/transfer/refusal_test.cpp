@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Status::BadInterval, kBadInterval},
         RefusalCase{"write interval checked off the goods page too", Command::Write, 3, 1, IntervalTexts{"5", "4", "1"},
                     true, Status::BadInterval, kBadInterval},
-        RefusalCase{"read interval with its start beyond its end", Command::Read, 0, 1, IntervalTexts{"6", "5", "1"},
-                    true, Status::BadInterval, kBadInterval},
+        RefusalCase{"read interval with its start two beyond its end", Command::Read, 0, 1,
+                    IntervalTexts{"7", "5", "1"}, true, Status::BadInterval, kBadInterval},
         RefusalCase{"read interval with an empty first record", Command::Read, 0, 1, IntervalTexts{"1", "5", ""}, true,
                     Status::BadInterval, kBadInterval}));
 
