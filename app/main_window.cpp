@@ -86,11 +86,12 @@ MainWindow::MainWindow(MainWindowServices services)
     if (!opener_) opener_ = link::OpenPosixPort;
     if (!listPorts_) listPorts_ = link::ListSerialPorts;
     link::LinkPlatform& platform = services.platform != nullptr ? *services.platform : link::SystemPlatform();
-    // The trace is known only once the settings file has been read at start-up, so the link's
-    // opener looks for it at every open.
-    link_ = std::make_unique<link::RegisterLink>(
-        [this](const std::string& name, int speed) { return link::TracedOpener(opener_, trace_)(name, speed); },
-        platform);
+    // The trace is known only once the settings file has been read at start-up, so the opener of
+    // the link and of the register search looks for it at every open.
+    tracedOpener_ = [this](const std::string& name, int speed) {
+        return link::TracedOpener(opener_, trace_)(name, speed);
+    };
+    link_ = std::make_unique<link::RegisterLink>(tracedOpener_, platform);
     platform_ = &platform;
 
     // A window with a title bar and no system menu, so no close box: "Закрыть" closes it.
@@ -127,7 +128,7 @@ MainWindow::MainWindow(MainWindowServices services)
     CreateOtherWindows();
     transfers_ = std::make_unique<TransferController>(*this);
     // "Найти": the register search over the same ports and platform as a connect.
-    searches_ = new SearchController(*this, opener_, platform, listPorts_);
+    searches_ = new SearchController(*this, tracedOpener_, platform, listPorts_);
     // Open, Save and Clear of the table pages and the SD-card commands; a child of this window.
     new FilesController(*this);
     // The logo page and the reports page; children of this window as well.

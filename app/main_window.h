@@ -206,6 +206,8 @@ private:
     std::optional<tables::DeviceModel> offeredModel_;
     // The open wire trace; every port the link opens is traced into it while it is set.
     std::shared_ptr<link::WireTrace> trace_;
+    // opener_ through the trace, when there is one: every port the window opens.
+    link::PortOpener tracedOpener_;
     std::unique_ptr<link::RegisterLink> link_;
     link::LinkPlatform* platform_ = nullptr;
     std::unique_ptr<TransferController> transfers_;
