@@ -10,19 +10,31 @@
 // The descriptor stays in non-blocking mode for its whole life. Every read is preceded by poll()
 // with the 300 ms limit and every write that cannot go through waits in poll() with a bounded limit,
 // so no call on a wedged or vanished port can block the link's thread for ever.
+//
+// A port whose device goes away (a USB adapter pulled out: the kernel hangs the tty up, reads give
+// end of file or EIO, poll reports POLLHUP, and udev removes the node) remembers that it vanished,
+// so that the user can be told the cable was pulled rather than that the register is silent.
 #include "orvanta/link.h"
 
 #include <asm/termbits.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <utility>
+#include <vector>
+
+#include "link/posix_port_system.h"
 
 namespace orvanta::link {
 namespace {
@@ -45,10 +57,15 @@ int MillisecondsLeft(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
+// The errors of a device that is no longer there.
+bool IsGoneError(int error) { return error == EIO || error == ENXIO || error == ENODEV; }
+
 class PosixPort final : public SerialPort {
 public:
-    PosixPort(int fd, int speed)
-        : fd_(fd), writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed) {}
+    PosixPort(int fd, int speed, std::string path)
+        : fd_(fd),
+          writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed),
+          path_(std::move(path)) {}
     ~PosixPort() override { Close(); }
     PosixPort(const PosixPort&) = delete;
     PosixPort& operator=(const PosixPort&) = delete;
@@ -58,7 +75,7 @@ public:
     // the same bytes in the same order and the same per-byte limit, with far fewer system calls
     // when an adapter delivers its bytes in bursts.
     bool ReadByte(std::uint8_t& byte) override {
-        if (fd_ < 0) {
+        if (fd_ < 0 || (vanished_ && next_ == filled_)) {
             return false;
         }
         if (next_ == filled_ && !FillPending()) {
@@ -87,7 +104,9 @@ public:
                 continue;
             }
             if (n < 0 && errno != EAGAIN) {
-                return;  // EIO, ENXIO...: the port is gone; the link sees the missing answer
+                // EIO, ENXIO...: the port is gone; the link sees the missing answer.
+                if (IsGoneError(errno)) vanished_ = true;
+                return;
             }
             // The output buffer is full: wait for room, but not past the stall limit.
             const int wait = MillisecondsLeft(stallDeadline);
@@ -100,6 +119,7 @@ public:
                 return;
             }
             if (ready > 0 && !(p.revents & POLLOUT)) {
+                if (p.revents & POLLHUP) vanished_ = true;
                 return;  // POLLHUP, POLLERR, POLLNVAL
             }
         }
@@ -118,9 +138,15 @@ public:
             return;
         }
         // TCSBRK with a non-zero argument sends no break: it only waits for the output (tcdrain).
-        while (ioctl(fd_, TCSBRK, 1) < 0 && errno == EINTR) {
+        while (ioctl(fd_, TCSBRK, 1) < 0) {
+            if (errno != EINTR) {
+                if (IsGoneError(errno)) vanished_ = true;
+                break;
+            }
         }
     }
+
+    bool Vanished() const override { return vanished_; }
 
     bool Close() override {
         if (fd_ < 0) {
@@ -149,6 +175,9 @@ private:
                 return false;
             }
             if (ready == 0) {
+                // Nothing came: a device whose node has been removed is not coming back.
+                struct stat st {};
+                if (stat(path_.c_str(), &st) < 0 && (errno == ENOENT || errno == ENODEV)) vanished_ = true;
                 return false;
             }
             // Data still waiting is taken even when the other side has hung up meanwhile.
@@ -163,15 +192,19 @@ private:
                 if (n < 0 && (errno == EINTR || errno == EAGAIN) && MillisecondsLeft(deadline) > 0) {
                     continue;
                 }
+                if (n == 0 || IsGoneError(errno)) vanished_ = true;
                 return false;
             }
             // POLLHUP, POLLERR or POLLNVAL without data: the device is gone or broken.
+            if (p.revents & POLLHUP) vanished_ = true;
             return false;
         }
     }
 
     int fd_;
     int writeStallMs_;
+    std::string path_;
+    bool vanished_ = false;
     unsigned char pending_[256];
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
@@ -214,7 +247,96 @@ int ConfigureLine(int fd, int speed) {
     return 0;
 }
 
+// A failure to open the device: the system's words, and what the user can act on.
+OpenedPort OpenFailed(int error, const std::string& path, const PortSystem& system) {
+    OpenedPort result;
+    result.failure = OpenFailure::Open;
+    result.message = SystemMessage(error, path);
+    result.error = error;
+    if (error == EACCES || error == EPERM) {
+        result.group = system.ownerGroup ? system.ownerGroup(path) : DeviceOwnerGroup(path);
+    } else if (error == EBUSY) {
+        result.holders = PortHolders(path, system.procDir);
+    }
+    return result;
+}
+
+// The first line of a small file without its line end; empty when it cannot be read.
+std::string FirstLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True when one of the process's descriptors is the character device `device`.
+bool HoldsDevice(const std::string& fdDir, dev_t device) {
+    DIR* dir = opendir(fdDir.c_str());
+    if (dir == nullptr) {
+        return false;  // gone meanwhile, or another user's process
+    }
+    bool holds = false;
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsNumber(entry->d_name)) {
+            continue;
+        }
+        struct stat st {};
+        if (stat((fdDir + "/" + entry->d_name).c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device) {
+            holds = true;
+            break;
+        }
+    }
+    closedir(dir);
+    return holds;
+}
+
 }  // namespace
+
+std::string DeviceOwnerGroup(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) < 0) {
+        return {};
+    }
+    std::vector<char> buffer(16384);
+    group entry{};
+    group* found = nullptr;
+    if (getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+        return {};
+    }
+    return found->gr_name;
+}
+
+std::string PortHolders(const std::string& path, const std::string& procDir) {
+    // The device is compared by its number, not by the name a link points at: another program
+    // may hold /dev/ttyUSB0 while this one was given a /dev/serial/by-id name of it.
+    struct stat device {};
+    if (stat(path.c_str(), &device) < 0 || !S_ISCHR(device.st_mode)) {
+        return {};
+    }
+    std::vector<long> pids;
+    if (DIR* dir = opendir(procDir.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (IsNumber(entry->d_name) && HoldsDevice(procDir + "/" + entry->d_name + "/fd", device.st_rdev)) {
+                pids.push_back(std::strtol(entry->d_name, nullptr, 10));
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(pids.begin(), pids.end());
+    std::string holders;
+    for (const long pid : pids) {
+        const std::string name = FirstLine(procDir + "/" + std::to_string(pid) + "/comm");
+        if (!holders.empty()) {
+            holders += ", ";
+        }
+        holders += (name.empty() ? std::string("?") : name) + " (PID " + std::to_string(pid) + ")";
+    }
+    return holders;
+}
 
 std::string PortDevicePath(const std::string& name) {
     if (!name.empty() && name.front() == '/') {
@@ -226,7 +348,9 @@ std::string PortDevicePath(const std::string& name) {
     return "/dev/" + name;
 }
 
-OpenedPort OpenPosixPort(const std::string& name, int speed) {
+OpenedPort OpenPosixPort(const std::string& name, int speed) { return OpenPosixPortWith(name, speed, {}); }
+
+OpenedPort OpenPosixPortWith(const std::string& name, int speed, const PortSystem& system) {
     OpenedPort result;
     if (!IsAcceptedSpeed(speed)) {
         result.failure = OpenFailure::Speed;
@@ -241,20 +365,19 @@ OpenedPort OpenPosixPort(const std::string& name, int speed) {
     }
 
     // Non-blocking so that the open itself does not wait for carrier on a line without CLOCAL yet.
-    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    constexpr int kFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    const int fd = system.open ? system.open(path.c_str(), kFlags) : open(path.c_str(), kFlags);
     if (fd < 0) {
-        result.failure = OpenFailure::Open;
-        result.message = SystemMessage(errno, path);
-        return result;
+        // EBUSY here is another program's exclusive mode (TIOCEXCL).
+        return OpenFailed(errno, path, system);
     }
     // The lock comes first: TIOCEXCL acts on the tty itself, and a port held by someone else must
     // not have its state changed by a failed attempt of ours.
     if (flock(fd, LOCK_EX | LOCK_NB) < 0) {
         const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+        // Closed before the holders are looked for, so that this attempt is not taken for one.
         close(fd);
-        result.failure = OpenFailure::Open;
-        result.message = SystemMessage(error, path);
-        return result;
+        return OpenFailed(error, path, system);
     }
     ioctl(fd, TIOCEXCL);
 
@@ -264,6 +387,7 @@ OpenedPort OpenPosixPort(const std::string& name, int speed) {
         close(fd);
         result.failure = OpenFailure::Settings;
         result.message = SystemMessage(error, path);
+        result.error = error;
         return result;
     }
 
@@ -275,7 +399,7 @@ OpenedPort OpenPosixPort(const std::string& name, int speed) {
     // Start from empty queues, so that bytes left from an earlier session are not taken for an answer.
     ioctl(fd, TCFLSH, TCIOFLUSH);
 
-    result.port = std::make_unique<PosixPort>(fd, speed);
+    result.port = std::make_unique<PosixPort>(fd, speed, path);
     return result;
 }
 
