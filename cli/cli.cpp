@@ -40,7 +40,8 @@ constexpr const char* kUsage =
     "  --on-error stop|skip|retry   what a record that fails ten times does (default stop)\n"
     "\n"
     "Commands:\n"
-    "  ports                      list the serial ports present\n"
+    "  ports [--names]            list the serial ports present with what the system knows of each\n"
+    "                             (--names: the bare names, one a line)\n"
     "  probe                      check that the register answers\n"
     "  frame TEXT                 print the request frame of TEXT in hex\n"
     "  read-record T R            read record R of table T\n"
@@ -221,8 +222,11 @@ private:
 // One command's run: the parsed options, the output streams and, once opened, the link.
 class Session {
 public:
-    Session(Options options, std::ostream& out, std::ostream& err)
-        : options_(std::move(options)), out_(out), err_(err) {}
+    Session(Options options, std::ostream& out, std::ostream& err, CliServices services)
+        : options_(std::move(options)), out_(out), err_(err), services_(std::move(services)) {
+        if (!services_.opener) services_.opener = link::OpenPosixPort;
+        if (!services_.describePorts) services_.describePorts = link::DescribeSerialPorts;
+    }
     ~Session() {
         if (link_ && link_->IsOpen()) link_->CloseLink();
     }
@@ -276,6 +280,7 @@ private:
     Options options_;
     std::ostream& out_;
     std::ostream& err_;
+    CliServices services_;
     std::unique_ptr<link::RegisterLink> link_;
 };
 
@@ -303,8 +308,7 @@ int Session::Connect() {
             return kExitFile;
         }
     }
-    link_ =
-        std::make_unique<link::RegisterLink>(link::TracedOpener(link::OpenPosixPort, trace), link::SystemPlatform());
+    link_ = std::make_unique<link::RegisterLink>(link::TracedOpener(services_.opener, trace), link::SystemPlatform());
     const int opened = link_->OpenLink(options_.port, options_.speed);
     if (opened < 0) {
         err_ << link::kOpenFailureCaption << ": " << link_->DescribeOpenFailure() << "\n";
@@ -319,8 +323,11 @@ int Session::Connect() {
 }
 
 int Session::Ports() {
-    ExpectArguments(0, "ports");
-    for (const auto& name : link::ListSerialPorts()) out_ << name << "\n";
+    const bool namesOnly = options_.words.size() == 2 && options_.words[1] == "--names";
+    if (!namesOnly) ExpectArguments(0, "ports [--names]");
+    for (const link::PortDescription& port : services_.describePorts()) {
+        out_ << (namesOnly ? port.name : link::FormatPortLine(port)) << "\n";
+    }
     return kExitDone;
 }
 
@@ -706,7 +713,7 @@ int Session::Run() {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CliServices services) {
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << kUsage;
@@ -718,7 +725,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     }
     try {
-        Session session(ParseOptions(args), out, err);
+        Session session(ParseOptions(args), out, err, std::move(services));
         return session.Run();
     } catch (const UsageError& error) {
         err << "orvanta-cli: " << error.message << "\n"
