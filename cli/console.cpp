@@ -49,9 +49,6 @@ transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) 
         InterruptAsStop::Requested() || portLost ? transfer::PromptChoice::Finish : choice_;
     err_ << transfer::kPromptText << ". Таблица " << record.table << ", запись " << record.record << ": "
          << link::DescribeRecordFailure(record.code) << ". Ответ: " << transfer::PromptChoiceCaption(choice) << "\n";
-    // A port that vanished is named once: the open failure above already says so when it was the
-    // reopen that failed.
-    if (!record.lostPort.empty() && !portLost) err_ << link::DescribeLostPort(record.lostPort) << "\n";
     return choice;
 }
 
