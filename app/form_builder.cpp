@@ -14,6 +14,7 @@
 #include "app/byte_grid_view.h"
 #include "app/directory_edit.h"
 #include "app/page_control.h"
+#include "app/port_box.h"
 #include "app/text_codec.h"
 
 namespace orvanta::app {
@@ -168,7 +169,7 @@ QWidget* FormBuilder::Create(const Control& control, QWidget* owner) {
         case ControlKind::Button: widget = new QPushButton(caption, owner); break;
         case ControlKind::CheckBox: widget = new QCheckBox(caption, owner); break;
         case ControlKind::ComboBox: {
-            auto* box = new QComboBox(owner);
+            auto* box = new ComboBox(owner);
             box->setEditable(!control.fixedList);
             box->setInsertPolicy(QComboBox::NoInsert);
             for (const std::string& item : control.items) box->addItem(FromUtf8(item));

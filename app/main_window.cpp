@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/byte_grid_view.h"
@@ -21,6 +22,7 @@
 #include "app/logo_controller.h"
 #include "app/model_layout.h"
 #include "app/page_control.h"
+#include "app/port_box.h"
 #include "app/qt_interaction.h"
 #include "app/reports_controller.h"
 #include "app/search_controller.h"
@@ -76,7 +78,7 @@ void NumberRows(ByteGridModel* grid, int first, int last) {
 MainWindow::MainWindow(MainWindowServices services)
     : interaction_(services.interaction ? std::move(services.interaction) : std::make_unique<QtInteraction>()),
       opener_(std::move(services.opener)),
-      listPorts_(std::move(services.listPorts)),
+      describePorts_(std::move(services.describePorts)),
       offeredPort_(std::move(services.offeredPort)),
       settingsDirOverride_(std::move(services.settingsDir)),
       traceFileOverride_(std::move(services.traceFile)),
@@ -84,7 +86,14 @@ MainWindow::MainWindow(MainWindowServices services)
       builder_(this, interaction_.get()) {
     interaction_->SetOwner(this);
     if (!opener_) opener_ = link::OpenPosixPort;
-    if (!listPorts_) listPorts_ = link::ListSerialPorts;
+    if (!describePorts_ && services.listPorts) {
+        describePorts_ = [names = std::move(services.listPorts)] {
+            std::vector<link::PortDescription> ports;
+            for (std::string& name : names()) ports.push_back({std::move(name), {}, {}});
+            return ports;
+        };
+    }
+    if (!describePorts_) describePorts_ = link::DescribeSerialPorts;
     link::LinkPlatform& platform = services.platform != nullptr ? *services.platform : link::SystemPlatform();
     // The trace is known only once the settings file has been read at start-up, so the opener of
     // the link and of the register search looks for it at every open.
@@ -125,10 +134,23 @@ MainWindow::MainWindow(MainWindowServices services)
     };
     WireControls<MainWindow>(this, handlers, [this](const char* name) { return Find(name); });
 
+    // The port box lists the ports again each time its list opens: an adapter plugged in after
+    // the start is there without a restart.
+    if (QComboBox* ports = Box("ComboBox1")) {
+        MakePortBox(*ports);
+        if (auto* box = qobject_cast<ComboBox*>(ports)) {
+            connect(box, &ComboBox::popupAboutToShow, this, &MainWindow::RelistPorts);
+        }
+    }
+
     CreateOtherWindows();
     transfers_ = std::make_unique<TransferController>(*this);
     // "Найти": the register search over the same ports and platform as a connect.
-    searches_ = new SearchController(*this, tracedOpener_, platform, listPorts_);
+    searches_ = new SearchController(*this, tracedOpener_, platform, [this] {
+        std::vector<std::string> names;
+        for (const link::PortDescription& port : describePorts_()) names.push_back(port.name);
+        return names;
+    });
     // Open, Save and Clear of the table pages and the SD-card commands; a child of this window.
     new FilesController(*this);
     // The logo page and the reports page; children of this window as well.
@@ -262,12 +284,8 @@ void MainWindow::StartUp() {
     }
 
     QComboBox* ports = Box("ComboBox1");
-    ports->clear();
+    ListPorts(*ports, describePorts_(), offeredPort_);
     ports->clearEditText();
-    if (!offeredPort_.empty()) ports->addItem(QString::fromLocal8Bit(offeredPort_.c_str()));
-    for (const std::string& name : listPorts_()) {
-        if (name != offeredPort_) ports->addItem(QString::fromLocal8Bit(name.c_str()));
-    }
 
     SetEnabled("Button2", true);
     SetEnabled("Button3", true);
@@ -330,7 +348,17 @@ void MainWindow::LoadSettings() {
     // A port named on the command line is the one the user came to connect to.
     const QString port =
         offeredPort_.empty() ? FromWin1251(state.connection.port) : QString::fromLocal8Bit(offeredPort_.c_str());
-    if (!SelectItem(ports, port) && ports->count() > 0) ports->setCurrentIndex(0);
+    if (!SelectItem(ports, port)) {
+        // A saved port that the list does not hold (a /dev/serial/by-id name the user typed) is
+        // typed in again while its device is there; otherwise the first port, as for a port gone.
+        std::error_code error;
+        const std::string path = link::PortDevicePath(QFile::encodeName(port).toStdString());
+        if (!path.empty() && std::filesystem::exists(path, error)) {
+            ports->setEditText(port);
+        } else if (ports->count() > 0) {
+            ports->setCurrentIndex(0);
+        }
+    }
     QComboBox* model = Box("ComboBox4");
     // A model named on the command line is the register the user came to connect to.
     if (offeredModel_) {
@@ -567,8 +595,11 @@ std::optional<int> MainWindow::ChosenSpeed() {
 }
 
 bool MainWindow::OpenPort(int speed) {
-    const QString portName = Box("ComboBox1")->currentText();
-    if (link_->OpenLink(QFile::encodeName(portName).toStdString(), speed) >= 0) return true;
+    const std::string portName = QFile::encodeName(Box("ComboBox1")->currentText()).toStdString();
+    if (link_->OpenLink(portName, speed) >= 0) {
+        connected_ = {portName, speed};
+        return true;
+    }
     interaction_->Message({FromUtf8(link::kOpenFailureCaption), FromUtf8(link_->DescribeOpenFailure()),
                            MessageIcon::Information, MessageButtons::Ok, true});
     state.Connected = 0;
@@ -634,20 +665,20 @@ void MainWindow::OfferModelCommands(tables::DeviceModel model) {
 
 void MainWindow::SaveConnectionChoices() {
     // Each saved text selects its item when there is one (the item's own spelling is then what
-    // is written); otherwise the first item is selected and the key gets its default.
+    // is written). A speed typed outside the list stores the default and a port typed outside it
+    // (a pseudo-terminal, a /dev/serial/by-id name) stores itself; both stay in their boxes, which
+    // show the port and speed the link is open at for as long as the connection lasts.
     QComboBox* speed = Box("ComboBox2");
     if (SelectItem(speed, FromWin1251(state.connection.speed))) {
         settings_->WriteSpeed(Bytes(speed->currentText()));
     } else {
-        speed->setCurrentIndex(0);
         settings_->WriteSpeed("4800");
     }
     QComboBox* port = Box("ComboBox1");
     if (SelectItem(port, FromWin1251(state.connection.port))) {
         settings_->WriteSerialPort(Bytes(port->currentText()));
     } else {
-        port->setCurrentIndex(0);
-        settings_->WriteSerialPort("COM1");
+        settings_->WriteSerialPort(state.connection.port);
     }
     settings_->WriteRegisterNumber(state.connection.number);
     QComboBox* model = Box("ComboBox4");
@@ -730,8 +761,32 @@ void MainWindow::ApplyPageState(const tables::PageInfo& info, tables::PageState 
 
 // ---- Shared services of the handlers ---------------------------------------------------------
 
-PromptChoice MainWindow::ShowTransferPrompt() {
+PromptChoice MainWindow::ShowTransferPrompt(const transfer::FailedRecord& record) {
+    // The label holds one line; words with a second line (a port that vanished) make the window
+    // taller while it is shown, and it is put back as it was afterwards.
+    auto* label = qobject_cast<QLabel*>(promptBuilder_->Find("Label1"));
+    const QString words = FromUtf8(transfer::PromptText(record));
+    const QString usual = label != nullptr ? label->text() : QString();
+    const QSize dialogSize = prompt_->size();
+    int extra = 0;
+    if (label != nullptr && words != usual) {
+        label->setText(words);
+        label->setWordWrap(true);
+        extra = std::max(0, label->heightForWidth(label->width()) - label->height());
+        label->resize(label->width(), label->height() + extra);
+        for (QPushButton* button : prompt_->findChildren<QPushButton*>())
+            button->move(button->pos() + QPoint(0, extra));
+        prompt_->setFixedSize(dialogSize + QSize(0, extra));
+    }
     const PromptChoice choice = interaction_->TransferPrompt(*prompt_);
+    if (label != nullptr && words != usual) {
+        for (QPushButton* button : prompt_->findChildren<QPushButton*>())
+            button->move(button->pos() - QPoint(0, extra));
+        label->resize(label->width(), label->height() - extra);
+        label->setWordWrap(false);
+        label->setText(usual);
+        prompt_->setFixedSize(dialogSize);
+    }
     switch (choice) {
         case PromptChoice::Skip: state.flags.SkipRequested = true; break;
         case PromptChoice::Retry: state.flags.RetryRequested = true; break;
@@ -745,13 +800,14 @@ PromptChoice MainWindow::ShowTransferPrompt() {
 }
 
 transfer::RegisterLinkCalls MainWindow::RecordCalls() {
-    return transfer::RegisterLinkCalls(*link_, *platform_, [this] { return ShownLinkTarget(); });
+    return transfer::RegisterLinkCalls(*link_, *platform_, [this] { return ConnectedLinkTarget(); });
 }
 
-transfer::LinkTarget MainWindow::ShownLinkTarget() const {
-    bool ok = false;
-    const int speed = Box("ComboBox2")->currentText().toInt(&ok);
-    return {QFile::encodeName(Box("ComboBox1")->currentText()).toStdString(), ok ? speed : 0};
+void MainWindow::RelistPorts() {
+    QComboBox* ports = Box("ComboBox1");
+    const QString shown = ports->currentText();
+    ListPorts(*ports, describePorts_(), offeredPort_);
+    if (!SelectItem(ports, shown)) ports->setEditText(shown);
 }
 
 bool MainWindow::RequireConnection() {

@@ -37,8 +37,11 @@ struct MainWindowServices {
     link::PortOpener opener;
     // The link's priority and sleep services; the system's when not given.
     link::LinkPlatform* platform = nullptr;
-    // Lists the serial ports for the port box.
+    // Lists the serial ports for the port box, by name alone.
     std::function<std::vector<std::string>()> listPorts;
+    // Lists them with what the system knows of each; used instead of listPorts when given. The
+    // system's ports (link::DescribeSerialPorts) when neither is given.
+    std::function<std::vector<link::PortDescription>()> describePorts;
     // The modal questions; real Qt dialogs when not given.
     std::unique_ptr<Interaction> interaction;
     // A port named on the command line: offered first in the port box and selected, so that the
@@ -96,15 +99,19 @@ public:
     void ReadTable();            // Button9 "Прочитать из ЭККА"
     void SwitchModel();          // ComboBox4, a model chosen by the user
 
-    // Shows the transfer error prompt and records the choice in the flags: "Пропустить" sets
-    // SkipRequested, "Повторить" RetryRequested, "Завершить операцию" StopRequested (and lets the
-    // goods grid take edits again); closing the window sets nothing.
-    PromptChoice ShowTransferPrompt();
-    // Where a run reopens the link after "Пропустить" or "Повторить": the port and speed the
-    // connection boxes show at that moment (speed 0 when its box holds no whole number).
-    transfer::LinkTarget ShownLinkTarget() const;
-    // The record calls of the window's runs over its link, reopened at ShownLinkTarget().
+    // Shows the transfer error prompt for the record and records the choice in the flags:
+    // "Пропустить" sets SkipRequested, "Повторить" RetryRequested, "Завершить операцию"
+    // StopRequested (and lets the goods grid take edits again); closing the window sets nothing.
+    // The prompt's words are transfer::PromptText(record).
+    PromptChoice ShowTransferPrompt(const transfer::FailedRecord& record = {});
+    // Where a run reopens the link after "Пропустить" or "Повторить": the port and speed of the
+    // connect, which the connection boxes keep showing while it lasts.
+    transfer::LinkTarget ConnectedLinkTarget() const { return connected_; }
+    // The record calls of the window's runs over its link, reopened at ConnectedLinkTarget().
     transfer::RegisterLinkCalls RecordCalls();
+    // Lists the ports in the port box again; the box keeps its text, a typed port included.
+    // Runs whenever the box's list is about to open.
+    void RelistPorts();
     // When no register is connected, says "ЭККА не подключен" and returns false. The window stays.
     bool RequireConnection();
     // The message for a text that should be a whole number and is not.
@@ -174,7 +181,8 @@ private:
     void RememberConnectionChoices();
     // The memory card buttons and "Кодировка DOS", which only some models have.
     void OfferModelCommands(tables::DeviceModel model);
-    // Writes the connection choices to the settings file, selecting each saved item in its box.
+    // Writes the connection choices to the settings file, selecting each saved item in its box;
+    // a typed port or speed stays in its box as the link was opened with it.
     void SaveConnectionChoices();
     // The pages the connected model shows and hides.
     void ShowPagesForConnection(tables::DeviceModel model);
@@ -199,8 +207,10 @@ private:
 
     std::unique_ptr<Interaction> interaction_;
     link::PortOpener opener_;
-    std::function<std::vector<std::string>()> listPorts_;
+    std::function<std::vector<link::PortDescription>()> describePorts_;
     std::string offeredPort_;
+    // The port and speed the link was last opened at by a connect.
+    transfer::LinkTarget connected_;
     std::string settingsDirOverride_;
     std::optional<std::string> traceFileOverride_;
     std::optional<tables::DeviceModel> offeredModel_;

@@ -152,7 +152,9 @@ void ReportsController::RunCompleted() {
     SetLabelText(window_.Find<QLabel>("Label44"), QString());
 }
 
-transfer::PromptChoice ReportsController::Ask(const transfer::FailedRecord&) { return window_.ShowTransferPrompt(); }
+transfer::PromptChoice ReportsController::Ask(const transfer::FailedRecord& record) {
+    return window_.ShowTransferPrompt(record);
+}
 
 void ReportsController::ProcessEvents() { QCoreApplication::processEvents(); }
 

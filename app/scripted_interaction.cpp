@@ -1,6 +1,7 @@
 #include "app/scripted_interaction.h"
 
 #include <QDialog>
+#include <QLabel>
 
 namespace orvanta::app {
 
@@ -40,7 +41,9 @@ QString ScriptedInteraction::ChooseDirectory(const QString& title, const QString
 }
 
 PromptChoice ScriptedInteraction::TransferPrompt(QDialog& prompt) {
-    asked.push_back({Asked::Kind::Prompt, {}, {}, prompt.objectName()});
+    // The prompt's words stand in its label, as the window set them for this record.
+    const auto* label = prompt.findChild<QLabel*>(QStringLiteral("Label1"));
+    asked.push_back({Asked::Kind::Prompt, {}, {}, prompt.objectName(), label != nullptr ? label->text() : QString()});
     return Take(promptAnswers, PromptChoice::Closed);
 }
 

@@ -21,6 +21,7 @@ public:
         MessageRequest message;  // Message
         FileRequest file;        // OpenFile, SaveFile; title also for Directory
         QString window;          // Modal, Prompt: objectName of the window shown
+        QString text{};          // Prompt: the words it showed
     };
 
     MessageAnswer Message(const MessageRequest& request) override;

@@ -189,9 +189,9 @@ void TransferController::End(const transfer::PageRun& run) {
 
 // ---- Prompt and messages ---------------------------------------------------------------------
 
-transfer::PromptChoice TransferController::Ask(const transfer::FailedRecord&) {
+transfer::PromptChoice TransferController::Ask(const transfer::FailedRecord& record) {
     ShowGrid();
-    return window_.ShowTransferPrompt();
+    return window_.ShowTransferPrompt(record);
 }
 
 bool TransferController::Confirm(std::string_view question) {

@@ -41,7 +41,8 @@ constexpr const char* kUsage =
     "  --on-error stop|skip|retry   what a record that fails ten times does (default stop)\n"
     "\n"
     "Commands:\n"
-    "  ports                      list the serial ports present\n"
+    "  ports [--names]            list the serial ports present with what the system knows of each\n"
+    "                             (--names: the bare names, one a line)\n"
     "  detect [--ports A,B] [--speeds S,S] [--numbers 1-99] [--all]\n"
     "                             find the port, speed and number a register answers at\n"
     "                             (--port, --speed, --number tried first; --all: every register)\n"
@@ -228,8 +229,11 @@ private:
 // One command's run: the parsed options, the output streams and, once opened, the link.
 class Session {
 public:
-    Session(Options options, std::ostream& out, std::ostream& err)
-        : options_(std::move(options)), out_(out), err_(err) {}
+    Session(Options options, std::ostream& out, std::ostream& err, CliServices services)
+        : options_(std::move(options)), out_(out), err_(err), services_(std::move(services)) {
+        if (!services_.opener) services_.opener = link::OpenPosixPort;
+        if (!services_.describePorts) services_.describePorts = link::DescribeSerialPorts;
+    }
     ~Session() {
         if (link_ && link_->IsOpen()) link_->CloseLink();
     }
@@ -287,6 +291,7 @@ private:
     Options options_;
     std::ostream& out_;
     std::ostream& err_;
+    CliServices services_;
     std::unique_ptr<link::RegisterLink> link_;
 };
 
@@ -309,7 +314,7 @@ std::optional<link::PortOpener> Session::PortOpener() {
             return std::nullopt;
         }
     }
-    return link::TracedOpener(link::OpenPosixPort, trace);
+    return link::TracedOpener(services_.opener, trace);
 }
 
 int Session::Connect() {
@@ -337,8 +342,11 @@ int Session::Connect() {
 }
 
 int Session::Ports() {
-    ExpectArguments(0, "ports");
-    for (const auto& name : link::ListSerialPorts()) out_ << name << "\n";
+    const bool namesOnly = options_.words.size() == 2 && options_.words[1] == "--names";
+    if (!namesOnly) ExpectArguments(0, "ports [--names]");
+    for (const link::PortDescription& port : services_.describePorts()) {
+        out_ << (namesOnly ? port.name : link::FormatPortLine(port)) << "\n";
+    }
     return kExitDone;
 }
 
@@ -357,8 +365,8 @@ int Session::Detect() {
         }
     } else {
         if (!options_.port.empty()) request.ports.push_back(options_.port);
-        for (const auto& name : link::ListSerialPorts()) {
-            if (name != options_.port) request.ports.push_back(name);
+        for (const link::PortDescription& port : services_.describePorts()) {
+            if (port.name != options_.port) request.ports.push_back(port.name);
         }
         if (request.ports.empty()) throw UsageError{"no serial port found; name them with --ports"};
     }
@@ -772,7 +780,7 @@ int Session::Run() {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CliServices services) {
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << kUsage;
@@ -784,7 +792,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     }
     try {
-        Session session(ParseOptions(args), out, err);
+        Session session(ParseOptions(args), out, err, std::move(services));
         return session.Run();
     } catch (const UsageError& error) {
         err << "orvanta-cli: " << error.message << "\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "link/charset.h"
 #include "link/frame.h"
@@ -66,10 +67,12 @@ void RegisterLink::SetAddress(int registerNumber) { digits_ = AddressDigits(regi
 int RegisterLink::OpenLink(const std::string& portName, int speed) {
     lastFailure_ = OpenFailure::None;
     lastMessage_.clear();
+    lastFailed_ = {};
     lastPort_ = portName;
     lastSpeed_ = speed;
     if (port_) {
         // A second open without a close in between would leak the first port and keep it locked.
+        if (port_->Vanished()) vanished_ = true;
         port_->Close();
         port_.reset();
         platform_.UnlockResident();
@@ -85,6 +88,7 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
         platform_.UnlockResident();
         lastFailure_ = opened.failure == OpenFailure::None ? OpenFailure::Open : opened.failure;
         lastMessage_ = opened.message;
+        lastFailed_ = std::move(opened);
         switch (lastFailure_) {
             case OpenFailure::Speed: return kBadSpeed;
             case OpenFailure::Settings: return kSettingsRefused;
@@ -93,8 +97,11 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
     }
     port_ = std::move(opened.port);
     state_.openFlag = 1;
+    vanished_ = false;
     return kDone;
 }
+
+bool RegisterLink::PortVanished() const { return vanished_ || (port_ && port_->Vanished()); }
 
 std::string RegisterLink::DescribeOpenFailure() const {
     switch (lastFailure_) {
@@ -103,8 +110,28 @@ std::string RegisterLink::DescribeOpenFailure() const {
         case OpenFailure::Open:
         case OpenFailure::Settings: break;
     }
-    std::string text = "Не удалось открыть порт " + lastPort_ + ".";
+    const bool settings = lastFailure_ == OpenFailure::Settings;
+    std::string text =
+        settings ? "Порт " + lastPort_ + " не принял настройки линии." : "Не удалось открыть порт " + lastPort_ + ".";
     if (!lastMessage_.empty()) text += "\n" + lastMessage_;
+    // What to do about it, when the failure tells.
+    const int error = lastFailed_.error;
+    std::string advice;
+    if (settings) {
+        advice = "Проверьте, что это последовательный порт и что он работает на скорости " +
+                 std::to_string(lastSpeed_) + ".";
+    } else if (error == EACCES || error == EPERM) {
+        const std::string group =
+            lastFailed_.group.empty() ? "группу, которой принадлежит порт," : "группу " + lastFailed_.group;
+        advice = "Нет прав на порт: добавьте пользователя в " + group + " и войдите в систему заново.";
+    } else if (error == EBUSY) {
+        advice = lastFailed_.holders.empty() ? std::string("Порт занят другой программой.")
+                                             : "Порт занят другой программой: " + lastFailed_.holders + ".";
+        advice += " Закройте её и подключитесь снова.";
+    } else if (vanished_) {
+        advice = DescribeLostPort(lastPort_);
+    }
+    if (!advice.empty()) text += "\n" + advice;
     return text;
 }
 
@@ -112,6 +139,7 @@ int RegisterLink::CloseLink() {
     Send(StandardRelease());
     state_.openFlag = -1;
     if (!port_) return kCloseFailed;
+    if (port_->Vanished()) vanished_ = true;
     platform_.UnlockResident();
     port_->Drain();
     const bool closed = port_->Close();

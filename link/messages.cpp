@@ -18,4 +18,8 @@ std::string DescribeRecordFailure(int code) {
     return text + " (код " + std::to_string(code) + ")";
 }
 
+std::string DescribeLostPort(std::string_view port) {
+    return "Порт " + std::string(port) + " отключился: вынут кабель или USB-адаптер. Подключите его и повторите.";
+}
+
 }  // namespace orvanta::link

@@ -16,20 +16,30 @@
 // The descriptor stays in non-blocking mode for its whole life. Every read is preceded by poll()
 // with the 300 ms limit and every write that cannot go through waits in poll() with a bounded limit,
 // so no call on a wedged or vanished port can block the link's thread for ever.
+//
+// A port whose device goes away (a USB adapter pulled out: the kernel hangs the tty up, reads give
+// end of file or EIO, poll reports POLLHUP, and udev removes the node) remembers that it vanished,
+// so that the user can be told the cable was pulled rather than that the register is silent.
 #include "orvanta/link.h"
 
 #include <asm/termbits.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "link/posix_port_system.h"
 
@@ -54,7 +64,7 @@ int MillisecondsLeft(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-class SystemCalls final : public PosixPortSystem {
+class SystemCalls final : public SerialDriverCalls {
 public:
     int GetSerial(int fd, serial_struct& serial) override { return ioctl(fd, TIOCGSERIAL, &serial) < 0 ? errno : 0; }
     int SetSerial(int fd, const serial_struct& serial) override {
@@ -63,35 +73,39 @@ public:
 };
 
 // Sets ASYNC_LOW_LATENCY when the driver lets us; returns the flags it had when they were changed.
-std::optional<int> AskLowLatency(int fd, PosixPortSystem& system) {
+std::optional<int> AskLowLatency(int fd, SerialDriverCalls& driver) {
     serial_struct serial{};
-    if (system.GetSerial(fd, serial) != 0 || (serial.flags & ASYNC_LOW_LATENCY) != 0) {
+    if (driver.GetSerial(fd, serial) != 0 || (serial.flags & ASYNC_LOW_LATENCY) != 0) {
         return std::nullopt;
     }
     const int found = serial.flags;
     serial.flags |= ASYNC_LOW_LATENCY;
-    if (system.SetSerial(fd, serial) != 0) {
+    if (driver.SetSerial(fd, serial) != 0) {
         return std::nullopt;
     }
     return found;
 }
 
 // Puts back the flags AskLowLatency found, leaving the rest of what the driver holds as it is now.
-void PutBackFlags(int fd, PosixPortSystem& system, int flags) {
+void PutBackFlags(int fd, SerialDriverCalls& driver, int flags) {
     serial_struct serial{};
-    if (system.GetSerial(fd, serial) != 0) {
+    if (driver.GetSerial(fd, serial) != 0) {
         return;
     }
     serial.flags = flags;
-    system.SetSerial(fd, serial);
+    driver.SetSerial(fd, serial);
 }
+
+// The errors of a device that is no longer there.
+bool IsGoneError(int error) { return error == EIO || error == ENXIO || error == ENODEV; }
 
 class PosixPort final : public SerialPort {
 public:
-    PosixPort(int fd, int speed, PosixPortSystem& system, std::optional<int> flagsToPutBack)
+    PosixPort(int fd, int speed, std::string path, SerialDriverCalls& driver, std::optional<int> flagsToPutBack)
         : fd_(fd),
           writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed),
-          system_(system),
+          path_(std::move(path)),
+          driver_(driver),
           flagsToPutBack_(flagsToPutBack) {}
     ~PosixPort() override { Close(); }
     PosixPort(const PosixPort&) = delete;
@@ -102,7 +116,7 @@ public:
     // the same bytes in the same order and the same per-byte limit, with far fewer system calls
     // when an adapter delivers its bytes in bursts.
     bool ReadByte(std::uint8_t& byte) override {
-        if (fd_ < 0) {
+        if (fd_ < 0 || (vanished_ && next_ == filled_)) {
             return false;
         }
         if (next_ == filled_ && !FillPending()) {
@@ -131,7 +145,9 @@ public:
                 continue;
             }
             if (n < 0 && errno != EAGAIN) {
-                return;  // EIO, ENXIO...: the port is gone; the link sees the missing answer
+                // EIO, ENXIO...: the port is gone; the link sees the missing answer.
+                if (IsGoneError(errno)) vanished_ = true;
+                return;
             }
             // The output buffer is full: wait for room, but not past the stall limit.
             const int wait = MillisecondsLeft(stallDeadline);
@@ -144,6 +160,7 @@ public:
                 return;
             }
             if (ready > 0 && !(p.revents & POLLOUT)) {
+                if (p.revents & POLLHUP) vanished_ = true;
                 return;  // POLLHUP, POLLERR, POLLNVAL
             }
         }
@@ -162,9 +179,15 @@ public:
             return;
         }
         // TCSBRK with a non-zero argument sends no break: it only waits for the output (tcdrain).
-        while (ioctl(fd_, TCSBRK, 1) < 0 && errno == EINTR) {
+        while (ioctl(fd_, TCSBRK, 1) < 0) {
+            if (errno != EINTR) {
+                if (IsGoneError(errno)) vanished_ = true;
+                break;
+            }
         }
     }
+
+    bool Vanished() const override { return vanished_; }
 
     bool Close() override {
         if (fd_ < 0) {
@@ -173,7 +196,7 @@ public:
         const int fd = std::exchange(fd_, -1);
         next_ = filled_ = 0;
         if (const auto flags = std::exchange(flagsToPutBack_, std::nullopt)) {
-            PutBackFlags(fd, system_, *flags);
+            PutBackFlags(fd, driver_, *flags);
         }
         ioctl(fd, TIOCNXCL);
         flock(fd, LOCK_UN);
@@ -196,6 +219,9 @@ private:
                 return false;
             }
             if (ready == 0) {
+                // Nothing came: a device whose node has been removed is not coming back.
+                struct stat st {};
+                if (stat(path_.c_str(), &st) < 0 && (errno == ENOENT || errno == ENODEV)) vanished_ = true;
                 return false;
             }
             // Data still waiting is taken even when the other side has hung up meanwhile.
@@ -210,16 +236,20 @@ private:
                 if (n < 0 && (errno == EINTR || errno == EAGAIN) && MillisecondsLeft(deadline) > 0) {
                     continue;
                 }
+                if (n == 0 || IsGoneError(errno)) vanished_ = true;
                 return false;
             }
             // POLLHUP, POLLERR or POLLNVAL without data: the device is gone or broken.
+            if (p.revents & POLLHUP) vanished_ = true;
             return false;
         }
     }
 
     int fd_;
     int writeStallMs_;
-    PosixPortSystem& system_;
+    std::string path_;
+    bool vanished_ = false;
+    SerialDriverCalls& driver_;
     std::optional<int> flagsToPutBack_;  // the driver's flags before low-latency mode was set
     unsigned char pending_[256];
     std::size_t next_ = 0;
@@ -263,7 +293,96 @@ int ConfigureLine(int fd, int speed) {
     return 0;
 }
 
+// A failure to open the device: the system's words, and what the user can act on.
+OpenedPort OpenFailed(int error, const std::string& path, const PortSystem& system) {
+    OpenedPort result;
+    result.failure = OpenFailure::Open;
+    result.message = SystemMessage(error, path);
+    result.error = error;
+    if (error == EACCES || error == EPERM) {
+        result.group = system.ownerGroup ? system.ownerGroup(path) : DeviceOwnerGroup(path);
+    } else if (error == EBUSY) {
+        result.holders = PortHolders(path, system.procDir);
+    }
+    return result;
+}
+
+// The first line of a small file without its line end; empty when it cannot be read.
+std::string FirstLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True when one of the process's descriptors is the character device `device`.
+bool HoldsDevice(const std::string& fdDir, dev_t device) {
+    DIR* dir = opendir(fdDir.c_str());
+    if (dir == nullptr) {
+        return false;  // gone meanwhile, or another user's process
+    }
+    bool holds = false;
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsNumber(entry->d_name)) {
+            continue;
+        }
+        struct stat st {};
+        if (stat((fdDir + "/" + entry->d_name).c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device) {
+            holds = true;
+            break;
+        }
+    }
+    closedir(dir);
+    return holds;
+}
+
 }  // namespace
+
+std::string DeviceOwnerGroup(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) < 0) {
+        return {};
+    }
+    std::vector<char> buffer(16384);
+    group entry{};
+    group* found = nullptr;
+    if (getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
+        return {};
+    }
+    return found->gr_name;
+}
+
+std::string PortHolders(const std::string& path, const std::string& procDir) {
+    // The device is compared by its number, not by the name a link points at: another program
+    // may hold /dev/ttyUSB0 while this one was given a /dev/serial/by-id name of it.
+    struct stat device {};
+    if (stat(path.c_str(), &device) < 0 || !S_ISCHR(device.st_mode)) {
+        return {};
+    }
+    std::vector<long> pids;
+    if (DIR* dir = opendir(procDir.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (IsNumber(entry->d_name) && HoldsDevice(procDir + "/" + entry->d_name + "/fd", device.st_rdev)) {
+                pids.push_back(std::strtol(entry->d_name, nullptr, 10));
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(pids.begin(), pids.end());
+    std::string holders;
+    for (const long pid : pids) {
+        const std::string name = FirstLine(procDir + "/" + std::to_string(pid) + "/comm");
+        if (!holders.empty()) {
+            holders += ", ";
+        }
+        holders += (name.empty() ? std::string("?") : name) + " (PID " + std::to_string(pid) + ")";
+    }
+    return holders;
+}
 
 std::string PortDevicePath(const std::string& name) {
     if (!name.empty() && name.front() == '/') {
@@ -275,16 +394,14 @@ std::string PortDevicePath(const std::string& name) {
     return "/dev/" + name;
 }
 
-PosixPortSystem& RealPosixPortSystem() {
+SerialDriverCalls& SystemDriverCalls() {
     static SystemCalls calls;
     return calls;
 }
 
-OpenedPort OpenPosixPort(const std::string& name, int speed) {
-    return OpenPosixPortWith(name, speed, RealPosixPortSystem());
-}
+OpenedPort OpenPosixPort(const std::string& name, int speed) { return OpenPosixPortWith(name, speed, {}); }
 
-OpenedPort OpenPosixPortWith(const std::string& name, int speed, PosixPortSystem& system) {
+OpenedPort OpenPosixPortWith(const std::string& name, int speed, const PortSystem& system) {
     OpenedPort result;
     if (!IsAcceptedSpeed(speed)) {
         result.failure = OpenFailure::Speed;
@@ -299,20 +416,19 @@ OpenedPort OpenPosixPortWith(const std::string& name, int speed, PosixPortSystem
     }
 
     // Non-blocking so that the open itself does not wait for carrier on a line without CLOCAL yet.
-    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    constexpr int kFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    const int fd = system.open ? system.open(path.c_str(), kFlags) : open(path.c_str(), kFlags);
     if (fd < 0) {
-        result.failure = OpenFailure::Open;
-        result.message = SystemMessage(errno, path);
-        return result;
+        // EBUSY here is another program's exclusive mode (TIOCEXCL).
+        return OpenFailed(errno, path, system);
     }
     // The lock comes first: TIOCEXCL acts on the tty itself, and a port held by someone else must
     // not have its state changed by a failed attempt of ours.
     if (flock(fd, LOCK_EX | LOCK_NB) < 0) {
         const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+        // Closed before the holders are looked for, so that this attempt is not taken for one.
         close(fd);
-        result.failure = OpenFailure::Open;
-        result.message = SystemMessage(error, path);
-        return result;
+        return OpenFailed(error, path, system);
     }
     ioctl(fd, TIOCEXCL);
 
@@ -322,9 +438,11 @@ OpenedPort OpenPosixPortWith(const std::string& name, int speed, PosixPortSystem
         close(fd);
         result.failure = OpenFailure::Settings;
         result.message = SystemMessage(error, path);
+        result.error = error;
         return result;
     }
-    const std::optional<int> flagsToPutBack = AskLowLatency(fd, system);
+    SerialDriverCalls& driver = system.driver != nullptr ? *system.driver : SystemDriverCalls();
+    const std::optional<int> flagsToPutBack = AskLowLatency(fd, driver);
 
     // DTR on, RTS off. A pseudo-terminal has no modem lines and refuses both: that is fine.
     int dtr = TIOCM_DTR;
@@ -334,7 +452,7 @@ OpenedPort OpenPosixPortWith(const std::string& name, int speed, PosixPortSystem
     // Start from empty queues, so that bytes left from an earlier session are not taken for an answer.
     ioctl(fd, TCFLSH, TCIOFLUSH);
 
-    result.port = std::make_unique<PosixPort>(fd, speed, system, flagsToPutBack);
+    result.port = std::make_unique<PosixPort>(fd, speed, path, driver, flagsToPutBack);
     return result;
 }
 

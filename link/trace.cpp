@@ -104,6 +104,7 @@ public:
         trace_->FlushReceived();
         return inner_->Close();
     }
+    bool Vanished() const override { return inner_->Vanished(); }
 
 private:
     std::unique_ptr<SerialPort> inner_;

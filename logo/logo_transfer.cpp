@@ -31,6 +31,7 @@ std::optional<Outcome> LogoTransfer::Refusal(int registerNumber, int repeats) {
 
 Outcome LogoTransfer::Finish(Outcome outcome) {
     outcome.status = outcome.recordsGivenUp == 0 ? Status::LogoDone : Status::LogoFailed;
+    if (outcome.recordsGivenUp > 0) outcome.lostPort = link_.LostPort();
     view_.ProgressPosition(0);
     return outcome;
 }

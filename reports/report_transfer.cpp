@@ -77,6 +77,7 @@ Outcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber)
                 outcome.status = Status::ReportsEnded;
                 outcome.stoppedAtRecord = record;
                 outcome.fate = exchange.fate;
+                outcome.lostPort = link_.LostPort();
                 return outcome;
             }
             line.clear();

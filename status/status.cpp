@@ -1,6 +1,7 @@
 #include "orvanta/status.h"
 
 #include "orvanta/files.h"
+#include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
 #include "orvanta/text.h"
@@ -46,7 +47,9 @@ bool Succeeded(Status status) {
            status == Status::ReportsDone;
 }
 
-std::vector<Message> Describe(const Outcome& outcome) {
+namespace {
+
+std::vector<Message> DescribeEnd(const Outcome& outcome) {
     switch (outcome.status) {
         case Status::TableDone: return {RunEnd(std::string(transfer::kGridDoneText))};
         case Status::ParametersDone: return {Plain(transfer::kParametersDoneText)};
@@ -76,6 +79,16 @@ std::vector<Message> Describe(const Outcome& outcome) {
         case Status::ReportsEnded: break;
     }
     return {};
+}
+
+}  // namespace
+
+std::vector<Message> Describe(const Outcome& outcome) {
+    std::vector<Message> messages = DescribeEnd(outcome);
+    if (!outcome.lostPort.empty()) {
+        messages.insert(messages.begin(), Plain(link::DescribeLostPort(outcome.lostPort), MessageIcon::Error));
+    }
+    return messages;
 }
 
 std::string Describe(Status status) {

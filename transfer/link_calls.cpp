@@ -35,6 +35,8 @@ void RegisterLinkCalls::ReopenLink() {
 
 int RegisterLinkCalls::StopLink() { return link_.StopLink(); }
 
+std::string RegisterLinkCalls::LostPort() const { return link_.PortVanished() ? link_.PortName() : std::string(); }
+
 void RegisterLinkCalls::Pause(int milliseconds) { platform_.SleepMs(milliseconds); }
 
 }  // namespace orvanta::transfer

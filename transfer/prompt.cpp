@@ -23,6 +23,12 @@ std::string_view PromptChoiceCaption(PromptChoice choice) {
     return {};
 }
 
+std::string PromptText(const FailedRecord& record) {
+    std::string text(kPromptText);
+    if (!record.lostPort.empty()) text += "\n" + link::DescribeLostPort(record.lostPort);
+    return text;
+}
+
 void ApplyPromptChoice(PromptChoice choice, TransferFlags& flags) {
     switch (choice) {
         case PromptChoice::Skip: flags.SkipRequested = true; break;
@@ -45,6 +51,7 @@ RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord
             }
         }
         what.code = outcome.result;
+        what.lostPort = link.LostPort();
         const PromptChoice choice = prompt.Ask(what);
         ApplyPromptChoice(choice, flags);
         // The flags, not the choice, decide: this is the order every user of the prompt tests them in.

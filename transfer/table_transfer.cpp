@@ -109,6 +109,7 @@ Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
     outcome.recordsDone = tally.done;
     outcome.recordsGivenUp = tally.givenUp;
     outcome.lastFailure = tally.lastFailure;
+    outcome.lostPort = link_.LostPort();
     return outcome;
 }
 
@@ -152,6 +153,7 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
             link_.StopLink();
         }
         outcome.status = Status::ParametersGivenUp;
+        outcome.lostPort = link_.LostPort();
         return outcome;
     }
     outcome.status = Status::ParametersDone;
@@ -239,6 +241,7 @@ Outcome TableTransfer::ReadParameters(const PageRun& run, const PageTable& table
     outcome.lastFailure = tally.lastFailure;
     if (exchange.fate != RecordFate::Done) {
         outcome.status = Status::ParametersGivenUp;
+        outcome.lostPort = link_.LostPort();
         return outcome;
     }
     for (tables::EditValue& value : tables::SplitParameterAnswer(table, recordBuffer_)) {

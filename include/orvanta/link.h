@@ -35,6 +35,10 @@ public:
     virtual void DiscardInput() {}
     // Closes the port; false when the system reported a failure. Safe to call twice.
     virtual bool Close() = 0;
+    // True once the device went away under the open port (the line hung up, the device reported
+    // an I/O error or no longer exists, its node was removed): a cable or adapter pulled out. The
+    // port keeps saying so until it is closed.
+    virtual bool Vanished() const { return false; }
 };
 
 // Why an open failed, for the link's return code and the user's message.
@@ -44,6 +48,12 @@ struct OpenedPort {
     std::unique_ptr<SerialPort> port;  // null on failure
     OpenFailure failure = OpenFailure::None;
     std::string message;  // the system's description of the failure, when there is one
+    // What the user can act on, when the system told it: the errno of the failing call, the group
+    // that owns a device the user may not open ("dialout"), and the programs that hold a busy
+    // port ("minicom (PID 1234)", several joined by ", ").
+    int error = 0;
+    std::string group{};
+    std::string holders{};
 };
 
 // Opens a port by name (a name from the port list or an absolute path) at a speed.
@@ -159,9 +169,16 @@ public:
     OpenFailure LastOpenFailure() const { return lastFailure_; }
     const std::string& LastOpenMessage() const { return lastMessage_; }
     // The last failed OpenLink in the user's words (UTF-8), the same in every program:
-    // "Скорость 57600 не поддерживается." or "Не удалось открыть порт ttyUSB0." followed by the
-    // system's reason on a line of its own when there is one. Empty when the last open succeeded.
+    // "Скорость 57600 не поддерживается.", "Не удалось открыть порт ttyUSB0." or "Порт ttyUSB0 не
+    // принял настройки линии.", followed by the system's reason on a line of its own when there is
+    // one, and by a line that says what to do when the failure tells it (a group to join, the
+    // program that holds the port, a port that vanished). Empty when the last open succeeded.
     std::string DescribeOpenFailure() const;
+    // The port of the last OpenLink, as it was given.
+    const std::string& PortName() const { return lastPort_; }
+    // True when the port went away under the link (SerialPort::Vanished) and has not been opened
+    // again since: a reopen that fails keeps it true, a successful open clears it.
+    bool PortVanished() const;
     // The text of the last answer to an attention, identify or write request.
     const std::string& ReceiveBuffer() const { return receive_; }
 
@@ -191,6 +208,8 @@ private:
     std::string lastMessage_;
     std::string lastPort_;
     int lastSpeed_ = 0;
+    OpenedPort lastFailed_;  // the failure data of the last failed open, without a port
+    bool vanished_ = false;
 };
 
 }  // namespace orvanta::link
@@ -203,6 +222,9 @@ namespace orvanta::link {
 // A sentence for a negative result of ReadRecord or WriteRecord, with the code in brackets.
 std::string DescribeRecordFailure(int code);
 
+// What a run says when its port vanished under it: the cable or adapter was pulled out.
+std::string DescribeLostPort(std::string_view port);
+
 }  // namespace orvanta::link
 
 // ------------------------------------------------------------------------------------------------
@@ -213,6 +235,23 @@ namespace orvanta::link {
 // Names as users see them ("ttyUSB0", "ttyS0", "ttyACM0"), in the order the system gives them.
 // A ttyS device is listed only when real hardware stands behind it.
 std::vector<std::string> ListSerialPorts();
+
+// A listed port with what the system knows of it.
+struct PortDescription {
+    std::string name{};         // "ttyUSB0", the name the link opens and the settings keep
+    std::string description{};  // "FT232R USB UART (FTDI, serial A50285BI)"; empty when nothing is known
+    std::string stableName{};   // "/dev/serial/by-id/usb-FTDI_...": a name that survives replugging; or empty
+};
+
+// The ports of ListSerialPorts(), in its order, each with the product, maker and serial number of
+// the USB device behind it and the /dev/serial/by-id name that points to it.
+std::vector<PortDescription> DescribeSerialPorts();
+
+// One line for a port, as both programs show it: the name, then the description and the stable
+// name when there are, two spaces apart:
+//   ttyUSB0  FT232R USB UART (FTDI, serial A50285BI)  /dev/serial/by-id/usb-FTDI_FT232R_...-port0
+// A port with nothing known is its name alone.
+std::string FormatPortLine(const PortDescription& port);
 
 }  // namespace orvanta::link
 

@@ -71,6 +71,9 @@ struct Outcome {
     int recordsDone = 0;     // written, read or cleared; logo records done; report lines written
     int recordsGivenUp = 0;  // given up at the prompt, passed over by a clear, logo records failed
     int lastFailure = 0;     // the link's last negative result, 0 when every call succeeded
+    // The port that vanished under the run (a cable pulled out), empty when it is there: the
+    // messages then say so before the run's own end.
+    std::string lostPort{};
 
     // NoTable: the command refused and the caption of its page (UTF-8), quoted in the message.
     tables::Transfer transfer = tables::Transfer::Write;
@@ -90,7 +93,8 @@ struct Outcome {
 
 // The messages that close a run with this outcome, in the order they are shown: none for a run
 // that ends without a word (Declined, ParametersGivenUp, ReportsBusy, ReportsEnded), two when a
-// bad read answer stopped a run (the answer's message, then the run's end).
+// bad read answer stopped a run (the answer's message, then the run's end). A run whose port
+// vanished under it says so first (link::DescribeLostPort), whatever its status.
 std::vector<Message> Describe(const Outcome& outcome);
 
 // The message of a failed file command: its title, its text with the bytes it quotes from the file

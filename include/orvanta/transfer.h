@@ -56,6 +56,9 @@ public:
     virtual void ReopenLink() = 0;
     virtual int StopLink() = 0;
     virtual void Pause(int milliseconds) = 0;
+    // The port that went away under the link (a cable or adapter pulled out) and has not come
+    // back; empty while the port is there.
+    virtual std::string LostPort() const { return {}; }
 };
 
 // Where ReopenLink opens the link again: the port name and the speed as the connection controls
@@ -79,6 +82,7 @@ public:
     void ReopenLink() override;
     int StopLink() override;
     void Pause(int milliseconds) override;
+    std::string LostPort() const override;
 
 private:
     link::RegisterLink& link_;
@@ -118,7 +122,13 @@ struct FailedRecord {
     int table = 0;
     int record = 0;
     int code = 0;  // the link's result of the last attempt
+    // The port that vanished under the run (RecordLink::LostPort), or empty.
+    std::string lostPort{};
 };
+
+// The words of the prompt for a failed record: kPromptText, followed on a line of its own by
+// link::DescribeLostPort when the record failed because its port vanished.
+std::string PromptText(const FailedRecord& record);
 
 class ErrorPrompt {
 public:
@@ -165,7 +175,7 @@ struct RecordExchange {
 //   SkipRequested:  ReopenLink, SkipRequested := 0, the record is given up;
 //   RetryRequested: RetryRequested := 0, ReopenLink, ten more attempts;
 //   neither:        the record is given up and the link is not touched.
-// `what` describes the record to the prompt; its code is filled in here.
+// `what` describes the record to the prompt; its code and lost port are filled in here.
 RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord what, RecordLink& link,
                               ErrorPrompt& prompt, TransferFlags& flags);
 

@@ -105,7 +105,8 @@ TEST(ConnectSettings, TypedSpeedOutsideTheListOpensAtItAndStoresTheFirstItem) {
     h.Box("ComboBox2")->setEditText(QStringLiteral("57700"));
     h.ConnectAs(0);
     ASSERT_EQ(h.openedSpeeds, std::vector<int>{57700});
-    EXPECT_EQ(h.Box("ComboBox2")->currentText(), QStringLiteral("4800"));
+    // The box keeps showing the speed the link is open at.
+    EXPECT_EQ(h.Box("ComboBox2")->currentText(), QStringLiteral("57700"));
     EXPECT_NE(h.SettingsText().find("Speed=4800"), std::string::npos);
 }
 

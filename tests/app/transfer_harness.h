@@ -83,6 +83,8 @@ public:
     }
 
     bool Connected() const { return window->state.Connected == 1; }
+    // Ends the simulated register: its terminal hangs up under the window, as a pulled cable does.
+    void StopSimulator() { sim_.Stop(); }
 
     // Makes a page active as the engineer does by clicking its tab.
     void Select(int page) { window->Pages()->SelectPage(page); }

@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/scripted_interaction.h"
+#include "link/posix_port_system.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
 #include "orvanta/tables.h"
@@ -63,6 +64,7 @@ public:
     void Drain() override { inner_->Drain(); }
     void DiscardInput() override { inner_->DiscardInput(); }
     bool Close() override { return inner_->Close(); }
+    bool Vanished() const override { return inner_->Vanished(); }
 
 private:
     std::unique_ptr<link::SerialPort> inner_;
@@ -114,12 +116,13 @@ public:
             services.opener = [this](const std::string& name, int speed) {
                 openedNames.push_back(name);
                 openedSpeeds.push_back(speed);
-                link::OpenedPort opened = link::OpenPosixPort(name, speed);
+                link::OpenedPort opened = link::OpenPosixPortWith(name, speed, portSystem);
                 if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
                 return opened;
             };
         if (!options.realLink) services.platform = &platform;
-        services.listPorts = [ports = options.ports] { return ports; };
+        for (const std::string& name : options.ports) systemPorts.push_back({name, {}, {}});
+        services.describePorts = [this] { return systemPorts; };
         auto scripted = std::make_unique<ScriptedInteraction>();
         interaction = scripted.get();
         services.interaction = std::move(scripted);
@@ -177,6 +180,10 @@ public:
     QTemporaryDir directory;
     std::shared_ptr<testing::PortScript> script = std::make_shared<testing::PortScript>();
     testing::FakePlatform platform;
+    // The ports the system lists, each time the window asks.
+    std::vector<link::PortDescription> systemPorts;
+    // With realLink: the system calls of the real port, for a test to replace.
+    link::PortSystem portSystem;
     std::vector<std::string> openedNames;
     std::vector<int> openedSpeeds;
     // With realLink: every byte sent over the real port.

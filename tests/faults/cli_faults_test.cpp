@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "faults/goods_rows.h"
+#include "orvanta/link.h"
 #include "sim/record_store.h"
 #include "support/processes.h"
 #include "support/sim_files.h"
@@ -204,7 +205,10 @@ TEST_P(AdapterPulled, UnderAGoodsReadEndsTheRunWithAFailure) {
     // The reason is the system's, for the device that is gone.
     EXPECT_EQ(Contains(read.err, "Ошибка подключения: "), c.reopens) << read.err;
     EXPECT_EQ(Contains(read.err, sim.Device() + "\n"), c.reopens) << read.err;
-    EXPECT_TRUE(read.err.ends_with("Ответ: Завершить операцию\nОперация прервана\n")) << read.err;
+    // The run's end says the port went away before it says the run stopped.
+    EXPECT_TRUE(read.err.ends_with("Ответ: Завершить операцию\n" + link::DescribeLostPort(sim.Device()) +
+                                   "\nОперация прервана\n"))
+        << read.err;
     EXPECT_FALSE(fs::exists(Path("back.art")));
 }
 

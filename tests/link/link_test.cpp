@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "link/charset.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
@@ -307,6 +309,101 @@ TEST(LinkOpen, ReportsWhyThePortFailed) {
     // Both programs show these words: the speed is refused before any port is touched.
     EXPECT_EQ(link.OpenLink("ttyUSB9", 57600), kBadSpeed);
     EXPECT_EQ(link.DescribeOpenFailure(), "Скорость 57600 не поддерживается.");
+}
+
+// Failures the user can act on get a line that says what to do; the others keep their words.
+struct OpenFailureCase {
+    const char* what;
+    OpenFailure failure;
+    int error;
+    const char* group;
+    const char* holders;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpenFailureCase& c) { return out << c.what; }
+
+class OpenFailureWords : public ::testing::TestWithParam<OpenFailureCase> {};
+
+TEST_P(OpenFailureWords, SayWhatToDo) {
+    const OpenFailureCase& c = GetParam();
+    FakePlatform platform;
+    RegisterLink link(
+        [&c](const std::string& name, int) {
+            OpenedPort port;
+            port.failure = c.failure;
+            port.error = c.error;
+            port.message = "System words: /dev/" + name;
+            port.group = c.group;
+            port.holders = c.holders;
+            return port;
+        },
+        platform);
+    EXPECT_LT(link.OpenLink("ttyUSB0", 9600), 0);
+    EXPECT_EQ(link.DescribeOpenFailure(), c.text);
+    EXPECT_FALSE(link.PortVanished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailureWords,
+    ::testing::Values(
+        OpenFailureCase{"no such device", OpenFailure::Open, ENOENT, "", "",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0"},
+        OpenFailureCase{"permission with the owner group", OpenFailure::Open, EACCES, "dialout", "",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nНет прав на порт: добавьте "
+                        "пользователя в группу dialout и войдите в систему заново."},
+        OpenFailureCase{"permission, group unknown", OpenFailure::Open, EPERM, "", "",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nНет прав на порт: добавьте "
+                        "пользователя в группу, которой принадлежит порт, и войдите в систему заново."},
+        OpenFailureCase{"held by a program", OpenFailure::Open, EBUSY, "", "minicom (PID 4242)",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nПорт занят другой программой: "
+                        "minicom (PID 4242). Закройте её и подключитесь снова."},
+        OpenFailureCase{"held, holder unseen", OpenFailure::Open, EBUSY, "", "",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nПорт занят другой программой. "
+                        "Закройте её и подключитесь снова."},
+        OpenFailureCase{"settings refused", OpenFailure::Settings, ENOTTY, "", "",
+                        "Порт ttyUSB0 не принял настройки линии.\nSystem words: /dev/ttyUSB0\nПроверьте, что это "
+                        "последовательный порт и что он работает на скорости 9600."}));
+
+TEST(LinkVanish, APortThatVanishedIsRememberedUntilAnOpenSucceeds) {
+    FakePlatform platform;
+    auto script = std::make_shared<PortScript>();
+    bool deviceThere = true;
+    const PortOpener scripted = testing::ScriptedOpener(script);
+    RegisterLink link(
+        [&](const std::string& name, int speed) {
+            if (deviceThere) return scripted(name, speed);
+            OpenedPort gone;
+            gone.failure = OpenFailure::Open;
+            gone.error = ENOENT;
+            gone.message = "No such file or directory: /dev/" + name;
+            return gone;
+        },
+        platform);
+    ASSERT_EQ(link.OpenLink("ttyUSB0", 4800), kDone);
+    EXPECT_FALSE(link.PortVanished());
+
+    // The cable is pulled: the port says so, and a record fails.
+    script->vanishesAtEnd = true;
+    std::string answer;
+    EXPECT_LT(link.ReadRecord(1, 5, 1, answer, 0, 0), 0);
+    EXPECT_TRUE(link.PortVanished());
+
+    // Reopening finds no device: still vanished, and the open failure says what happened.
+    deviceThere = false;
+    link.CloseLink();
+    EXPECT_TRUE(link.PortVanished());
+    EXPECT_EQ(link.OpenLink("ttyUSB0", 4800), kOpenFailed);
+    EXPECT_TRUE(link.PortVanished());
+    EXPECT_EQ(
+        link.DescribeOpenFailure(),
+        "Не удалось открыть порт ttyUSB0.\nNo such file or directory: /dev/ttyUSB0\n" + DescribeLostPort("ttyUSB0"));
+
+    // Plugged in again: the open goes through and the port is there.
+    deviceThere = true;
+    script->vanishesAtEnd = false;
+    EXPECT_EQ(link.OpenLink("ttyUSB0", 4800), kDone);
+    EXPECT_FALSE(link.PortVanished());
 }
 
 }  // namespace

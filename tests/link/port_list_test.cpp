@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,103 @@ TEST_F(PortListTree, ATypeThatCannotBeReadKeepsThePort) {
 }
 
 TEST_F(PortListTree, AnEmptyClassGivesAnEmptyList) { EXPECT_TRUE(ListSerialPortsIn(root_.string()).empty()); }
+
+// ---- What the system knows of each port ----------------------------------------------------
+//
+// The fake tree mirrors sysfs: the tty's device link points into a devices folder where a USB
+// device holds an interface that holds the port, and only the device has the USB attributes.
+
+class PortDescriptionTree : public PortListTree {
+protected:
+    // A USB serial port whose device (two folders above the port) has the given attributes.
+    void UsbPort(const std::string& name, const std::map<std::string, std::string>& attributes) {
+        const fs::path device = root_ / "devices" / ("usb-" + name);
+        const fs::path port = device / (name + "-if00") / name;
+        fs::create_directories(port);
+        fs::create_directories(root_ / name);
+        fs::create_directory_symlink(port, root_ / name / "device");
+        for (const auto& [attribute, value] : attributes) std::ofstream(device / attribute) << value << "\n";
+    }
+    void ByIdLink(const std::string& link, const std::string& target) {
+        fs::create_directories(root_ / "by-id");
+        fs::create_symlink(target, root_ / "by-id" / link);
+    }
+    std::map<std::string, PortDescription> Described() const {
+        std::map<std::string, PortDescription> byName;
+        for (PortDescription& port : DescribeSerialPortsIn(root_.string(), (root_ / "by-id").string())) {
+            byName[port.name] = std::move(port);
+        }
+        return byName;
+    }
+};
+
+TEST_F(PortDescriptionTree, DescribesEachPortFromItsUsbDeviceAndStableName) {
+    const std::map<std::string, std::string> ids = {{"idVendor", "0403"}, {"idProduct", "6001"}};
+    auto with = [&ids](std::map<std::string, std::string> more) {
+        more.insert(ids.begin(), ids.end());
+        return more;
+    };
+    UsbPort("ttyUSB0", with({{"product", "FT232R USB UART"}, {"manufacturer", "FTDI"}, {"serial", "A50285BI"}}));
+    UsbPort("ttyUSB1", with({{"product", "USB Serial"}}));
+    UsbPort("ttyUSB2", with({{"manufacturer", "Prolific"}, {"serial", "12345"}}));
+    UsbPort("ttyUSB3", ids);
+    UsbPort("ttyUSB4", with({{"product", "CP2102"}, {"serial", "0001"}}));
+    UsbPort("ttyACM0", {});  // no USB device above it at all
+    Entry("ttyS0", true, "4");
+    ByIdLink("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "../../ttyUSB0");
+    ByIdLink("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0-second", "../../ttyUSB0");
+    ByIdLink("usb-Silicon_Labs_CP2102_0001-if00-port0", "../../ttyUSB4");
+    ByIdLink("usb-gone-port0", "../../ttyUSB9");  // a link to a port that is not listed
+    std::ofstream(root_ / "by-id" / "not-a-link") << "x";
+
+    const std::string byId = (root_ / "by-id").string() + "/";
+    const std::map<std::string, PortDescription> expected = {
+        {"ttyUSB0",
+         {"ttyUSB0", "FT232R USB UART (FTDI, serial A50285BI)", byId + "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"}},
+        {"ttyUSB1", {"ttyUSB1", "USB Serial", ""}},
+        {"ttyUSB2", {"ttyUSB2", "Prolific (serial 12345)", ""}},
+        {"ttyUSB3", {"ttyUSB3", "USB 0403:6001", ""}},
+        {"ttyUSB4", {"ttyUSB4", "CP2102 (serial 0001)", byId + "usb-Silicon_Labs_CP2102_0001-if00-port0"}},
+        {"ttyACM0", {"ttyACM0", "", ""}},
+        {"ttyS0", {"ttyS0", "", ""}},
+    };
+    const std::map<std::string, PortDescription> described = Described();
+    ASSERT_EQ(described.size(), expected.size());
+    for (const auto& [name, port] : expected) {
+        ASSERT_TRUE(described.contains(name)) << name;
+        EXPECT_EQ(described.at(name).description, port.description) << name;
+        EXPECT_EQ(described.at(name).stableName, port.stableName) << name;
+    }
+    // The order is the listing's.
+    std::vector<std::string> names;
+    for (const PortDescription& port : DescribeSerialPortsIn(root_.string(), (root_ / "by-id").string())) {
+        names.push_back(port.name);
+    }
+    EXPECT_EQ(names, ListSerialPortsIn(root_.string()));
+}
+
+TEST_F(PortDescriptionTree, NoByIdFolderLeavesStableNamesEmpty) {
+    UsbPort("ttyUSB0", {{"idVendor", "1a86"}, {"idProduct", "7523"}, {"product", "USB2.0-Serial"}});
+    const auto described = Described();
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_EQ(described.at("ttyUSB0").description, "USB2.0-Serial");
+    EXPECT_EQ(described.at("ttyUSB0").stableName, "");
+}
+
+TEST(PortLine, NameThenWhatIsKnownTwoSpacesApart) {
+    EXPECT_EQ(
+        FormatPortLine({"ttyUSB0", "FT232R USB UART (FTDI, serial A50285BI)", "/dev/serial/by-id/usb-FTDI-port0"}),
+        "ttyUSB0  FT232R USB UART (FTDI, serial A50285BI)  /dev/serial/by-id/usb-FTDI-port0");
+    EXPECT_EQ(FormatPortLine({"ttyUSB0", "CP2102", ""}), "ttyUSB0  CP2102");
+    EXPECT_EQ(FormatPortLine({"ttyACM0", "", "/dev/serial/by-id/usb-x"}), "ttyACM0  /dev/serial/by-id/usb-x");
+    EXPECT_EQ(FormatPortLine({"ttyS0", "", ""}), "ttyS0");
+}
+
+TEST(PortList, TheSystemDescriptionsFollowTheSystemList) {
+    std::vector<std::string> names;
+    for (const PortDescription& port : DescribeSerialPorts()) names.push_back(port.name);
+    EXPECT_EQ(names, ListSerialPorts());
+}
 
 TEST(PortList, AMissingClassFolderGivesAnEmptyList) {
     EXPECT_TRUE(ListSerialPortsIn("/nonexistent/orvanta/class/tty").empty());

@@ -5,8 +5,11 @@
 // include <termios.h>.
 #include <asm/termbits.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,12 +18,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "link/posix_port_system.h"
 #include "orvanta/link.h"
+#include "support/scripted_port.h"
 
 namespace orvanta::link {
 namespace {
@@ -331,8 +337,15 @@ TEST(PosixPort, OpeningDiscardsBytesThatWaitedBeforeIt) {
     EXPECT_EQ(byte, 0x06);
 }
 
+// The port's system with only the driver calls played.
+PortSystem WithDriver(SerialDriverCalls& driver) {
+    PortSystem system;
+    system.driver = &driver;
+    return system;
+}
+
 // A driver that holds a serial_struct and can refuse either call; every set it is asked for is kept.
-class FakeDriver final : public PosixPortSystem {
+class FakeDriver final : public SerialDriverCalls {
 public:
     explicit FakeDriver(int flags) {
         held.flags = flags;
@@ -375,7 +388,7 @@ TEST(PosixPortLowLatency, AskedOnOpenAndPutBackOnClose) {
         PseudoTerminal pty;
         ASSERT_TRUE(pty.Ok());
         FakeDriver driver(kFoundFlags);
-        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 57700, driver);
+        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 57700, WithDriver(driver));
         ASSERT_NE(opened.port, nullptr) << opened.message;
         EXPECT_EQ(driver.sets, std::vector<int>{kFoundFlags | kLowLatency});
         ExpectWorking(*opened.port, pty);
@@ -415,7 +428,7 @@ TEST(PosixPortLowLatency, RefusedOrAlreadySetLeavesTheFlagsAlone) {
         FakeDriver driver(c.flags);
         driver.getError = c.getError;
         driver.setError = c.setError;
-        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 9600, driver);
+        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 9600, WithDriver(driver));
         ASSERT_NE(opened.port, nullptr) << c.what << ": " << opened.message;
         EXPECT_EQ(opened.failure, OpenFailure::None) << c.what;
         ExpectWorking(*opened.port, pty);
@@ -423,6 +436,114 @@ TEST(PosixPortLowLatency, RefusedOrAlreadySetLeavesTheFlagsAlone) {
         EXPECT_EQ(driver.sets, c.sets) << c.what;
         EXPECT_EQ(driver.held.flags, c.flags) << c.what;
     }
+}
+
+TEST(PosixPort, RemembersThatItsDeviceWentAway) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    OpenedPort opened = OpenPosixPort(pty.SlavePath(), 9600);
+    ASSERT_NE(opened.port, nullptr) << opened.message;
+    std::uint8_t byte = 0;
+    // A register that is only silent is no vanished port.
+    EXPECT_FALSE(opened.port->ReadByte(byte));
+    opened.port->Write("\x06");
+    EXPECT_FALSE(opened.port->Vanished());
+
+    pty.CloseMaster();  // the terminal hangs up, as a USB adapter pulled out does
+    EXPECT_FALSE(opened.port->ReadByte(byte));
+    EXPECT_TRUE(opened.port->Vanished());
+    opened.port->Write("\x06");
+    EXPECT_TRUE(opened.port->Vanished());
+}
+
+// ---- Failures the user can act on ------------------------------------------------------------
+
+// "test_link (PID 1234)": how the port names this program when it holds a port.
+std::string ThisProgram() {
+    std::ifstream comm("/proc/self/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name + " (PID " + std::to_string(getpid()) + ")";
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        char pattern[] = "/tmp/orvanta-port-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(PosixPortFailure, RefusedPermissionNamesTheGroupThatOwnsTheDevice) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    // The group the system names for the terminal, which the port must find by itself.
+    struct stat st {};
+    ASSERT_EQ(stat(pty.SlavePath().c_str(), &st), 0);
+    const group* owner = getgrgid(st.st_gid);
+    const std::string systemGroup = owner != nullptr ? owner->gr_name : "";
+
+    for (const int error : {EACCES, EPERM}) {
+        PortSystem refusing;
+        refusing.open = [error](const char*, int) {
+            errno = error;
+            return -1;
+        };
+        OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 9600, refusing);
+        EXPECT_EQ(opened.port, nullptr);
+        EXPECT_EQ(opened.failure, OpenFailure::Open);
+        EXPECT_EQ(opened.error, error);
+        EXPECT_EQ(opened.message, std::string(std::strerror(error)) + ": " + pty.SlavePath());
+        EXPECT_EQ(opened.group, systemGroup);
+        EXPECT_EQ(opened.holders, "");
+
+        refusing.ownerGroup = [](const std::string&) { return std::string("dialout"); };
+        EXPECT_EQ(OpenPosixPortWith(pty.SlavePath(), 9600, refusing).group, "dialout");
+    }
+}
+
+TEST(PosixPortFailure, PortHeldByAnotherDescriptorNamesTheProgramThroughALinkToo) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    // A stable name is a symbolic link to the device, as /dev/serial/by-id names are.
+    const std::string stable = folder.Path() + "/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    ASSERT_EQ(symlink(pty.SlavePath().c_str(), stable.c_str()), 0);
+
+    const int holder = open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    for (const std::string& path : {pty.SlavePath(), stable}) {
+        OpenedPort busy = OpenPosixPort(path, 9600);
+        EXPECT_EQ(busy.port, nullptr) << path;
+        EXPECT_EQ(busy.failure, OpenFailure::Open) << path;
+        EXPECT_EQ(busy.error, EBUSY) << path;
+        EXPECT_EQ(busy.message, std::string(std::strerror(EBUSY)) + ": " + path);
+        EXPECT_EQ(busy.holders, ThisProgram()) << path;
+    }
+
+    // Both programs word it through the link with the name the user gave.
+    testing::FakePlatform platform;
+    RegisterLink link(OpenPosixPort, platform);
+    EXPECT_EQ(link.OpenLink(stable, 4800), kOpenFailed);
+    EXPECT_EQ(link.DescribeOpenFailure(), "Не удалось открыть порт " + stable + ".\n" + std::strerror(EBUSY) + ": " +
+                                              stable + "\nПорт занят другой программой: " + ThisProgram() +
+                                              ". Закройте её и подключитесь снова.");
+
+    close(holder);
+    // Free again, the link opens it by the stable name, which it keeps.
+    EXPECT_EQ(link.OpenLink(stable, 4800), kDone) << link.DescribeOpenFailure();
+    EXPECT_EQ(link.PortName(), stable);
+    EXPECT_EQ(link.CloseLink(), kDone);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/files.h"
+#include "orvanta/link.h"
 #include "orvanta/transfer.h"
 
 namespace orvanta {
@@ -62,6 +63,32 @@ TEST(Describe, RunEndsCarryTheProgramsCaptionAndABadAnswerStopsTheRun) {
     EXPECT_EQ(Describe(outcome)[0].icon, MessageIcon::Warning);
     // Words that depend on the run have no text of the status alone.
     EXPECT_EQ(Describe(Status::ClearIncomplete), "");
+}
+
+TEST(Describe, ARunWhosePortVanishedSaysSoBeforeItsEnd) {
+    const std::string lost = link::DescribeLostPort("ttyUSB0");
+    EXPECT_EQ(lost, "Порт ttyUSB0 отключился: вынут кабель или USB-адаптер. Подключите его и повторите.");
+    struct Case {
+        Status status;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {Status::TableStopped, {lost, std::string(transfer::kStoppedText)}},
+        {Status::TableDone, {lost, std::string(transfer::kGridDoneText)}},  // every record given up
+        {Status::ParametersGivenUp, {lost}},
+        {Status::ReportsEnded, {lost}},
+        {Status::LogoFailed, {lost, Describe(Status::LogoFailed)}},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome;
+        outcome.status = c.status;
+        outcome.recordsGivenUp = 1;
+        outcome.lostPort = "ttyUSB0";
+        std::vector<std::string> texts;
+        for (const Message& message : Describe(outcome)) texts.push_back(message.text);
+        EXPECT_EQ(texts, c.texts) << static_cast<int>(c.status);
+        EXPECT_EQ(Describe(outcome).front().icon, MessageIcon::Error);
+    }
 }
 
 TEST(Describe, MessagesQuoteWhatTheRunFound) {

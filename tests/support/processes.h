@@ -73,14 +73,21 @@ public:
         if (device_.empty()) throw std::runtime_error("orvanta-sim printed no device path");
     }
     ~SimProcess() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
+        Stop();
         close(out_);
     }
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
     const std::string& Device() const { return device_; }
+
+    // Ends the simulator and waits for its end: its terminal hangs up as a pulled cable does.
+    void Stop() {
+        if (pid_ < 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
 
 private:
     pid_t pid_ = -1;

@@ -18,6 +18,8 @@ struct PortScript {
     bool closed = false;
     int closes = 0;
     int discards = 0;
+    // The port reports that it vanished (a cable pulled out) once every scripted byte is read.
+    bool vanishesAtEnd = false;
 
     static constexpr int kSilence = -1;
     // Marks the end of bytes that were already waiting, unread, before the host's next operation
@@ -78,6 +80,7 @@ public:
         ++script_->closes;
         return true;
     }
+    bool Vanished() const override { return script_->vanishesAtEnd && script_->incoming.empty(); }
 
 private:
     std::shared_ptr<PortScript> script_;

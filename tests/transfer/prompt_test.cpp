@@ -18,8 +18,10 @@ public:
     void ReopenLink() override { ++reopens; }
     int StopLink() override { return ++stops; }
     void Pause(int) override {}
+    std::string LostPort() const override { return lostPort; }
     int reopens = 0;
     int stops = 0;
+    std::string lostPort;
 };
 
 // An exchange that fails a given number of times, then succeeds.
@@ -58,6 +60,24 @@ TEST_F(ExchangeRecordTest, PromptHearsTheRecordAndTheLastCode) {
     EXPECT_EQ(prompt_.asked[0].record, 3);
     EXPECT_EQ(prompt_.asked[0].code, -1000);
     EXPECT_EQ(exchange.calls, 10);
+}
+
+TEST_F(ExchangeRecordTest, PromptHearsOfAPortThatVanishedAndSaysSo) {
+    FailingExchange exchange{100, -1};
+    prompt_.script = {PromptChoice::Finish};
+    Run(exchange);
+    ASSERT_EQ(prompt_.asked.size(), 1u);
+    EXPECT_EQ(prompt_.asked[0].lostPort, "");
+    EXPECT_EQ(PromptText(prompt_.asked[0]), kPromptText) << "the usual words while the port is there";
+
+    link_.lostPort = "/dev/serial/by-id/usb-FTDI-port0";
+    FailingExchange again{100, -1};
+    prompt_.script = {PromptChoice::Finish};
+    Run(again);
+    ASSERT_EQ(prompt_.asked.size(), 2u);
+    EXPECT_EQ(prompt_.asked[1].lostPort, "/dev/serial/by-id/usb-FTDI-port0");
+    EXPECT_EQ(PromptText(prompt_.asked[1]),
+              std::string(kPromptText) + "\n" + link::DescribeLostPort("/dev/serial/by-id/usb-FTDI-port0"));
 }
 
 struct ChoiceCase {

@@ -1,0 +1,121 @@
+// The command line's port list, and what it says when a port cannot be used or goes away: the
+// words are the core's, the same as the window's.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "link/posix_port_system.h"
+#include "orvanta/link.h"
+#include "orvanta/transfer.h"
+#include "support/scripted_port.h"
+
+namespace orvanta::cli {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunWith(const std::vector<std::string>& args, CliServices services) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CliRun run;
+    run.status = RunCli(args, out, err, std::move(services));
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+TEST(CliPorts, ListsWhatIsKnownOfEachPortOrTheBareNames) {
+    CliServices services;
+    services.describePorts = [] {
+        return std::vector<link::PortDescription>{
+            {"ttyUSB0", "FT232R USB UART (FTDI, serial A50285BI)",
+             "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"},
+            {"ttyS0", "", ""},
+        };
+    };
+    EXPECT_EQ(RunWith({"ports"}, services).out,
+              "ttyUSB0  FT232R USB UART (FTDI, serial A50285BI)  "
+              "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0\n"
+              "ttyS0\n");
+    const CliRun names = RunWith({"ports", "--names"}, services);
+    EXPECT_EQ(names.status, kExitDone);
+    EXPECT_EQ(names.out, "ttyUSB0\nttyS0\n");
+    EXPECT_EQ(names.err, "");
+    EXPECT_EQ(RunWith({"ports", "--all"}, services).status, kExitUsage);
+    // Without a list of its own it lists the system's ports.
+    std::string systemNames;
+    for (const std::string& name : link::ListSerialPorts()) systemNames += name + "\n";
+    EXPECT_EQ(RunWith({"ports", "--names"}, {}).out, systemNames);
+}
+
+TEST(CliPorts, RefusedPermissionNamesTheGroupToJoin) {
+    CliServices services;
+    services.opener = [](const std::string& name, int speed) {
+        link::PortSystem refusing;
+        refusing.open = [](const char*, int) {
+            errno = EACCES;
+            return -1;
+        };
+        refusing.ownerGroup = [](const std::string&) { return std::string("dialout"); };
+        return link::OpenPosixPortWith(name, speed, refusing);
+    };
+    const CliRun run = RunWith({"--port", "ttyUSB0", "probe"}, services);
+    EXPECT_EQ(run.status, kExitLink);
+    EXPECT_EQ(run.err, "Ошибка подключения: Не удалось открыть порт ttyUSB0.\n" + std::string(std::strerror(EACCES)) +
+                           ": /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и войдите в "
+                           "систему заново.\n");
+}
+
+TEST(CliPorts, PortHeldByAnotherDescriptorNamesTheProgram) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string slave = ptsname(master);
+    const int holder = open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    std::ifstream comm("/proc/self/comm");
+    std::string program;
+    std::getline(comm, program);
+
+    const CliRun run = RunWith({"--port", slave, "probe"}, {});
+    EXPECT_EQ(run.status, kExitLink);
+    EXPECT_NE(run.err.find("Порт занят другой программой: " + program + " (PID " + std::to_string(getpid()) +
+                           "). Закройте её и подключитесь снова.\n"),
+              std::string::npos)
+        << run.err;
+    close(holder);
+    close(master);
+}
+
+TEST(CliPorts, APortThatVanishesUnderARunIsNamedAtThePromptAndAtTheEnd) {
+    auto script = std::make_shared<testing::PortScript>();
+    script->Answer("0");  // the presence check; then the cable is pulled
+    script->vanishesAtEnd = true;
+    CliServices services;
+    services.opener = testing::ScriptedOpener(script);
+    const CliRun run = RunWith({"--port", "ttyUSB0", "read", "3"}, services);
+    EXPECT_EQ(run.status, kExitGivenUp);
+    const std::string lost = link::DescribeLostPort("ttyUSB0") + "\n";
+    const std::size_t prompt = run.err.find(std::string(transfer::kPromptText));
+    ASSERT_NE(prompt, std::string::npos) << run.err;
+    // The prompt's line, then the run's end with the lost port first.
+    EXPECT_EQ(run.err.substr(run.err.find('\n', prompt) + 1), lost + "Операция прервана\n") << run.err;
+}
+
+}  // namespace
+}  // namespace orvanta::cli
