@@ -52,6 +52,18 @@ public:
     void SleepMs(int) override {}
 };
 
+// Writes goods records 1..count through the link; false, with the benchmark failed, at the first
+// record that does not go through.
+bool WriteGoodsRecords(link::RegisterLink& link, int count, benchmark::State& state) {
+    for (int record = 1; record <= count; ++record) {
+        if (link.WriteRecord(1, 0, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0) < 0) {
+            state.SkipWithError("record write failed");
+            return false;
+        }
+    }
+    return true;
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -105,12 +117,7 @@ void BM_WritesThroughSimulator(benchmark::State& state) {
         }
         const double cpuBefore = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        for (int record = 1; record <= kRecords; ++record) {
-            if (link.WriteRecord(1, 0, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0) < 0) {
-                state.SkipWithError("record write failed");
-                return;
-            }
-        }
+        if (!WriteGoodsRecords(link, kRecords, state)) return;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = CpuSeconds() - cpuBefore;
         link.CloseLink();
@@ -182,12 +189,7 @@ void BM_GoodsTableThroughUsbAdapter(benchmark::State& state) {
             return;
         }
         const auto start = std::chrono::steady_clock::now();
-        for (int record = 1; record <= kRecords; ++record) {
-            if (link.WriteRecord(1, 0, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0) < 0) {
-                state.SkipWithError("record write failed");
-                return;
-            }
-        }
+        if (!WriteGoodsRecords(link, kRecords, state)) return;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         link.CloseLink();
         const double wire = static_cast<double>(bytes) * 11.0 / kSpeed;
