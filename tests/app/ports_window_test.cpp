@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "app/port_box.h"
+#include "support/held_port.h"
 #include "transfer_harness.h"
 #include "window_harness.h"
 
@@ -158,25 +159,17 @@ TEST(PortFailures, TheConnectMessageSaysWhatToDo) {
     }
     // A port another descriptor holds.
     {
-        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(grantpt(master), 0);
-        ASSERT_EQ(unlockpt(master), 0);
-        const std::string slave = ptsname(master);
-        const int holder = open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(holder, 0);
-        ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+        const testing::HeldPort held;
+        ASSERT_TRUE(held.Ok());
         HarnessOptions options;
         options.realLink = true;
-        options.offeredPort = slave;
+        options.offeredPort = held.Path();
         WindowHarness h(options);
         h.window->ConnectOrDisconnect();
         ASSERT_EQ(h.interaction->asked.size(), 1u);
         EXPECT_TRUE(h.interaction->asked[0].message.text.endsWith(
             Q("\nПорт занят другой программой: " + ThisProgram() + ". Закройте её и подключитесь снова.")))
             << h.interaction->asked[0].message.text.toStdString();
-        close(holder);
-        close(master);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "link/posix_port_system.h"
 #include "orvanta/link.h"
 #include "orvanta/transfer.h"
+#include "support/held_port.h"
 #include "support/scripted_port.h"
 
 namespace orvanta::cli {
@@ -80,26 +81,18 @@ TEST(CliPorts, RefusedPermissionNamesTheGroupToJoin) {
 }
 
 TEST(CliPorts, PortHeldByAnotherDescriptorNamesTheProgram) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const std::string slave = ptsname(master);
-    const int holder = open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    const testing::HeldPort held;
+    ASSERT_TRUE(held.Ok());
     std::ifstream comm("/proc/self/comm");
     std::string program;
     std::getline(comm, program);
 
-    const CliRun run = RunWith({"--port", slave, "probe"}, {});
+    const CliRun run = RunWith({"--port", held.Path(), "probe"}, {});
     EXPECT_EQ(run.status, kExitLink);
     EXPECT_NE(run.err.find("Порт занят другой программой: " + program + " (PID " + std::to_string(getpid()) +
                            "). Закройте её и подключитесь снова.\n"),
               std::string::npos)
         << run.err;
-    close(holder);
-    close(master);
 }
 
 TEST(CliPorts, APortThatVanishesUnderARunIsNamedAtThePromptAndAtTheEnd) {
