@@ -21,6 +21,7 @@
 #include "orvanta/files.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
+#include "orvanta/profile.h"
 #include "orvanta/reports.h"
 #include "orvanta/search.h"
 #include "orvanta/sdcard.h"

@@ -1,0 +1,240 @@
+// Whole-register profiles: every table page of a register kept as one folder of table files with a
+// checksummed manifest, read from a register, written back into one, or compared with one.
+//
+// A profile folder holds one table file per page the model has, under a fixed name per page (the
+// page's file kind and extension where it has one, so that the window's Open takes it; the common
+// line format otherwise), and "profile.ini", the manifest: the model, the register number it came
+// from, when, the program version, and for each file its page, record count and SHA-256.
+//
+// Every page goes through the same table transfer engine as a single page does, so its records,
+// cuts, prevalidation and error prompt are exactly those of the single-page write and read.
+//
+// Part of the public surface of the Orvanta core library; everything here is plain C++ with no
+// toolkit header.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvanta/files.h"
+#include "orvanta/status.h"
+#include "orvanta/tables.h"
+#include "orvanta/transfer.h"
+
+// ------------------------------------------------------------------------------------------------
+// SHA-256 of a file's bytes, as the manifest keeps it.
+
+namespace orvanta::profile {
+
+std::array<std::uint8_t, 32> Sha256(std::string_view bytes);
+// The digest as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
+
+}  // namespace orvanta::profile
+
+// ------------------------------------------------------------------------------------------------
+// The folder layout and the manifest.
+
+namespace orvanta::profile {
+
+inline constexpr std::string_view kManifestName = "profile.ini";
+
+// The pages of a model's profile, in the order a restore writes them: every page the model shows
+// with a register table, the goods last, so that the departments and the receipt parameters (taxes)
+// its records refer to are in the register before them.
+std::vector<int> ProfilePages(tables::DeviceModel model);
+
+// Restricts the profile pages to a list such as "0,3,5": the pages in restore order. Nothing, with
+// `error` set, when an entry is not a number or not a profile page of the model.
+std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::DeviceModel model, std::string& error);
+
+// The file name of a page in a profile: "page00.art" for a page with a file kind (its extension),
+// "page07.txt" for a page in the common line format.
+std::string ProfileFileName(int page);
+
+// The records a page's file holds: its grid's lines, or 1 for a parameter page.
+int ProfileRecordCount(int page, tables::DeviceModel model);
+
+struct ManifestFile {
+    int page = 0;
+    std::string name;  // the file name inside the folder
+    int records = 0;
+    std::string sha256;  // 64 lower-case hexadecimal digits
+};
+
+struct Manifest {
+    tables::DeviceModel model = tables::DeviceModel::MP550T;
+    int registerNumber = 0;
+    std::string created;  // "YYYY-MM-DD HH:MM:SS", local time
+    std::string version;  // the program version that wrote it
+    std::vector<ManifestFile> files;
+
+    const ManifestFile* FileOf(int page) const;
+};
+
+// The manifest as its file holds it: Windows-1251 text in INI sections, CR LF line ends.
+std::string WriteManifest(const Manifest& manifest);
+// A manifest read back; nothing when a required key is missing or malformed.
+std::optional<Manifest> ReadManifest(std::string_view bytes);
+
+}  // namespace orvanta::profile
+
+// ------------------------------------------------------------------------------------------------
+// Reading a profile back, with everything that refuses it before a single record is sent.
+
+namespace orvanta::profile {
+
+enum class Refusal {
+    NoManifest,       // the folder has no readable profile.ini
+    BadManifest,      // profile.ini cannot be read as a manifest
+    OtherModel,       // the profile was taken from another model
+    MissingFile,      // a page asked for has no file in the profile
+    ChecksumDiffers,  // a file's bytes are not those the manifest records
+    FileRefused,      // a file is refused as a table file (the single-page write's file messages)
+    BadData,          // a row cannot become a record (the single-page write's prevalidation)
+};
+
+struct ProfileRefusal {
+    Refusal reason = Refusal::NoManifest;
+    int page = -1;
+    std::filesystem::path path;                     // the file refused
+    tables::DeviceModel profileModel{};             // OtherModel: the model the profile is for
+    std::optional<files::FileFailure> fileFailure;  // FileRefused
+    Outcome outcome;                                // BadData: the single-page write's refusal
+};
+
+// The refusal in words, UTF-8, one message a line; the file failures and bad data as the single
+// page write words them.
+std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal);
+
+struct ProfilePage {
+    int page = 0;
+    std::string name;
+    files::PageTexts texts;
+    int records = 0;
+};
+
+struct LoadedProfile {
+    Manifest manifest;
+    std::vector<ProfilePage> pages;  // in restore order
+    std::optional<ProfileRefusal> refusal;
+
+    bool Ok() const { return !refusal.has_value(); }
+};
+
+struct LoadRequest {
+    tables::DeviceModel model = tables::DeviceModel::MP550T;
+    bool dosEncoding = false;
+    // The pages asked for, in restore order; every page of the model when not given.
+    std::optional<std::vector<int>> pages;
+    // The files were edited by hand: their checksums are not compared; they are still read as
+    // table files and every record is still built before anything is sent.
+    bool trustFiles = false;
+};
+
+// Reads the profile in `folder` and checks all of it; sends nothing.
+LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest& request);
+
+}  // namespace orvanta::profile
+
+// ------------------------------------------------------------------------------------------------
+// The runs: backup, restore and comparison, page after page, with progress over the whole run.
+
+namespace orvanta::profile {
+
+struct ProfileProgress {
+    int page = 0;  // the page under way
+    int pagesDone = 0;
+    int pagesTotal = 0;
+    long recordsDone = 0;
+    long recordsTotal = 0;
+    // The time left, from the pace measured since the run started; nothing before the first record.
+    std::optional<double> secondsLeft;
+};
+
+class ProfileView {
+public:
+    virtual ~ProfileView() = default;
+    virtual void PageStarted(const ProfileProgress& progress) = 0;
+    // After each record, and after each page.
+    virtual void Progress(const ProfileProgress& progress) = 0;
+    // Called between two records and before each page: where "Стоп" can act (ProfileRun::Stop).
+    virtual void ProcessEvents() = 0;
+};
+
+// A record whose texts differ between the register and the profile: the file lines of both
+// (Windows-1251 bytes, every field followed by ";").
+struct Difference {
+    int page = 0;
+    int record = 0;
+    std::string registerText;
+    std::string profileText;
+};
+
+enum class RunEnd {
+    Done,        // every page went through
+    Stopped,     // "Стоп": the run ended before its next record
+    PageFailed,  // a page did not go through (the page outcome says why)
+    FileFailed,  // the backup folder could not be written
+};
+
+struct ProfileResult {
+    RunEnd end = RunEnd::Done;
+    std::vector<int> completed;  // the pages that went through, in run order
+    // The page that ended the run early and its outcome.
+    int failedPage = -1;
+    std::optional<Outcome> pageOutcome;
+    std::optional<files::FileFailure> fileFailure;
+    std::filesystem::path failedPath;
+    int recordsGivenUp = 0;  // restore: records given up at the prompt with "Пропустить"
+    std::vector<Difference> differences;
+};
+
+// Whether a backup may be written to `folder`: refused (the message, UTF-8) when it exists and is
+// not an empty folder, unless `force`.
+std::optional<std::string> CheckBackupTarget(const std::filesystem::path& folder, bool force);
+
+struct RunRequest {
+    tables::DeviceModel model = tables::DeviceModel::MP550T;
+    int registerNumber = 0;
+    bool dosEncoding = false;
+};
+
+class ProfileRun {
+public:
+    // Everything must outlive the run; `view` may be null.
+    ProfileRun(transfer::RecordLink& link, transfer::ErrorPrompt& prompt, transfer::TransferFlags& flags,
+               ProfileView* view = nullptr);
+
+    // Reads `pages` (restore order, ProfilePages or ParsePageList) into a new profile at `folder`.
+    // It is written into a temporary folder beside `folder` and renamed into place only when every
+    // page was read whole; any other end leaves nothing under the name. A page with a record given
+    // up ends the backup: a profile with an empty record would later write it over the register's.
+    // `force` replaces what is at `folder`; CheckBackupTarget tells beforehand.
+    ProfileResult Backup(const RunRequest& request, const std::vector<int>& pages, const std::filesystem::path& folder,
+                         bool force);
+    // Writes every page of a loaded profile, in its order, as the single-page write does; with
+    // `clearFirst` the pages that can be cleared get their default records first, goods first.
+    ProfileResult Restore(const RunRequest& request, const LoadedProfile& profile, bool clearFirst = false);
+    // Reads every page of the profile from the register and lists the records that differ.
+    ProfileResult Diff(const RunRequest& request, const LoadedProfile& profile);
+
+    // "Стоп": the run ends before its next record.
+    void Stop();
+
+private:
+    class Adapter;
+    transfer::RecordLink& link_;
+    transfer::ErrorPrompt& prompt_;
+    transfer::TransferFlags& flags_;
+    ProfileView* view_;
+    bool stopRequested_ = false;
+    transfer::TableTransfer* engine_ = nullptr;
+};
+
+}  // namespace orvanta::profile

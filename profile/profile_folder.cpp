@@ -1,0 +1,281 @@
+// The profile folder: which pages it holds and under which names, the manifest, and reading a
+// profile back with every check made before anything is sent.
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "orvanta/profile.h"
+#include "orvanta/text.h"
+
+namespace orvanta::profile {
+
+namespace {
+
+constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool IsProfilePage(int page, tables::DeviceModel model) {
+    const auto named = tables::PageAt(page);
+    const tables::PageTable* table = tables::FindPageTable(page, model);
+    return named && table != nullptr && table->kind != tables::PageKind::None && tables::ShownForModel(*named, model);
+}
+
+// A run of the engine that sends nothing: every record is built exactly as a write builds it and
+// then dropped, so a profile is refused for the very rows the single-page write would refuse.
+class DryLink final : public transfer::RecordLink {
+public:
+    int ReadRecord(int, int, int, std::string&, int) override { return 0; }
+    int WriteRecord(int, int, int, std::string_view, int) override { return 0; }
+    void ReopenLink() override {}
+    int StopLink() override { return 0; }
+    void Pause(int) override {}
+};
+
+class YesConfirmation final : public transfer::Confirmation {
+public:
+    bool Confirm(std::string_view) override { return true; }
+};
+
+}  // namespace
+
+std::vector<int> ProfilePages(tables::DeviceModel model) {
+    std::vector<int> pages;
+    for (int page = 0; page < tables::kPageCount; ++page) {
+        if (page != kGoods && IsProfilePage(page, model)) pages.push_back(page);
+    }
+    if (IsProfilePage(kGoods, model)) pages.push_back(kGoods);
+    return pages;
+}
+
+std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::DeviceModel model, std::string& error) {
+    std::vector<int> asked;
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', begin), list.size());
+        const std::string_view entry = list.substr(begin, comma - begin);
+        const auto page = WholeNumber(entry);
+        if (!page || !IsProfilePage(*page, model)) {
+            error = "\"" + std::string(entry) + "\" is not a page of " + std::string(tables::ModelName(model)) +
+                    " with a register table";
+            return std::nullopt;
+        }
+        asked.push_back(*page);
+        begin = comma + 1;
+    }
+    std::vector<int> pages;
+    for (const int page : ProfilePages(model)) {
+        if (std::find(asked.begin(), asked.end(), page) != asked.end()) pages.push_back(page);
+    }
+    return pages;
+}
+
+std::string ProfileFileName(int page) {
+    std::string name = (page < 10 ? "page0" : "page") + std::to_string(page) + ".";
+    if (const auto kind = files::TableFileKindOfPage(page)) return name + std::string(kind->extension);
+    return name + "txt";
+}
+
+int ProfileRecordCount(int page, tables::DeviceModel model) { return files::PageFileLines(page, model); }
+
+const ManifestFile* Manifest::FileOf(int page) const {
+    for (const ManifestFile& file : files) {
+        if (file.page == page) return &file;
+    }
+    return nullptr;
+}
+
+std::string WriteManifest(const Manifest& manifest) {
+    std::ostringstream ini;
+    const auto line = [&](std::string_view key, const std::string& value) { ini << key << "=" << value << "\r\n"; };
+    ini << "[Profile]\r\n";
+    line("Model", std::string(tables::ModelName(manifest.model)));
+    line("ModelIndex", std::to_string(static_cast<int>(manifest.model)));
+    line("Register", std::to_string(manifest.registerNumber));
+    line("Created", manifest.created);
+    line("Version", manifest.version);
+    line("Files", std::to_string(manifest.files.size()));
+    for (std::size_t i = 0; i < manifest.files.size(); ++i) {
+        const ManifestFile& file = manifest.files[i];
+        ini << "\r\n[File" << i + 1 << "]\r\n";
+        line("Page", std::to_string(file.page));
+        // The tab caption, so that someone reading the file sees what each one holds.
+        if (const auto page = tables::PageAt(file.page)) {
+            line("Caption", text::Utf8ToCp1251(tables::InfoOf(*page).caption).bytes);
+        }
+        line("Name", file.name);
+        line("Records", std::to_string(file.records));
+        line("SHA256", file.sha256);
+    }
+    return ini.str();
+}
+
+std::optional<Manifest> ReadManifest(std::string_view bytes) {
+    std::map<std::string, std::map<std::string, std::string>> sections;
+    std::string section;
+    std::istringstream lines{std::string(bytes)};
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        sections[section][line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    const auto value = [&](const std::string& in, const std::string& key) -> std::optional<std::string> {
+        const auto s = sections.find(in);
+        if (s == sections.end()) return std::nullopt;
+        const auto v = s->second.find(key);
+        if (v == s->second.end()) return std::nullopt;
+        return v->second;
+    };
+    const auto number = [&](const std::string& in, const std::string& key) -> std::optional<int> {
+        const auto text = value(in, key);
+        return text ? WholeNumber(*text) : std::nullopt;
+    };
+
+    Manifest manifest;
+    const auto modelIndex = number("Profile", "ModelIndex");
+    if (!modelIndex || *modelIndex < 0 || *modelIndex >= tables::kModelCount) return std::nullopt;
+    manifest.model = static_cast<tables::DeviceModel>(*modelIndex);
+    const auto registerNumber = number("Profile", "Register");
+    const auto count = number("Profile", "Files");
+    if (!registerNumber || !count || *count < 0 || *count > tables::kPageCount) return std::nullopt;
+    manifest.registerNumber = *registerNumber;
+    manifest.created = value("Profile", "Created").value_or("");
+    manifest.version = value("Profile", "Version").value_or("");
+    for (int i = 1; i <= *count; ++i) {
+        const std::string in = "File" + std::to_string(i);
+        ManifestFile file;
+        const auto page = number(in, "Page");
+        const auto records = number(in, "Records");
+        const auto name = value(in, "Name");
+        const auto sha = value(in, "SHA256");
+        if (!page || !records || !name || !sha) return std::nullopt;
+        // A name is a plain file name inside the folder, never a path out of it.
+        if (name->empty() || name->find('/') != std::string::npos || name->find('\\') != std::string::npos ||
+            *name == "." || *name == "..") {
+            return std::nullopt;
+        }
+        file.page = *page;
+        file.records = *records;
+        file.name = *name;
+        file.sha256 = *sha;
+        manifest.files.push_back(std::move(file));
+    }
+    return manifest;
+}
+
+std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
+    const std::string path = refusal.path.string();
+    switch (refusal.reason) {
+        case Refusal::NoManifest: return {"Не найден файл профиля " + path};
+        case Refusal::BadManifest: return {"Файл профиля повреждён: " + path};
+        case Refusal::OtherModel:
+            return {"Профиль снят с модели " + std::string(tables::ModelName(refusal.profileModel)) +
+                    ", его записи не подходят для этой модели"};
+        case Refusal::MissingFile:
+            return {"В профиле нет файла страницы " + std::to_string(refusal.page) + " \"" +
+                    std::string(tables::InfoOf(*tables::PageAt(refusal.page)).caption) + "\": " + path};
+        case Refusal::ChecksumDiffers:
+            return {"Файл профиля изменён после сохранения (контрольная сумма не совпадает): " + path};
+        case Refusal::FileRefused: {
+            const Message message = Describe(*refusal.fileFailure);
+            return {message.text + " (" + path + ")"};
+        }
+        case Refusal::BadData: {
+            std::vector<std::string> lines;
+            for (const Message& message : Describe(refusal.outcome)) lines.push_back(message.text);
+            if (!lines.empty()) lines.back() += " (" + path + ")";
+            return lines;
+        }
+    }
+    return {};
+}
+
+LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest& request) {
+    LoadedProfile loaded;
+    const auto refuse = [&](Refusal reason, int page, std::filesystem::path path) {
+        ProfileRefusal refusal;
+        refusal.reason = reason;
+        refusal.page = page;
+        refusal.path = std::move(path);
+        loaded.refusal = std::move(refusal);
+        return loaded;
+    };
+
+    const std::filesystem::path manifestPath = folder / kManifestName;
+    const auto manifestBytes = files::ReadFileStart(manifestPath, 1 << 20);
+    if (!manifestBytes) return refuse(Refusal::NoManifest, -1, manifestPath);
+    const auto manifest = ReadManifest(*manifestBytes);
+    if (!manifest) return refuse(Refusal::BadManifest, -1, manifestPath);
+    loaded.manifest = *manifest;
+    if (manifest->model != request.model) {
+        refuse(Refusal::OtherModel, -1, manifestPath);
+        loaded.refusal->profileModel = manifest->model;
+        return loaded;
+    }
+
+    const std::vector<int> pages = request.pages.value_or(ProfilePages(request.model));
+    for (const int page : pages) {
+        const ManifestFile* entry = manifest->FileOf(page);
+        const std::filesystem::path path = folder / (entry != nullptr ? entry->name : ProfileFileName(page));
+        if (entry == nullptr) return refuse(Refusal::MissingFile, page, path);
+        const int lines = files::PageFileLines(page, request.model);
+        // A file that has not been changed is read whole for its checksum; one trusted as edited by
+        // hand is read as far as a table file is.
+        const auto bytes = request.trustFiles ? files::ReadFileLines(path, lines, files::kLongestTableLine)
+                                              : files::ReadFileBytes(path);
+        if (!bytes) return refuse(Refusal::MissingFile, page, path);
+        if (!request.trustFiles && Sha256Hex(*bytes) != entry->sha256) {
+            return refuse(Refusal::ChecksumDiffers, page, path);
+        }
+        ProfilePage read;
+        read.page = page;
+        read.name = entry->name;
+        read.records = lines;
+        read.texts = files::EmptyPageTexts(page, request.model);
+        const files::TableFileRead result = files::ReadPageFile(page, request.model, *bytes, read.texts);
+        if (result.failure) {
+            refuse(Refusal::FileRefused, page, path);
+            loaded.refusal->fileFailure = result.failure;
+            return loaded;
+        }
+        loaded.pages.push_back(std::move(read));
+    }
+
+    // Every record of every page is built before the first one is sent.
+    DryLink link;
+    transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
+    YesConfirmation yes;
+    transfer::TransferFlags flags;
+    transfer::TableTransfer engine(link, prompt, yes, flags);
+    for (ProfilePage& page : loaded.pages) {
+        transfer::PageRun run;
+        run.page = page.page;
+        run.model = request.model;
+        run.registerNumber = 1;
+        run.dosEncoding = request.dosEncoding;
+        run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page.page)).caption);
+        transfer::EditMap edits(page.texts.edits);
+        const Outcome outcome = engine.Write(run, {&page.texts.grid, &edits});
+        if (outcome.status == Status::BadData) {
+            refuse(Refusal::BadData, page.page, folder / page.name);
+            loaded.refusal->outcome = outcome;
+            loaded.pages.clear();
+            return loaded;
+        }
+    }
+    return loaded;
+}
+
+}  // namespace orvanta::profile

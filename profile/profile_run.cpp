@@ -1,0 +1,343 @@
+// The profile runs: backup, restore and comparison, each a series of single-page runs of the table
+// transfer engine, with progress counted over the whole series.
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "orvanta/profile.h"
+#include "orvanta/version.h"
+
+namespace orvanta::profile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+transfer::PageRun MakeRun(const RunRequest& request, int page) {
+    transfer::PageRun run;
+    run.page = page;
+    run.model = request.model;
+    run.registerNumber = request.registerNumber;
+    run.dosEncoding = request.dosEncoding;
+    run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page)).caption);
+    return run;
+}
+
+long RecordsOf(int page, tables::DeviceModel model, tables::Transfer transfer) {
+    const tables::PageTable* table = tables::FindPageTable(page, model);
+    if (table == nullptr) return 0;
+    if (table->kind == tables::PageKind::Parameters) return 1;
+    return table->Records(transfer).Count();
+}
+
+Outcome StoppedOutcome() {
+    Outcome outcome;
+    outcome.status = Status::TableStopped;
+    return outcome;
+}
+
+class YesConfirmation final : public transfer::Confirmation {
+public:
+    bool Confirm(std::string_view) override { return true; }
+};
+
+// The lines of a table file, without their line ends.
+std::vector<std::string> FileLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        std::size_t end = bytes.find('\n', begin);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// A folder name beside `target` that nothing else uses.
+fs::path BesideTarget(const fs::path& target, std::string_view what) {
+    const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string base =
+        "." + target.filename().string() + "." + std::string(what) + "-" + std::to_string(::getpid()) + "-";
+    for (int n = 0;; ++n) {
+        fs::path candidate = parent / (base + std::to_string(n));
+        std::error_code error;
+        if (!fs::exists(candidate, error)) return candidate;
+    }
+}
+
+}  // namespace
+
+// Counts records and pages for the view, and passes the engine's event pump through to it.
+class ProfileRun::Adapter final : public transfer::RunView, public transfer::EventPump {
+public:
+    Adapter(ProfileView* view, int pagesTotal, long recordsTotal) : view_(view) {
+        progress_.pagesTotal = pagesTotal;
+        progress_.recordsTotal = recordsTotal;
+    }
+    void StartPage(int page, long records) {
+        progress_.page = page;
+        pageBase_ = progress_.recordsDone;
+        pageRecords_ = records;
+        if (view_ != nullptr) view_->PageStarted(progress_);
+    }
+    void EndPage(bool completed) {
+        progress_.recordsDone = pageBase_ + pageRecords_;
+        if (completed) ++progress_.pagesDone;
+        Report();
+    }
+    void RunStarted(const transfer::RunStart&) override {}
+    void RecordFinished(const transfer::RunStep&) override {
+        ++progress_.recordsDone;
+        Report();
+    }
+    void ProcessEvents() override {
+        if (view_ != nullptr) view_->ProcessEvents();
+    }
+
+private:
+    void Report() {
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        if (progress_.recordsDone > 0) {
+            progress_.secondsLeft = elapsed / static_cast<double>(progress_.recordsDone) *
+                                    static_cast<double>(std::max(0L, progress_.recordsTotal - progress_.recordsDone));
+        }
+        if (view_ != nullptr) view_->Progress(progress_);
+    }
+
+    ProfileView* view_;
+    ProfileProgress progress_;
+    long pageBase_ = 0;
+    long pageRecords_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+std::optional<std::string> CheckBackupTarget(const fs::path& folder, bool force) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(folder, error))) return std::nullopt;
+    if (fs::is_directory(folder, error) && fs::is_empty(folder, error)) return std::nullopt;
+    if (force) return std::nullopt;
+    return "Папка " + folder.string() + " не пуста; профиль не сохранён (--force заменяет её)";
+}
+
+ProfileRun::ProfileRun(transfer::RecordLink& link, transfer::ErrorPrompt& prompt, transfer::TransferFlags& flags,
+                       ProfileView* view)
+    : link_(link), prompt_(prompt), flags_(flags), view_(view) {}
+
+void ProfileRun::Stop() {
+    stopRequested_ = true;
+    if (engine_ != nullptr) engine_->Stop();
+}
+
+ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<int>& pages, const fs::path& folder,
+                                 bool force) {
+    ProfileResult result;
+    stopRequested_ = false;
+    // Checked again here, whatever the caller checked: a profile never lands on a folder in use.
+    if (CheckBackupTarget(folder, force)) {
+        result.end = RunEnd::FileFailed;
+        result.fileFailure = files::CreateFailure();
+        result.failedPath = folder;
+        return result;
+    }
+    long total = 0;
+    for (const int page : pages) total += RecordsOf(page, request.model, tables::Transfer::Read);
+    Adapter adapter(view_, static_cast<int>(pages.size()), total);
+    YesConfirmation yes;
+    transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
+    engine_ = &engine;
+
+    const fs::path partial = BesideTarget(folder, "partial");
+    std::error_code error;
+    const auto fail = [&](RunEnd end) {
+        result.end = end;
+        fs::remove_all(partial, error);
+        engine_ = nullptr;
+        return result;
+    };
+    if (!fs::create_directory(partial, error)) {
+        result.fileFailure = files::CreateFailure();
+        result.failedPath = partial;
+        return fail(RunEnd::FileFailed);
+    }
+
+    Manifest manifest;
+    manifest.model = request.model;
+    manifest.registerNumber = request.registerNumber;
+    manifest.created = LocalTime();
+    manifest.version = ProgramVersion();
+    for (const int page : pages) {
+        adapter.ProcessEvents();
+        if (stopRequested_) return fail(RunEnd::Stopped);
+        adapter.StartPage(page, RecordsOf(page, request.model, tables::Transfer::Read));
+        files::PageTexts texts = files::EmptyPageTexts(page, request.model);
+        transfer::EditMap edits;
+        const Outcome outcome = engine.Read(MakeRun(request, page), {&texts.grid, &edits});
+        const bool whole = (outcome.status == Status::TableDone || outcome.status == Status::ParametersDone) &&
+                           outcome.recordsGivenUp == 0;
+        if (!whole) {
+            adapter.EndPage(false);
+            result.failedPage = page;
+            result.pageOutcome = outcome;
+            return fail(stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed);
+        }
+        texts.edits = edits.Texts();
+        const std::string bytes = files::WritePageFile(page, request.model, texts);
+        ManifestFile file;
+        file.page = page;
+        file.name = ProfileFileName(page);
+        file.records = ProfileRecordCount(page, request.model);
+        file.sha256 = Sha256Hex(bytes);
+        if (const auto failure = files::ReplaceFile(partial / file.name, bytes)) {
+            result.fileFailure = failure;
+            result.failedPath = folder / file.name;
+            return fail(RunEnd::FileFailed);
+        }
+        manifest.files.push_back(std::move(file));
+        result.completed.push_back(page);
+        adapter.EndPage(true);
+    }
+    if (const auto failure = files::ReplaceFile(partial / kManifestName, WriteManifest(manifest))) {
+        result.fileFailure = failure;
+        result.failedPath = folder / kManifestName;
+        return fail(RunEnd::FileFailed);
+    }
+
+    // Into place: what was under the name is moved aside first and removed only once the new
+    // profile has taken the name.
+    const fs::path old = BesideTarget(folder, "old");
+    const bool replacing = fs::exists(fs::symlink_status(folder, error));
+    error.clear();
+    if (replacing) fs::rename(folder, old, error);
+    if (!error) fs::rename(partial, folder, error);
+    if (error) {
+        if (replacing) {
+            std::error_code back;
+            fs::rename(old, folder, back);
+        }
+        result.fileFailure = files::WriteFailure();
+        result.failedPath = folder;
+        return fail(RunEnd::FileFailed);
+    }
+    if (replacing) fs::remove_all(old, error);
+    engine_ = nullptr;
+    return result;
+}
+
+ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile& profile, bool clearFirst) {
+    ProfileResult result;
+    stopRequested_ = false;
+    std::vector<int> cleared;
+    if (clearFirst) {
+        // Goods first, so that no goods record is left pointing at a department already cleared.
+        for (auto page = profile.pages.rbegin(); page != profile.pages.rend(); ++page) {
+            const tables::PageTable* table = tables::FindPageTable(page->page, request.model);
+            if (table != nullptr && table->cleared) cleared.push_back(page->page);
+        }
+    }
+    long total = 0;
+    for (const int page : cleared) total += RecordsOf(page, request.model, tables::Transfer::Clear);
+    for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Write);
+    Adapter adapter(view_, static_cast<int>(cleared.size() + profile.pages.size()), total);
+    YesConfirmation yes;
+    transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
+    engine_ = &engine;
+    const auto end = [&](RunEnd how, int page, const Outcome& outcome) {
+        result.end = how;
+        result.failedPage = page;
+        result.pageOutcome = outcome;
+        engine_ = nullptr;
+        return result;
+    };
+
+    for (const int page : cleared) {
+        adapter.ProcessEvents();
+        if (stopRequested_) return end(RunEnd::Stopped, page, StoppedOutcome());
+        adapter.StartPage(page, RecordsOf(page, request.model, tables::Transfer::Clear));
+        const Outcome outcome = engine.Clear(MakeRun(request, page), tables::kDefaultClearPassword);
+        adapter.EndPage(outcome.status == Status::TableDone);
+        if (outcome.status != Status::TableDone) {
+            return end(stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed, page, outcome);
+        }
+    }
+    for (const ProfilePage& page : profile.pages) {
+        adapter.ProcessEvents();
+        if (stopRequested_) return end(RunEnd::Stopped, page.page, StoppedOutcome());
+        adapter.StartPage(page.page, RecordsOf(page.page, request.model, tables::Transfer::Write));
+        files::Grid grid = page.texts.grid;
+        transfer::EditMap edits(page.texts.edits);
+        const Outcome outcome = engine.Write(MakeRun(request, page.page), {&grid, &edits});
+        result.recordsGivenUp += outcome.recordsGivenUp;
+        // A parameter record given up with "Пропустить" leaves the run going, as a grid record does;
+        // "Завершить операцию" ends it.
+        const bool skipped = outcome.status == Status::ParametersGivenUp && !flags_.StopRequested;
+        if (skipped) ++result.recordsGivenUp;
+        const bool through = outcome.status == Status::TableDone || outcome.status == Status::ParametersDone;
+        adapter.EndPage(through);
+        if (!through && !skipped) return end(stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed, page.page, outcome);
+        if (through) result.completed.push_back(page.page);
+    }
+    engine_ = nullptr;
+    return result;
+}
+
+ProfileResult ProfileRun::Diff(const RunRequest& request, const LoadedProfile& profile) {
+    ProfileResult result;
+    stopRequested_ = false;
+    long total = 0;
+    for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Read);
+    Adapter adapter(view_, static_cast<int>(profile.pages.size()), total);
+    YesConfirmation yes;
+    transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
+    engine_ = &engine;
+
+    for (const ProfilePage& page : profile.pages) {
+        adapter.ProcessEvents();
+        if (stopRequested_) {
+            result.end = RunEnd::Stopped;
+            break;
+        }
+        adapter.StartPage(page.page, RecordsOf(page.page, request.model, tables::Transfer::Read));
+        files::PageTexts texts = files::EmptyPageTexts(page.page, request.model);
+        transfer::EditMap edits;
+        const Outcome outcome = engine.Read(MakeRun(request, page.page), {&texts.grid, &edits});
+        const bool whole = (outcome.status == Status::TableDone || outcome.status == Status::ParametersDone) &&
+                           outcome.recordsGivenUp == 0;
+        adapter.EndPage(whole);
+        if (!whole) {
+            result.end = stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed;
+            result.failedPage = page.page;
+            result.pageOutcome = outcome;
+            break;
+        }
+        texts.edits = edits.Texts();
+        // Both sides as their files would hold them: the comparison sees what a backup would keep.
+        const auto theirs = FileLines(files::WritePageFile(page.page, request.model, texts));
+        const auto ours = FileLines(files::WritePageFile(page.page, request.model, page.texts));
+        for (std::size_t i = 0; i < std::max(theirs.size(), ours.size()); ++i) {
+            const std::string& inRegister = i < theirs.size() ? theirs[i] : std::string();
+            const std::string& inProfile = i < ours.size() ? ours[i] : std::string();
+            if (inRegister != inProfile) {
+                result.differences.push_back({page.page, static_cast<int>(i) + 1, inRegister, inProfile});
+            }
+        }
+        result.completed.push_back(page.page);
+    }
+    engine_ = nullptr;
+    return result;
+}
+
+}  // namespace orvanta::profile

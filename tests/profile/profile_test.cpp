@@ -1,0 +1,239 @@
+// Profiles against an in-process simulated register: the checksum, the manifest, the page order,
+// the refusals made before anything is sent, and backup, restore, comparison and "Стоп".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "orvanta/profile.h"
+#include "support/sim_files.h"
+#include "support/temp_dir.h"
+#include "transfer/transfer_harness.h"
+
+namespace orvanta::profile {
+namespace {
+
+namespace fs = std::filesystem;
+using M = tables::DeviceModel;
+using transfer::testing::Bench;
+
+constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+constexpr int kDepartments = tables::PageIndex(tables::Page::Departments);
+
+int TableOf(int page, M model) { return tables::FindPageTable(page, model)->table; }
+
+TEST(Sha256, StandardVectors) {
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+TEST(Manifest, ReadsBackWhatItWritesAndRefusesNamesOutOfTheFolder) {
+    Manifest manifest;
+    manifest.model = M::Neon;
+    manifest.registerNumber = 7;
+    manifest.created = "2024-01-02 03:04:05";
+    manifest.version = "1.2.3";
+    manifest.files = {{3, "page03.otd", 20, std::string(64, 'a')}, {0, "page00.art", 10000, std::string(64, 'b')}};
+    const std::string bytes = WriteManifest(manifest);
+    // The page captions are there for a reader, in Windows-1251 like the settings file.
+    EXPECT_NE(bytes.find("Caption=\xD2\xEE\xE2\xE0\xF0\xFB"), std::string::npos);
+    const auto back = ReadManifest(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->model, M::Neon);
+    EXPECT_EQ(back->registerNumber, 7);
+    EXPECT_EQ(back->created, manifest.created);
+    EXPECT_EQ(back->version, "1.2.3");
+    ASSERT_EQ(back->files.size(), 2u);
+    EXPECT_EQ(back->FileOf(0)->name, "page00.art");
+    EXPECT_EQ(back->FileOf(3)->records, 20);
+
+    for (const std::string bad : {"../x.art", "sub/x.art", "..", "a\\b"}) {
+        std::string edited = bytes;
+        edited.replace(edited.find("page03.otd"), 10, bad);
+        EXPECT_FALSE(ReadManifest(edited)) << bad;
+    }
+    EXPECT_FALSE(ReadManifest("[Profile]\r\nModelIndex=9\r\nRegister=1\r\nFiles=0\r\n"));
+}
+
+TEST(ProfilePages, GoodsComeLastAfterTheTablesTheyReferTo) {
+    for (int m = 0; m < tables::kModelCount; ++m) {
+        const auto model = static_cast<M>(m);
+        const auto pages = ProfilePages(model);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(pages.back(), kGoods);
+        if (tables::ShownForModel(tables::Page::Departments, model)) {
+            EXPECT_NE(std::find(pages.begin(), pages.end(), kDepartments), pages.end());
+        }
+        for (const int page : pages) EXPECT_NE(tables::FindPageTable(page, model), nullptr);
+    }
+    std::string error;
+    EXPECT_EQ(ParsePageList("0,3", M::MP550T, error), (std::vector<int>{3, 0}));
+    for (const char* bad : {"", "3,", "x", "8", "22", "99"}) {
+        EXPECT_FALSE(ParsePageList(bad, M::MP550T, error)) << bad;
+    }
+    EXPECT_EQ(ProfileFileName(0), "page00.art");
+    EXPECT_EQ(ProfileFileName(12), "page12.hft");
+}
+
+// Counts progress and presses "Стоп" after a number of records.
+class StopAfter final : public ProfileView {
+public:
+    explicit StopAfter(long records) : records_(records) {}
+    void PageStarted(const ProfileProgress&) override { ++pages; }
+    void Progress(const ProfileProgress& progress) override { last = progress; }
+    void ProcessEvents() override {
+        if (run != nullptr && last.recordsDone >= records_) run->Stop();
+    }
+    ProfileRun* run = nullptr;
+    ProfileProgress last;
+    int pages = 0;
+
+private:
+    long records_;
+};
+
+// A register whose every record was written, as a register in use has it: some varied rows
+// written through a restore of texts made in memory, the rest written empty.
+struct Filled {
+    explicit Filled(M model) : bench(model) {
+        LoadedProfile seed;
+        for (const int page : ProfilePages(model)) {
+            ProfilePage filled{page, ProfileFileName(page), files::EmptyPageTexts(page, model), 0};
+            if (page == kDepartments) filled.texts.grid.SetCell(2, 1, "Bakery");
+            if (page == kGoods) {
+                const std::vector<std::vector<std::string>> rows = {
+                    {"101", "Bread", "1.50", "2", "2", "1", "1", "0", "0", "4820000000012"},
+                    {"103", "Milk", "0.99", "1", "2", "1", "1", "0", "0", "4820000000029"}};
+                for (std::size_t r = 0; r < rows.size(); ++r) {
+                    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                        filled.texts.grid.SetCell(static_cast<int>(2 * r + 1), static_cast<int>(c + 1), rows[r][c]);
+                    }
+                }
+            }
+            seed.pages.push_back(std::move(filled));
+        }
+        ProfileRun fill(bench.log, bench.prompt, bench.flags);
+        EXPECT_EQ(fill.Restore(Request(), seed).end, RunEnd::Done);
+        bench.log.calls.clear();
+    }
+    RunRequest Request() const { return {bench.run.model, 1, false}; }
+    Bench bench;
+};
+
+TEST(ProfileRuns, BackupRestoreAndDiffRoundTrip) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    const fs::path folder = dir.Path() / "shop";
+
+    Filled source(model);
+    StopAfter view(-1);
+    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags, &view);
+    const ProfileResult saved = backup.Backup(source.Request(), ProfilePages(model), folder, false);
+    ASSERT_EQ(saved.end, RunEnd::Done) << saved.failedPage << " "
+                                       << (saved.pageOutcome ? static_cast<int>(saved.pageOutcome->status) : -1);
+    EXPECT_EQ(saved.completed, ProfilePages(model));
+    EXPECT_EQ(view.last.pagesDone, view.last.pagesTotal);
+    EXPECT_EQ(view.last.recordsDone, view.last.recordsTotal);
+    EXPECT_TRUE(fs::exists(folder / kManifestName));
+    // Nothing beside the profile is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    EXPECT_TRUE(CheckBackupTarget(folder, false));
+    EXPECT_FALSE(CheckBackupTarget(folder, true));
+
+    const LoadedProfile profile = LoadProfile(folder, {model, false, std::nullopt, false});
+    ASSERT_TRUE(profile.Ok()) << DescribeRefusal(*profile.refusal).front();
+
+    Bench target(model);
+    ProfileRun restore(target.log, target.prompt, target.flags);
+    const ProfileResult written = restore.Restore(source.Request(), profile);
+    ASSERT_EQ(written.end, RunEnd::Done);
+    // The goods go last: no goods record is written before every other table.
+    const auto firstGoods = std::find(target.log.calls.begin(), target.log.calls.end(),
+                                      "W" + std::to_string(TableOf(kGoods, model)) + ";1 t0");
+    ASSERT_NE(firstGoods, target.log.calls.end());
+    for (auto call = firstGoods; call != target.log.calls.end(); ++call) {
+        EXPECT_EQ(call->rfind("W" + std::to_string(TableOf(kGoods, model)) + ";", 0), 0u) << *call;
+    }
+    for (const int page : ProfilePages(model)) {
+        const tables::PageTable* table = tables::FindPageTable(page, model);
+        for (int record = table->written.first; record <= table->written.last; ++record) {
+            ASSERT_EQ(target.Stored(table->table, record), source.bench.Stored(table->table, record))
+                << "page " << page << " record " << record;
+        }
+    }
+    EXPECT_NE(source.bench.Stored(TableOf(kGoods, model), 3)->find("Milk"), std::string::npos);
+
+    ProfileRun compare(target.log, target.prompt, target.flags);
+    EXPECT_TRUE(compare.Diff(source.Request(), profile).differences.empty());
+    target.line.store.Put(TableOf(kGoods, model), 3, "103;Milk;1.09;1.000;2;1;1;0;0;4820000000029;");
+    const ProfileResult diff = compare.Diff(source.Request(), profile);
+    ASSERT_EQ(diff.differences.size(), 1u);
+    EXPECT_EQ(diff.differences[0].page, kGoods);
+    EXPECT_EQ(diff.differences[0].record, 3);
+    EXPECT_NE(diff.differences[0].registerText.find("1.09"), std::string::npos);
+    EXPECT_NE(diff.differences[0].profileText.find("0.99"), std::string::npos);
+}
+
+TEST(ProfileRuns, StoppedBackupLeavesNothingUnderTheName) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    Filled source(model);
+    StopAfter view(30);
+    ProfileRun run(source.bench.log, source.bench.prompt, source.bench.flags, &view);
+    view.run = &run;
+    const ProfileResult result = run.Backup(source.Request(), ProfilePages(model), dir.Path() / "shop", false);
+    EXPECT_EQ(result.end, RunEnd::Stopped);
+    EXPECT_LT(result.completed.size(), ProfilePages(model).size());
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    const fs::path folder = dir.Path() / "shop";
+    Filled source(model);
+    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
+    ASSERT_EQ(backup.Backup(source.Request(), ProfilePages(model), folder, false).end, RunEnd::Done);
+    const fs::path departments = folder / ProfileFileName(kDepartments);
+    const std::string original = orvanta::testing::ReadWhole(departments);
+
+    const auto load = [&](LoadRequest request) { return LoadProfile(folder, request); };
+    const auto reason = [](const LoadedProfile& loaded) -> std::optional<Refusal> {
+        if (!loaded.refusal) return std::nullopt;
+        return loaded.refusal->reason;
+    };
+
+    EXPECT_TRUE(load({model, false, std::nullopt, false}).Ok());
+    {
+        const LoadedProfile other = load({M::Neon, false, std::nullopt, false});
+        EXPECT_EQ(reason(other), Refusal::OtherModel);
+        EXPECT_NE(DescribeRefusal(*other.refusal).front().find("Datecs MP-50 Junior"), std::string::npos);
+    }
+    // A department renamed by hand: the checksum tells, unless the files are trusted.
+    std::string edited = original;
+    edited.replace(edited.find("Bakery"), 6, "Pastry");
+    std::ofstream(departments, std::ios::binary) << edited;
+    EXPECT_EQ(reason(load({model, false, std::nullopt, false})), Refusal::ChecksumDiffers);
+    EXPECT_TRUE(load({model, false, std::nullopt, true}).Ok());
+    // Trusted files are still table files and still built record by record.
+    std::ofstream(departments, std::ios::binary) << std::string("\0\0\0", 3);
+    EXPECT_EQ(reason(load({model, false, std::nullopt, true})), Refusal::FileRefused);
+    std::string badPrice = orvanta::testing::ReadWhole(folder / ProfileFileName(kGoods));
+    badPrice.replace(badPrice.find("1.50"), 4, "1,5x");
+    std::ofstream(departments, std::ios::binary) << original;
+    std::ofstream(folder / ProfileFileName(kGoods), std::ios::binary) << badPrice;
+    const LoadedProfile bad = load({model, false, std::nullopt, true});
+    EXPECT_EQ(reason(bad), Refusal::BadData);
+    EXPECT_TRUE(bad.pages.empty());
+    // A page asked for whose file is gone.
+    fs::remove(departments);
+    EXPECT_EQ(reason(load({model, false, std::vector<int>{kDepartments}, true})), Refusal::MissingFile);
+    fs::remove(folder / kManifestName);
+    EXPECT_EQ(reason(load({model, false, std::nullopt, false})), Refusal::NoManifest);
+}
+
+}  // namespace
+}  // namespace orvanta::profile
