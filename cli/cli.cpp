@@ -17,6 +17,7 @@
 #include "orvanta/files.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
+#include "orvanta/profile.h"
 #include "orvanta/reports.h"
 #include "orvanta/search.h"
 #include "orvanta/sdcard.h"
@@ -63,6 +64,14 @@ constexpr const char* kUsage =
     "                             export the turnover reports (all seven without --only)\n"
     "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"
     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
+    "  backup DIR [--pages LIST] [--force]\n"
+    "                             read every page (or the pages listed, e.g. 0,3) into a new\n"
+    "                             profile folder; --force replaces a folder that is not empty\n"
+    "  restore DIR [--pages LIST] [--clear-first] [--trust-files]\n"
+    "                             write a profile's pages to the register, goods last;\n"
+    "                             --trust-files takes files edited by hand despite their checksums\n"
+    "  diff DIR [--pages LIST]    list the records that differ between the register and a profile\n"
+    "                             (exit 0 equal, 5 different)\n"
     "  --version                  print the version\n"
     "\n"
     "--interval takes the goods page's coding interval: rows START to END of the file go to the\n"
@@ -90,7 +99,8 @@ struct Options {
 // The command options that take one value.
 bool IsCommandOption(std::string_view arg) {
     return arg == "--out" || arg == "--in" || arg == "--repeats" || arg == "--dir" || arg == "--separator" ||
-           arg == "--only" || arg == "--password" || arg == "--ports" || arg == "--speeds" || arg == "--numbers";
+           arg == "--only" || arg == "--password" || arg == "--pages" || arg == "--ports" || arg == "--speeds" ||
+           arg == "--numbers";
 }
 
 struct UsageError {
@@ -140,7 +150,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.model = *model;
         } else if (arg == "--dos") {
             options.dos = true;
-        } else if (arg == "--all") {
+        } else if (arg == "--all" || arg == "--force" || arg == "--clear-first" || arg == "--trust-files") {
             // A command option without a value: only the commands that take it accept it.
             options.commandOptions[arg] = "";
         } else if (arg == "--trace") {
@@ -267,6 +277,11 @@ private:
     int Reports();
     int GoodsBase();
     int Sales();
+    int Backup();
+    int Restore();
+    int Diff();
+    // The --pages option as profile pages in restore order; every page of the model without it.
+    std::vector<int> ProfilePagesOption() const;
 
     // The value of a command option, or nothing when it was not given.
     std::optional<std::string> CommandOption(std::string_view name) const;
@@ -743,6 +758,148 @@ int Session::Sales() {
     return Deliver(out, sdcard::WriteSalesExport(grid));
 }
 
+// Progress of a profile run on the error stream: a line at each page and every kProgressEvery
+// records, with the time left; an interrupt acts as "Стоп".
+class ConsoleProfileView final : public profile::ProfileView {
+public:
+    explicit ConsoleProfileView(std::ostream& err) : err_(err) {}
+    void SetRun(profile::ProfileRun* run) { run_ = run; }
+    void PageStarted(const profile::ProfileProgress& p) override {
+        err_ << "Страница " << p.page << " \"" << tables::InfoOf(*tables::PageAt(p.page)).caption << "\" ("
+             << p.pagesDone + 1 << " из " << p.pagesTotal << ")\n";
+    }
+    void Progress(const profile::ProfileProgress& p) override {
+        if (p.recordsDone - printed_ < kProgressEvery) return;
+        printed_ = p.recordsDone;
+        err_ << "  записей " << p.recordsDone << " из " << p.recordsTotal;
+        if (p.secondsLeft) err_ << ", осталось около " << static_cast<long>(*p.secondsLeft + 0.5) << " с";
+        err_ << "\n";
+    }
+    void ProcessEvents() override {
+        if (InterruptAsStop::Requested() && !stopPressed_ && run_ != nullptr) {
+            stopPressed_ = true;
+            run_->Stop();
+        }
+    }
+
+private:
+    std::ostream& err_;
+    profile::ProfileRun* run_ = nullptr;
+    long printed_ = 0;
+    bool stopPressed_ = false;
+};
+
+// The pages a profile run went through, and why it ended when it ended early.
+int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::size_t pagesAsked) {
+    err << "Страницы выполнены (" << result.completed.size() << " из " << pagesAsked << "):";
+    for (const int page : result.completed) err << " " << page;
+    err << "\n";
+    switch (result.end) {
+        case profile::RunEnd::Done:
+            err << transfer::kGridDoneText << "\n";
+            return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
+        case profile::RunEnd::Stopped: err << transfer::kStoppedText << "\n"; return kExitGivenUp;
+        case profile::RunEnd::FileFailed:
+            PrintFileFailure(err, *result.fileFailure, result.failedPath.string());
+            return kExitFile;
+        case profile::RunEnd::PageFailed:
+            err << "Страница " << result.failedPage << ":\n";
+            {
+                const int status = Finish(err, *result.pageOutcome);
+                return status == kExitDone ? kExitGivenUp : status;
+            }
+    }
+    return kExitGivenUp;
+}
+
+std::vector<int> Session::ProfilePagesOption() const {
+    const auto list = CommandOption("--pages");
+    if (!list) return profile::ProfilePages(options_.model);
+    std::string error;
+    const auto pages = profile::ParsePageList(*list, options_.model, error);
+    if (!pages) throw UsageError{"--pages: " + error};
+    return *pages;
+}
+
+int Session::Backup() {
+    ExpectArguments(1, "backup DIR [--pages LIST] [--force]");
+    const std::string folder = Argument(0);
+    const std::vector<int> pages = ProfilePagesOption();
+    if (const auto refused = profile::CheckBackupTarget(folder, CommandOption("--force").has_value())) {
+        err_ << *refused << "\n";
+        return kExitFile;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+    transfer::TransferFlags flags;
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
+    ConsoleProfileView view(err_);
+    InterruptAsStop interrupt;
+    profile::ProfileRun run(calls, prompt, flags, &view);
+    view.SetRun(&run);
+    const auto result = run.Backup({options_.model, options_.number, options_.dos}, pages, folder,
+                                   CommandOption("--force").has_value());
+    return FinishProfile(err_, result, pages.size());
+}
+
+int Session::Restore() {
+    ExpectArguments(1, "restore DIR [--pages LIST] [--clear-first] [--trust-files]");
+    const std::string folder = Argument(0);
+    profile::LoadRequest request{options_.model, options_.dos, std::nullopt,
+                                 CommandOption("--trust-files").has_value()};
+    if (CommandOption("--pages")) request.pages = ProfilePagesOption();
+    const profile::LoadedProfile loaded = profile::LoadProfile(folder, request);
+    if (!loaded.Ok()) {
+        for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
+        return loaded.refusal->reason == profile::Refusal::BadData      ? kExitBadData
+               : loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData
+                                                                        : kExitFile;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+    transfer::TransferFlags flags;
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
+    ConsoleProfileView view(err_);
+    InterruptAsStop interrupt;
+    profile::ProfileRun run(calls, prompt, flags, &view);
+    view.SetRun(&run);
+    const auto result = run.Restore({options_.model, options_.number, options_.dos}, loaded,
+                                    CommandOption("--clear-first").has_value());
+    return FinishProfile(err_, result, loaded.pages.size());
+}
+
+int Session::Diff() {
+    ExpectArguments(1, "diff DIR [--pages LIST]");
+    const std::string folder = Argument(0);
+    profile::LoadRequest request{options_.model, options_.dos, std::nullopt, false};
+    if (CommandOption("--pages")) request.pages = ProfilePagesOption();
+    const profile::LoadedProfile loaded = profile::LoadProfile(folder, request);
+    if (!loaded.Ok()) {
+        for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
+        return loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData : kExitFile;
+    }
+    if (const int status = Connect(); status != kExitDone) return status;
+    transfer::TransferFlags flags;
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
+    ConsoleProfileView view(err_);
+    InterruptAsStop interrupt;
+    profile::ProfileRun run(calls, prompt, flags, &view);
+    view.SetRun(&run);
+    const auto result = run.Diff({options_.model, options_.number, options_.dos}, loaded);
+    // One line per record that differs: page, record, the register's text, the profile's text.
+    for (const auto& difference : result.differences) {
+        out_ << difference.page << "\t" << difference.record << "\t" << text::Cp1251ToUtf8(difference.registerText)
+             << "\t" << text::Cp1251ToUtf8(difference.profileText) << "\n";
+    }
+    const int status = FinishProfile(err_, result, loaded.pages.size());
+    if (status != kExitDone) return status;
+    err_ << (result.differences.empty() ? "Различий нет"
+                                        : "Записей с различиями: " + std::to_string(result.differences.size()))
+         << "\n";
+    return result.differences.empty() ? kExitDone : kExitGivenUp;
+}
+
 int Session::Run() {
     if (options_.words.empty()) throw UsageError{"no command given"};
     struct Command {
@@ -764,6 +921,9 @@ int Session::Run() {
         {"reports", {&Session::Reports, {"--dir", "--separator", "--only"}}},
         {"goodbase", {&Session::GoodsBase, {"--in", "--out"}}},
         {"sales", {&Session::Sales, {"--dir", "--out"}}},
+        {"backup", {&Session::Backup, {"--pages", "--force"}}},
+        {"restore", {&Session::Restore, {"--pages", "--clear-first", "--trust-files"}}},
+        {"diff", {&Session::Diff, {"--pages"}}},
     };
     const auto command = commands.find(options_.words.front());
     if (command == commands.end()) throw UsageError{"unknown command \"" + options_.words.front() + "\""};
