@@ -177,6 +177,22 @@ TEST(ProfileRuns, BackupRestoreAndDiffRoundTrip) {
     EXPECT_NE(diff.differences[0].profileText.find("0.99"), std::string::npos);
 }
 
+// A fresh register answers records it never stored with their leading fields only; a restore
+// writes them with their default fields. Neither is a difference to the profile.
+TEST(ProfileRuns, RecordsNeverWrittenCompareEqualToTheirDefaults) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    Bench fresh(model);
+    const RunRequest request{model, 1, false};
+    ProfileRun run(fresh.log, fresh.prompt, fresh.flags);
+    ASSERT_EQ(run.Backup(request, ProfilePages(model), dir.Path() / "fresh", false).end, RunEnd::Done);
+    const LoadedProfile profile = LoadProfile(dir.Path() / "fresh", {model, false, std::nullopt, false});
+    ASSERT_TRUE(profile.Ok());
+    EXPECT_TRUE(run.Diff(request, profile).differences.empty());
+    ASSERT_EQ(run.Restore(request, profile).end, RunEnd::Done);
+    EXPECT_TRUE(run.Diff(request, profile).differences.empty());
+}
+
 TEST(ProfileRuns, StoppedBackupLeavesNothingUnderTheName) {
     const M model = M::MP50Junior;
     orvanta::testing::TempDir dir("profile");

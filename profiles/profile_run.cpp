@@ -67,6 +67,32 @@ std::vector<std::string> FileLines(const std::string& bytes) {
     return lines;
 }
 
+// The records a restore would send for the page's texts, at the index of their file line (record 1
+// first); nothing for a record the page does not write or a row that cannot become a record. A grid
+// row never written and a row of default fields give the same record, as they do in the register
+// after a write.
+std::vector<std::optional<std::string>> RecordTexts(int page, tables::DeviceModel model, const files::PageTexts& texts) {
+    std::vector<std::optional<std::string>> records;
+    const tables::PageTable* table = tables::FindPageTable(page, model);
+    if (table == nullptr) return records;
+    const auto kept = [](tables::RecordResult built) {
+        return built.Ok() ? std::optional<std::string>(std::move(built.text)) : std::nullopt;
+    };
+    if (table->kind == tables::PageKind::Parameters) {
+        records.push_back(kept(tables::BuildParameterRecord(page, model, texts.edits)));
+        return records;
+    }
+    const tables::RecordRange range = table->Records(tables::Transfer::Write);
+    records.resize(static_cast<std::size_t>(std::max(range.last, 0)));
+    for (int record = range.first; record <= range.last; ++record) {
+        const tables::CellReader cells = [&texts, record](int column) {
+            return std::string_view(texts.grid.Cell(record, column));
+        };
+        records[static_cast<std::size_t>(record - 1)] = kept(tables::BuildGridRecord(*table, cells, record, record));
+    }
+    return records;
+}
+
 // A folder name beside `target` that nothing else uses.
 fs::path BesideTarget(const fs::path& target, std::string_view what) {
     const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -324,13 +350,19 @@ ProfileResult ProfileRun::Diff(const RunRequest& request, const LoadedProfile& p
             break;
         }
         texts.edits = edits.Texts();
-        // Both sides as their files would hold them: the comparison sees what a backup would keep.
+        // Two records are the same when a restore would send the same record for both: a price kept
+        // as "12.5" or a record never written and its default fields are no difference. What differs
+        // is shown as the files would hold it, the lines a backup and the profile keep.
         const auto theirs = FileLines(files::WritePageFile(page.page, request.model, texts));
         const auto ours = FileLines(files::WritePageFile(page.page, request.model, page.texts));
+        const auto theirRecords = RecordTexts(page.page, request.model, texts);
+        const auto ourRecords = RecordTexts(page.page, request.model, page.texts);
         for (std::size_t i = 0; i < std::max(theirs.size(), ours.size()); ++i) {
             const std::string& inRegister = i < theirs.size() ? theirs[i] : std::string();
             const std::string& inProfile = i < ours.size() ? ours[i] : std::string();
-            if (inRegister != inProfile) {
+            const bool sameRecord = i < theirRecords.size() && i < ourRecords.size() && theirRecords[i] &&
+                                    ourRecords[i] && *theirRecords[i] == *ourRecords[i];
+            if (inRegister != inProfile && !sameRecord) {
                 result.differences.push_back({page.page, static_cast<int>(i) + 1, inRegister, inProfile});
             }
         }
