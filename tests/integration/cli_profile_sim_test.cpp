@@ -1,0 +1,221 @@
+// Whole-register profiles through orvanta-cli against simulated registers of every model: a
+// register copied into a fresh one record for record, compared, refused and stopped.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "orvanta/orvanta.h"
+#include "support/processes.h"
+#include "support/sim_files.h"
+#include "support/temp_dir.h"
+
+namespace orvanta::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using tables::DeviceModel;
+
+constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+
+std::string Cp1251(std::string_view utf8) { return text::Utf8ToCp1251(utf8).bytes; }
+
+// A cell for every field of every record, different from record to record and from field to
+// field, Cyrillic text included; no field is left empty, so that what a read shows as "0" for an
+// empty field never stands in for what was written.
+std::string CellFor(const tables::GridField& field, int record) {
+    switch (field.rule) {
+        case tables::FieldRule::Price: return std::to_string(record % 997) + "." + std::to_string(record % 100);
+        case tables::FieldRule::Quantity: return std::to_string(record % 13) + ".5";
+        case tables::FieldRule::Text:
+            if (field.column == 2) return Cp1251("Товар ") + std::to_string(record * 7 + field.column);
+            return std::to_string((record + field.column) % 10);
+        case tables::FieldRule::Empty: break;
+    }
+    return {};
+}
+
+// Writes a profile of every page of the model with varied records: the seed that fills a register.
+void WriteSeedProfile(const fs::path& folder, DeviceModel model) {
+    fs::create_directories(folder);
+    profile::Manifest manifest;
+    manifest.model = model;
+    manifest.registerNumber = 1;
+    manifest.created = "2026-12-17 09:00:00";
+    manifest.version = "seed";
+    for (const int page : profile::ProfilePages(model)) {
+        const tables::PageTable* table = tables::FindPageTable(page, model);
+        files::PageTexts texts = files::EmptyPageTexts(page, model);
+        if (table->kind == tables::PageKind::Parameters) {
+            int n = 0;
+            for (const std::string_view edit : table->writtenEdits) {
+                if (!edit.empty()) texts.edits[std::string(edit)] = std::to_string(++n % 10);
+            }
+        } else {
+            for (int record = table->written.first; record <= table->written.last; ++record) {
+                for (const tables::GridField& field : table->fields) {
+                    if (field.rule != tables::FieldRule::Empty) {
+                        texts.grid.SetCell(record, field.column, CellFor(field, record));
+                    }
+                }
+            }
+        }
+        const std::string bytes = files::WritePageFile(page, model, texts);
+        profile::ManifestFile file{page, profile::ProfileFileName(page), profile::ProfileRecordCount(page, model),
+                                   profile::Sha256Hex(bytes)};
+        ASSERT_FALSE(files::ReplaceFile(folder / file.name, bytes));
+        manifest.files.push_back(std::move(file));
+    }
+    ASSERT_FALSE(files::ReplaceFile(folder / profile::kManifestName, profile::WriteManifest(manifest)));
+}
+
+std::vector<std::string> Connection(const SimProcess& sim, DeviceModel model) {
+    return {"--port", sim.Device(), "--model", std::to_string(static_cast<int>(model))};
+}
+
+std::vector<std::string> Command(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::vector<std::string> SimOptions(DeviceModel model, const fs::path& state) {
+    return {"--model", std::to_string(static_cast<int>(model)), "--number", "1", "--state", state.string()};
+}
+
+int GoodsTable(DeviceModel model) { return tables::FindPageTable(kGoods, model)->table; }
+
+class CliProfile : public ::testing::TestWithParam<DeviceModel> {};
+
+// A filled register is backed up, restored into a fresh register of the same model, and the two
+// registers then hold the same records byte for byte; the comparison finds nothing, and after one
+// record is changed it finds exactly that record.
+TEST_P(CliProfile, RestoreCopiesARegisterAndDiffFindsTheOneChangedRecord) {
+    const DeviceModel model = GetParam();
+    TempDir dir("cli-profile");
+    WriteSeedProfile(dir.Path() / "seed", model);
+    const fs::path shop = dir.Path() / "shop";
+    {
+        SimProcess source(SimOptions(model, dir.Path() / "source.state"));
+        const RunResult filled =
+            RunCliProgram(Command(Connection(source, model), {"restore", (dir.Path() / "seed").string()}));
+        ASSERT_EQ(filled.status, 0) << filled.err;
+        const RunResult saved = RunCliProgram(Command(Connection(source, model), {"backup", shop.string()}));
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        EXPECT_NE(saved.err.find("записей"), std::string::npos) << saved.err;
+    }
+    for (const int page : profile::ProfilePages(model)) {
+        EXPECT_TRUE(fs::exists(shop / profile::ProfileFileName(page))) << page;
+    }
+
+    SimProcess target(SimOptions(model, dir.Path() / "target.state"));
+    const RunResult restored = RunCliProgram(Command(Connection(target, model), {"restore", shop.string()}));
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    const RunResult same = RunCliProgram(Command(Connection(target, model), {"diff", shop.string()}));
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const std::string goods = std::to_string(GoodsTable(model));
+    ASSERT_EQ(RunCliProgram(Command(Connection(target, model), {"write-record", goods, "3", "3;Кефир;2.40;"})).status,
+              0);
+    const RunResult changed = RunCliProgram(Command(Connection(target, model), {"diff", shop.string()}));
+    EXPECT_EQ(changed.status, 5) << changed.err;
+    ASSERT_EQ(std::count(changed.out.begin(), changed.out.end(), '\n'), 1) << changed.out;
+    EXPECT_EQ(changed.out.rfind("0\t3\t3;Кефир;2.40;", 0), 0u) << changed.out;
+    EXPECT_NE(changed.out.find(";Товар 23;3.30;"), std::string::npos) << changed.out;
+
+    // Put back, the registers are alike again, down to the state each keeps.
+    const RunResult again =
+        RunCliProgram(Command(Connection(target, model), {"restore", shop.string(), "--pages", "0"}));
+    ASSERT_EQ(again.status, 0) << again.err;
+    target.Stop();
+    EXPECT_EQ(ReadWhole(dir.Path() / "target.state"), ReadWhole(dir.Path() / "source.state"));
+}
+
+// A profile of another model and a file changed since the backup are refused before a single
+// byte goes to the register.
+TEST_P(CliProfile, RefusalsSendNothing) {
+    const DeviceModel model = GetParam();
+    const DeviceModel other = model == DeviceModel::Neon ? DeviceModel::MP550T : DeviceModel::Neon;
+    TempDir dir("cli-profile");
+    const fs::path seed = dir.Path() / "seed";
+    WriteSeedProfile(seed, other);
+    SimProcess sim(SimOptions(model, dir.Path() / "sim.state"));
+    const fs::path trace = dir.Path() / "trace.txt";
+    const auto restore = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = Connection(sim, model);
+        args.insert(args.end(), {"--trace", trace.string(), "restore", seed.string()});
+        args.insert(args.end(), more.begin(), more.end());
+        return RunCliProgram(args);
+    };
+
+    const RunResult otherModel = restore({});
+    EXPECT_EQ(otherModel.status, 4) << otherModel.err;
+    EXPECT_NE(otherModel.err.find(std::string(tables::ModelName(other))), std::string::npos) << otherModel.err;
+    EXPECT_EQ(ReadWhole(trace), "");
+
+    WriteSeedProfile(seed, model);
+    const fs::path goods = seed / profile::ProfileFileName(kGoods);
+    std::string bytes = ReadWhole(goods);
+    bytes[bytes.find(';')] = ',';
+    std::ofstream(goods, std::ios::binary) << bytes;
+    const RunResult tampered = restore({});
+    EXPECT_EQ(tampered.status, 3) << tampered.err;
+    EXPECT_NE(tampered.err.find(goods.filename().string()), std::string::npos) << tampered.err;
+    EXPECT_EQ(ReadWhole(trace), "");
+}
+
+// Ctrl-C half way through a backup stops it, names the pages that completed, and leaves nothing
+// under the folder's name or beside it.
+TEST_P(CliProfile, StoppedBackupLeavesNoFolder) {
+    const DeviceModel model = GetParam();
+    TempDir dir("cli-profile");
+    // Paced at the wire rate, the goods page takes long enough to be stopped in.
+    std::vector<std::string> options = SimOptions(model, dir.Path() / "sim.state");
+    options.insert(options.end(), {"--speed", "115200"});
+    SimProcess sim(options);
+    int errPipe[2];
+    ASSERT_EQ(pipe2(errPipe, O_CLOEXEC), 0);
+    std::vector<std::string> argv{ORVANTA_CLI_PATH, "--speed", "115200"};
+    for (const std::string& arg : Command(Connection(sim, model), {"backup", (dir.Path() / "shop").string()})) {
+        argv.push_back(arg);
+    }
+    const pid_t pid = detail::Spawn(argv, -1, errPipe[1]);
+    close(errPipe[1]);
+    // Stopped once the goods page is under way.
+    std::string err;
+    char c = 0;
+    while (err.find("Страница " + std::to_string(kGoods) + " ") == std::string::npos && read(errPipe[0], &c, 1) == 1) {
+        err.push_back(c);
+    }
+    kill(pid, SIGINT);
+    err += detail::ReadAll(errPipe[0], 30000);
+    close(errPipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 5) << err;
+    EXPECT_NE(err.find("Страницы выполнены"), std::string::npos) << err;
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        if (entry.path().filename() != "sim.state") left.push_back(entry.path().filename());
+    }
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, CliProfile,
+                         ::testing::Values(DeviceModel::MP550T, DeviceModel::MP50Junior, DeviceModel::Neon,
+                                           DeviceModel::MP5043, DeviceModel::NeonW),
+                         [](const ::testing::TestParamInfo<DeviceModel>& model) {
+                             return "Model" + std::to_string(static_cast<int>(model.param));
+                         });
+
+}  // namespace
+}  // namespace orvanta::testing
