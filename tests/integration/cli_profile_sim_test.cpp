@@ -15,6 +15,7 @@
 
 #include "orvanta/orvanta.h"
 #include "support/processes.h"
+#include "support/seed_profile.h"
 #include "support/sim_files.h"
 #include "support/temp_dir.h"
 
@@ -25,57 +26,6 @@ namespace fs = std::filesystem;
 using tables::DeviceModel;
 
 constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
-
-std::string Cp1251(std::string_view utf8) { return text::Utf8ToCp1251(utf8).bytes; }
-
-// A cell for every field of every record, different from record to record and from field to
-// field, Cyrillic text included; no field is left empty, so that what a read shows as "0" for an
-// empty field never stands in for what was written.
-std::string CellFor(const tables::GridField& field, int record) {
-    switch (field.rule) {
-        case tables::FieldRule::Price: return std::to_string(record % 997) + "." + std::to_string(record % 100);
-        case tables::FieldRule::Quantity: return std::to_string(record % 13) + ".5";
-        case tables::FieldRule::Text:
-            if (field.column == 2) return Cp1251("Товар ") + std::to_string(record * 7 + field.column);
-            return std::to_string((record + field.column) % 10);
-        case tables::FieldRule::Empty: break;
-    }
-    return {};
-}
-
-// Writes a profile of every page of the model with varied records: the seed that fills a register.
-void WriteSeedProfile(const fs::path& folder, DeviceModel model) {
-    fs::create_directories(folder);
-    profile::Manifest manifest;
-    manifest.model = model;
-    manifest.registerNumber = 1;
-    manifest.created = "2026-12-17 09:00:00";
-    manifest.version = "seed";
-    for (const int page : profile::ProfilePages(model)) {
-        const tables::PageTable* table = tables::FindPageTable(page, model);
-        files::PageTexts texts = files::EmptyPageTexts(page, model);
-        if (table->kind == tables::PageKind::Parameters) {
-            int n = 0;
-            for (const std::string_view edit : table->writtenEdits) {
-                if (!edit.empty()) texts.edits[std::string(edit)] = std::to_string(++n % 10);
-            }
-        } else {
-            for (int record = table->written.first; record <= table->written.last; ++record) {
-                for (const tables::GridField& field : table->fields) {
-                    if (field.rule != tables::FieldRule::Empty) {
-                        texts.grid.SetCell(record, field.column, CellFor(field, record));
-                    }
-                }
-            }
-        }
-        const std::string bytes = files::WritePageFile(page, model, texts);
-        profile::ManifestFile file{page, profile::ProfileFileName(page), profile::ProfileRecordCount(page, model),
-                                   profile::Sha256Hex(bytes)};
-        ASSERT_FALSE(files::ReplaceFile(folder / file.name, bytes));
-        manifest.files.push_back(std::move(file));
-    }
-    ASSERT_FALSE(files::ReplaceFile(folder / profile::kManifestName, profile::WriteManifest(manifest)));
-}
 
 std::vector<std::string> Connection(const SimProcess& sim, DeviceModel model) {
     return {"--port", sim.Device(), "--model", std::to_string(static_cast<int>(model))};
@@ -100,7 +50,7 @@ class CliProfile : public ::testing::TestWithParam<DeviceModel> {};
 TEST_P(CliProfile, RestoreCopiesARegisterAndDiffFindsTheOneChangedRecord) {
     const DeviceModel model = GetParam();
     TempDir dir("cli-profile");
-    WriteSeedProfile(dir.Path() / "seed", model);
+    ASSERT_TRUE(WriteSeedProfile(dir.Path() / "seed", model));
     const fs::path shop = dir.Path() / "shop";
     {
         SimProcess source(SimOptions(model, dir.Path() / "source.state"));
@@ -146,7 +96,7 @@ TEST_P(CliProfile, RefusalsSendNothing) {
     const DeviceModel other = model == DeviceModel::Neon ? DeviceModel::MP550T : DeviceModel::Neon;
     TempDir dir("cli-profile");
     const fs::path seed = dir.Path() / "seed";
-    WriteSeedProfile(seed, other);
+    ASSERT_TRUE(WriteSeedProfile(seed, other));
     SimProcess sim(SimOptions(model, dir.Path() / "sim.state"));
     const fs::path trace = dir.Path() / "trace.txt";
     const auto restore = [&](std::vector<std::string> more) {
@@ -161,7 +111,7 @@ TEST_P(CliProfile, RefusalsSendNothing) {
     EXPECT_NE(otherModel.err.find(std::string(tables::ModelName(other))), std::string::npos) << otherModel.err;
     EXPECT_EQ(ReadWhole(trace), "");
 
-    WriteSeedProfile(seed, model);
+    ASSERT_TRUE(WriteSeedProfile(seed, model));
     const fs::path goods = seed / profile::ProfileFileName(kGoods);
     std::string bytes = ReadWhole(goods);
     bytes[bytes.find(';')] = ',';
