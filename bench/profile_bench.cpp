@@ -1,14 +1,18 @@
 // A whole-register restore against the single-page writes of the same files: a Datecs MP-550T
 // profile (10000 goods and every other table) written through orvanta-sim paced at 115200 bit/s,
-// once page by page as the single-page write does it, once as one profile restore. The restore
-// should cost nothing beyond the pages it writes.
+// page by page as the single-page write does it, and as one profile restore. The restore should
+// cost nothing beyond the pages it writes. The two are timed in the order singles, restore,
+// restore, singles, so that a load on the machine that grows or falls during the run weighs on
+// both alike; the wire time of the bytes exchanged is reported beside them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "orvanta/orvanta.h"
+#include "support/counting_port.h"
 #include "support/processes.h"
 #include "support/seed_profile.h"
 #include "support/temp_dir.h"
@@ -43,7 +47,14 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
     }
     for (auto _ : state) {
         testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
-        link::RegisterLink registerLink(link::OpenSystemPort, link::SystemPlatform());
+        long bytes = 0;
+        link::RegisterLink registerLink(
+            [&](const std::string& name, int speed) {
+                link::OpenedPort opened = link::OpenSystemPort(name, speed);
+                if (opened.port) opened.port = std::make_unique<testing::CountingPort>(std::move(opened.port), bytes);
+                return opened;
+            },
+            link::SystemPlatform());
         if (registerLink.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
             state.SkipWithError("cannot open the simulator's device");
             return;
@@ -54,40 +65,55 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
         transfer::TransferFlags flags;
         YesConfirmation yes;
 
-        // Page by page, each timed from its first record to its last, as `write PAGE` runs it.
-        double singles = 0;
         long records = 0;
-        for (const profile::ProfilePage& page : loaded.pages) {
-            transfer::TableTransfer engine(calls, prompt, yes, flags);
-            transfer::PageRun run;
-            run.page = page.page;
-            run.model = kModel;
-            run.registerNumber = 1;
-            run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page.page)).caption);
-            files::Grid grid = page.texts.grid;
-            transfer::EditMap edits(page.texts.edits);
-            const auto start = std::chrono::steady_clock::now();
-            const Outcome outcome = engine.Write(run, {&grid, &edits});
-            singles += Seconds(start);
-            if (outcome.status != Status::TableDone && outcome.status != Status::ParametersDone) {
-                state.SkipWithError("a single-page write failed");
-                return;
+        // Page by page, each timed from its first record to its last, as `write PAGE` runs it.
+        const auto singles = [&]() -> std::optional<double> {
+            double seconds = 0;
+            records = 0;
+            for (const profile::ProfilePage& page : loaded.pages) {
+                transfer::TableTransfer engine(calls, prompt, yes, flags);
+                transfer::PageRun run;
+                run.page = page.page;
+                run.model = kModel;
+                run.registerNumber = 1;
+                run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page.page)).caption);
+                files::Grid grid = page.texts.grid;
+                transfer::EditMap edits(page.texts.edits);
+                const auto start = std::chrono::steady_clock::now();
+                const Outcome outcome = engine.Write(run, {&grid, &edits});
+                seconds += Seconds(start);
+                if (outcome.status != Status::TableDone && outcome.status != Status::ParametersDone) {
+                    return std::nullopt;
+                }
+                records += outcome.recordsDone;
             }
-            records += outcome.recordsDone;
-        }
+            return seconds;
+        };
+        const auto restore = [&]() -> std::optional<double> {
+            profile::ProfileRun run(calls, prompt, flags);
+            const auto start = std::chrono::steady_clock::now();
+            const profile::ProfileResult result = run.Restore({kModel, 1, false}, loaded);
+            if (result.end != profile::RunEnd::Done) return std::nullopt;
+            return Seconds(start);
+        };
 
-        profile::ProfileRun restore(calls, prompt, flags);
-        const auto start = std::chrono::steady_clock::now();
-        const profile::ProfileResult result = restore.Restore({kModel, 1, false}, loaded);
-        const double whole = Seconds(start);
-        if (result.end != profile::RunEnd::Done) {
-            state.SkipWithError("the restore failed");
+        const long before = bytes;
+        const auto first = singles();
+        const long onePass = bytes - before;
+        const auto second = restore();
+        const auto third = restore();
+        const auto fourth = singles();
+        registerLink.CloseLink();
+        if (!first || !second || !third || !fourth) {
+            state.SkipWithError("a write did not go through");
             return;
         }
-        registerLink.CloseLink();
-        state.counters["single_pages_s"] = singles;
+        const double single = (*first + *fourth) / 2;
+        const double whole = (*second + *third) / 2;
+        state.counters["single_pages_s"] = single;
         state.counters["restore_s"] = whole;
-        state.counters["restore_pct_of_singles"] = 100.0 * whole / singles;
+        state.counters["restore_pct_of_singles"] = 100.0 * whole / single;
+        state.counters["wire_s"] = static_cast<double>(onePass) * 11.0 / kSpeed;
         state.counters["records"] = static_cast<double>(records);
     }
 }
