@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -103,6 +104,7 @@ class PosixPort final : public SerialPort {
 public:
     PosixPort(int fd, int speed, std::string path, SerialDriverCalls& driver, std::optional<int> flagsToPutBack)
         : fd_(fd),
+          speed_(speed),
           writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed),
           path_(std::move(path)),
           driver_(driver),
@@ -130,6 +132,12 @@ public:
         if (fd_ < 0) {
             return;
         }
+        // write() returns once the bytes are in the kernel's buffer, long before a slow line has
+        // carried them: the wait for the answer starts only when they are all on the wire.
+        const auto now = Clock::now();
+        lineFreeAt_ = std::max(now, lineFreeAt_) +
+                      std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
+                          static_cast<std::int64_t>(bytes.size()) * kBitsPerByte * 1'000'000'000LL / speed_));
         const char* data = bytes.data();
         std::size_t left = bytes.size();
         auto stallDeadline = Clock::now() + std::chrono::milliseconds(writeStallMs_);
@@ -208,7 +216,9 @@ private:
     // came within the limit or the device failed.
     bool FillPending() {
         next_ = filled_ = 0;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(kByteTimeoutMs);
+        // The limit counts from the moment the last byte sent has left the line: a register cannot
+        // answer a request it has not heard to its end (at 4800 bit/s a full frame takes 450 ms).
+        const auto deadline = std::max(Clock::now(), lineFreeAt_) + std::chrono::milliseconds(kByteTimeoutMs);
         for (;;) {
             pollfd p{fd_, POLLIN, 0};
             const int ready = poll(&p, 1, MillisecondsLeft(deadline));
@@ -246,7 +256,10 @@ private:
     }
 
     int fd_;
+    int speed_;
     int writeStallMs_;
+    // When the bytes written so far will have left the line at the port's speed.
+    Clock::time_point lineFreeAt_{};
     std::string path_;
     bool vanished_ = false;
     SerialDriverCalls& driver_;

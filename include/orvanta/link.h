@@ -23,8 +23,9 @@ inline constexpr int kByteTimeoutMs = 300;
 class SerialPort {
 public:
     virtual ~SerialPort() = default;
-    // Waits at most kByteTimeoutMs for one byte. False when none came or the port failed (a USB
-    // adapter pulled out is just a byte that never comes).
+    // Waits at most kByteTimeoutMs for one byte, counted from when the bytes written before have
+    // left the line. False when none came or the port failed (a USB adapter pulled out is just a
+    // byte that never comes).
     virtual bool ReadByte(std::uint8_t& byte) = 0;
     // Sends the bytes; errors are not reported, the link only notices the missing answer.
     virtual void Write(std::string_view bytes) = 0;

@@ -204,9 +204,14 @@ TEST(WindowUnderFaults, AdapterPulledUnderAGoodsRead) {
 
 // Answers 350 ms late miss the limit after every request frame: the prompt comes, "Завершить
 // операцию" ends the read, and the rows keep their text. (Should a host held up past the limit
-// itself take a late answer, the register's empty record changes no cell either.)
+// itself take a late answer, the register's empty record changes no cell either.) The line runs
+// at 115200 bit/s: the limit counts from when a request has left the line, and at 4800 bit/s the
+// request's own time on the wire would eat into the 50 ms by which the answers are late.
 TEST(WindowUnderFaults, AnswersJustOverTheLimitEndTheReadAtThePrompt) {
-    SimWindow w = GoodsWindow({"--delay", "350"});
+    SimWindowOptions options;
+    options.faults = {"--delay", "350"};
+    options.speed = "115200";
+    SimWindow w(options);
     ASSERT_TRUE(w.Connected());
     ReadGoods(w, 3, "1", {PromptChoice::Finish});
     EXPECT_EQ(w.Prompts(), 1);

@@ -48,6 +48,8 @@ struct SimWindowOptions {
     std::vector<std::string> faults;
     // Contents of Orvanta.ini before the window starts; the defaults when empty.
     std::string settings;
+    // The line speed set in the speed box before connecting; what the window starts with when empty.
+    std::string speed;
 };
 
 class SimWindow {
@@ -77,6 +79,8 @@ public:
         window->StartUp();
         window->Find<QComboBox>("ComboBox4")->setCurrentIndex(options.model);
         window->Find<QComboBox>("ComboBox3")->setEditText(QString::number(options.number));
+        if (!options.speed.empty())
+            window->Find<QComboBox>("ComboBox2")->setEditText(QString::fromStdString(options.speed));
         window->ConnectOrDisconnect();
         opens = 0;
         interaction->asked.clear();

@@ -242,18 +242,22 @@ TEST_F(CliUnderFaults, AnswersJustUnderTheLimitGoThrough) {
 
 // Answers 350 ms late miss the limit after every request frame: a record fails ten times, the
 // prompt's default ends the run, and a read leaves no file. (A host that is itself held up past
-// the limit may still take a late answer, so the record that fails is not named.)
+// the limit may still take a late answer, so the record that fails is not named.) The line runs at
+// 115200 bit/s: the limit counts from when a request has left the line, and at 4800 bit/s a goods
+// record's request takes 160 ms on the wire, so that an answer 350 ms after it was sent is in time.
 TEST_F(CliUnderFaults, AnswersJustOverTheLimitEndTheRunCleanly) {
     SeedGoods(1, 3);
     SimProcess sim(SimArgs({"--delay", "350"}));
     const std::string ending = "Ответ: Завершить операцию\nОперация прервана\n";
-    const RunResult read = Cli(sim, {"read", "0", "--interval", "1", "3", "1", "--out", Path("back.art").string()});
+    const RunResult read =
+        Cli(sim, {"--speed", "115200", "read", "0", "--interval", "1", "3", "1", "--out", Path("back.art").string()});
     EXPECT_EQ(read.status, 5) << read.err;
     EXPECT_TRUE(Contains(read.err, "(код -12)")) << read.err;
     EXPECT_TRUE(read.err.ends_with(ending)) << read.err;
     EXPECT_FALSE(fs::exists(Path("back.art")));
 
-    const RunResult write = Cli(sim, {"write", "0", "--in", GoodsFile(3), "--interval", "1", "3", "1"});
+    const RunResult write =
+        Cli(sim, {"--speed", "115200", "write", "0", "--in", GoodsFile(3), "--interval", "1", "3", "1"});
     EXPECT_EQ(write.status, 5) << write.err;
     EXPECT_TRUE(Contains(write.err, "(код -12)")) << write.err;
     EXPECT_TRUE(write.err.ends_with(ending)) << write.err;

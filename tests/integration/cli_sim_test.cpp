@@ -48,6 +48,26 @@ TEST_P(CliAgainstSim, ProbeWriteAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(Speeds, CliAgainstSim,
                          ::testing::Values(Line{"4800", false}, Line{"57700", false}, Line{"115200", true}));
 
+// At 4800 bit/s a long record's frame takes longer on the wire than the 300 ms the host waits
+// for a byte; the wait counts from when the frame has left the line, so the record goes through
+// (a register paced at 4800 hears it no sooner than the wire carries it).
+TEST(CliAgainstSlowLine, LongRecordAtTheSlowestSpeed) {
+    SimProcess sim({"--model", "0", "--number", "1", "--speed", "4800"});
+    std::string text;
+    for (int i = 0; i < 170; ++i) text += "А";
+    text += ";";
+    const std::vector<std::string> connection = {"--port", sim.Device(), "--speed", "4800"};
+    std::vector<std::string> write = connection;
+    write.insert(write.end(), {"write-record", "5", "1", text});
+    const RunResult written = RunCliProgram(write);
+    ASSERT_EQ(written.status, 0) << written.err;
+    std::vector<std::string> read = connection;
+    read.insert(read.end(), {"read-record", "5", "1"});
+    const RunResult readBack = RunCliProgram(read);
+    EXPECT_EQ(readBack.status, 0) << readBack.err;
+    EXPECT_EQ(readBack.out, "5;1;" + text + "\n");
+}
+
 TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
     SimProcess sim({"--model", "0", "--number", "1"});
     const std::string port = sim.Device();
