@@ -1,9 +1,8 @@
 // The profile runs: backup, restore and comparison, each a series of single-page runs of the table
 // transfer engine, with progress counted over the whole series.
-#include <unistd.h>
-
 #include <chrono>
 #include <ctime>
+#include <random>
 #include <system_error>
 
 #include "orvanta/profile.h"
@@ -17,8 +16,9 @@ namespace {
 
 std::string LocalTime() {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // The runs go on one thread, so the shared result of std::localtime is copied before anything
+    // else can ask for it.
+    const std::tm local = *std::localtime(&now);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
@@ -71,7 +71,8 @@ std::vector<std::string> FileLines(const std::string& bytes) {
 // first); nothing for a record the page does not write or a row that cannot become a record. A grid
 // row never written and a row of default fields give the same record, as they do in the register
 // after a write.
-std::vector<std::optional<std::string>> RecordTexts(int page, tables::DeviceModel model, const files::PageTexts& texts) {
+std::vector<std::optional<std::string>> RecordTexts(int page, tables::DeviceModel model,
+                                                    const files::PageTexts& texts) {
     std::vector<std::optional<std::string>> records;
     const tables::PageTable* table = tables::FindPageTable(page, model);
     if (table == nullptr) return records;
@@ -93,11 +94,19 @@ std::vector<std::optional<std::string>> RecordTexts(int page, tables::DeviceMode
     return records;
 }
 
+// The folder a path names, without a trailing separator: "shop/" is the folder "shop", whose
+// temporary sibling must be made beside it and not inside it.
+fs::path FolderNamed(const fs::path& given) {
+    fs::path folder = given.lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    return folder;
+}
+
 // A folder name beside `target` that nothing else uses.
 fs::path BesideTarget(const fs::path& target, std::string_view what) {
     const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     const std::string base =
-        "." + target.filename().string() + "." + std::string(what) + "-" + std::to_string(::getpid()) + "-";
+        "." + target.filename().string() + "." + std::string(what) + "-" + std::to_string(std::random_device{}()) + "-";
     for (int n = 0;; ++n) {
         fs::path candidate = parent / (base + std::to_string(n));
         std::error_code error;
@@ -168,8 +177,9 @@ void ProfileRun::Stop() {
     if (engine_ != nullptr) engine_->Stop();
 }
 
-ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<int>& pages, const fs::path& folder,
+ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<int>& pages, const fs::path& given,
                                  bool force) {
+    const fs::path folder = FolderNamed(given);
     ProfileResult result;
     stopRequested_ = false;
     // Checked again here, whatever the caller checked: a profile never lands on a folder in use.

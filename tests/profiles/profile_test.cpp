@@ -185,7 +185,9 @@ TEST(ProfileRuns, RecordsNeverWrittenCompareEqualToTheirDefaults) {
     Bench fresh(model);
     const RunRequest request{model, 1, false};
     ProfileRun run(fresh.log, fresh.prompt, fresh.flags);
-    ASSERT_EQ(run.Backup(request, ProfilePages(model), dir.Path() / "fresh", false).end, RunEnd::Done);
+    // Named with a trailing separator, the folder is still made under its own name.
+    ASSERT_EQ(run.Backup(request, ProfilePages(model), dir.Path() / "fresh" / "", false).end, RunEnd::Done);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
     const LoadedProfile profile = LoadProfile(dir.Path() / "fresh", {model, false, std::nullopt, false});
     ASSERT_TRUE(profile.Ok());
     EXPECT_TRUE(run.Diff(request, profile).differences.empty());
