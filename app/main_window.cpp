@@ -85,7 +85,7 @@ MainWindow::MainWindow(MainWindowServices services)
       offeredModel_(services.offeredModel),
       builder_(this, interaction_.get()) {
     interaction_->SetOwner(this);
-    if (!opener_) opener_ = link::OpenPosixPort;
+    if (!opener_) opener_ = link::OpenSystemPort;
     if (!describePorts_ && services.listPorts) {
         describePorts_ = [names = std::move(services.listPorts)] {
             std::vector<link::PortDescription> ports;

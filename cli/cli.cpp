@@ -1,7 +1,5 @@
 #include "cli/cli.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "cli/bmp_picture.h"
 #include "cli/console.h"
+#include "files/file_system.h"
 #include "orvanta/version.h"
 #include "orvanta/files.h"
 #include "orvanta/link.h"
@@ -175,11 +174,11 @@ std::string PageCaption(int page) { return std::string(tables::InfoOf(*tables::P
 bool CanCreateFile(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path target(path);
+    const fs::path target = files::PathFromUtf8(path);
     if (fs::is_directory(target, error)) return false;
     fs::path directory = target.parent_path();
     if (directory.empty()) directory = ".";
-    return fs::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
+    return fs::is_directory(directory, error) && files::DirectoryWritable(directory);
 }
 
 // The exit status of a run, and its messages on the error stream. A file the run stopped at is
@@ -241,7 +240,7 @@ class Session {
 public:
     Session(Options options, std::ostream& out, std::ostream& err, CliServices services)
         : options_(std::move(options)), out_(out), err_(err), services_(std::move(services)) {
-        if (!services_.opener) services_.opener = link::OpenPosixPort;
+        if (!services_.opener) services_.opener = link::OpenSystemPort;
         if (!services_.describePorts) services_.describePorts = link::DescribeSerialPorts;
     }
     ~Session() {
@@ -540,7 +539,7 @@ int Session::Deliver(const std::optional<std::string>& path, const std::string& 
         out_.flush();
         return kExitDone;
     }
-    if (const auto failure = files::ReplaceFile(*path, bytes)) {
+    if (const auto failure = files::ReplaceFile(files::PathFromUtf8(*path), bytes)) {
         PrintFileFailure(err_, *failure, *path);
         return kExitFile;
     }
@@ -596,7 +595,8 @@ int Session::WritePage() {
         }
         interval = check.interval;
     }
-    const auto bytes = files::ReadFileLines(in, files::PageFileLines(page, options_.model), files::kLongestTableLine);
+    const auto bytes = files::ReadFileLines(files::PathFromUtf8(in), files::PageFileLines(page, options_.model),
+                                            files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
@@ -636,7 +636,7 @@ int Session::LogoWrite() {
     ExpectArguments(1, "logo-write BMP [--repeats N]");
     const std::string path = Argument(0);
     const int repeats = RepeatsOption();
-    const auto bytes = files::ReadFileStart(path, LargestBmpFile());
+    const auto bytes = files::ReadFileStart(files::PathFromUtf8(path), LargestBmpFile());
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), path);
         return kExitFile;
@@ -729,7 +729,8 @@ int Session::GoodsBase() {
     const std::string in = RequiredOption("--in", kUsageText);
     const std::string out = RequiredOption("--out", kUsageText);
     constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
-    const auto bytes = files::ReadFileLines(in, files::PageFileLines(kGoods, options_.model), files::kLongestTableLine);
+    const auto bytes = files::ReadFileLines(files::PathFromUtf8(in), files::PageFileLines(kGoods, options_.model),
+                                            files::kLongestTableLine);
     if (!bytes) {
         PrintFileFailure(err_, files::OpenFailure(), in);
         return kExitFile;
@@ -800,7 +801,7 @@ int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::
             return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
         case profile::RunEnd::Stopped: err << transfer::kStoppedText << "\n"; return kExitGivenUp;
         case profile::RunEnd::FileFailed:
-            PrintFileFailure(err, *result.fileFailure, result.failedPath.string());
+            PrintFileFailure(err, *result.fileFailure, files::PathToUtf8(result.failedPath));
             return kExitFile;
         case profile::RunEnd::PageFailed:
             err << "Страница " << result.failedPage << ":\n";
@@ -825,7 +826,8 @@ int Session::Backup() {
     ExpectArguments(1, "backup DIR [--pages LIST] [--force]");
     const std::string folder = Argument(0);
     const std::vector<int> pages = ProfilePagesOption();
-    if (const auto refused = profile::CheckBackupTarget(folder, CommandOption("--force").has_value())) {
+    if (const auto refused =
+            profile::CheckBackupTarget(files::PathFromUtf8(folder), CommandOption("--force").has_value())) {
         err_ << *refused << "\n";
         return kExitFile;
     }
@@ -837,7 +839,7 @@ int Session::Backup() {
     InterruptAsStop interrupt;
     profile::ProfileRun run(calls, prompt, flags, &view);
     view.SetRun(&run);
-    const auto result = run.Backup({options_.model, options_.number, options_.dos}, pages, folder,
+    const auto result = run.Backup({options_.model, options_.number, options_.dos}, pages, files::PathFromUtf8(folder),
                                    CommandOption("--force").has_value());
     return FinishProfile(err_, result, pages.size());
 }
@@ -848,7 +850,7 @@ int Session::Restore() {
     profile::LoadRequest request{options_.model, options_.dos, std::nullopt,
                                  CommandOption("--trust-files").has_value()};
     if (CommandOption("--pages")) request.pages = ProfilePagesOption();
-    const profile::LoadedProfile loaded = profile::LoadProfile(folder, request);
+    const profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
     if (!loaded.Ok()) {
         for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
         return loaded.refusal->reason == profile::Refusal::BadData      ? kExitBadData
@@ -873,7 +875,7 @@ int Session::Diff() {
     const std::string folder = Argument(0);
     profile::LoadRequest request{options_.model, options_.dos, std::nullopt, false};
     if (CommandOption("--pages")) request.pages = ProfilePagesOption();
-    const profile::LoadedProfile loaded = profile::LoadProfile(folder, request);
+    const profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
     if (!loaded.Ok()) {
         for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
         return loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData : kExitFile;

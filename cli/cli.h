@@ -20,7 +20,7 @@ inline constexpr int kExitGivenUp = 5;
 
 // What a run takes from the system, so that tests can supply their own.
 struct CliServices {
-    // Opens the serial port; link::OpenPosixPort when empty.
+    // Opens the serial port; link::OpenSystemPort when empty.
     link::PortOpener opener;
     // Lists the ports for "ports"; link::DescribeSerialPorts when empty.
     std::function<std::vector<link::PortDescription>()> describePorts;

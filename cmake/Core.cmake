@@ -14,11 +14,24 @@ foreach(folder ${ORVANTA_CORE_FOLDERS})
   file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(APPEND core_sources ${folder_sources})
 endforeach()
+# One platform layer per system: files named posix_* hold the POSIX calls, files named win_* the
+# Win32 ones, and each build takes only its own.
+if(WIN32)
+  list(FILTER core_sources EXCLUDE REGEX "/posix_[^/]*\\.cpp$")
+else()
+  list(FILTER core_sources EXCLUDE REGEX "/win_[^/]*\\.cpp$")
+endif()
 
 add_library(orvanta_core STATIC ${core_sources})
 add_library(Orvanta::core ALIAS orvanta_core)
 set_target_properties(orvanta_core PROPERTIES EXPORT_NAME core POSITION_INDEPENDENT_CODE ON)
 target_compile_features(orvanta_core PUBLIC cxx_std_20)
+if(WIN32)
+  # The port listing asks the device installer for friendly names; the rest is kernel32 and advapi32.
+  target_link_libraries(orvanta_core PUBLIC setupapi advapi32)
+  # Unicode Win32 calls only, and no min/max macros from <windows.h>.
+  target_compile_definitions(orvanta_core PRIVATE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
 target_include_directories(orvanta_core
   PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>

@@ -1,101 +1,32 @@
+// Reading files whole, or as far as their start or their first lines, over the platform's block
+// reads.
 #include "orvanta/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <random>
+#include "files/file_system.h"
 
 namespace orvanta::files {
 
-namespace {
-
-// Closes a descriptor on every way out of a function.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
+std::filesystem::path PathFromUtf8(std::string_view text) {
+    // A char8_t source is taken as UTF-8 on every system; the bytes are copied as they are on Linux.
+    // Text that is not UTF-8 at all keeps the system's own reading of a narrow name.
+    try {
+        return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+    } catch (const std::exception&) {
+        return std::filesystem::path(std::string(text));
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now and tells whether the close succeeded; a delayed write error can surface here.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
-// A name for the new file, hidden and unlikely to meet another. It stays short whatever the
-// target's name, so a target name near the length limit still leaves room for it.
-std::string TemporaryName() {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return ".orvanta-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".tmp";
+std::string PathToUtf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
-
-// A device or a pipe cannot be replaced by renaming; it is written as it stands.
-std::optional<FileFailure> WriteInPlace(const std::filesystem::path& target, std::string_view bytes) {
-    Descriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!file.Valid()) return CreateFailure();
-    const bool written = WriteAll(file.Get(), bytes);
-    if (!file.Close() || !written) return WriteFailure();
-    return std::nullopt;
-}
-
-// Reads a file block by block until `enough` (told the bytes so far) says they suffice, or the
-// file ends. A directory cannot be read. With `reserve`, a regular file's size is reserved at once.
-template <class Enough>
-std::optional<std::string> ReadUntil(const std::filesystem::path& path, bool reserve, Enough enough) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) return std::nullopt;
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
-    std::string bytes;
-    if (reserve && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    while (!enough(bytes)) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
-
-}  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    return ReadUntil(path, true, [](const std::string&) { return false; });
+    return ReadBlocks(path, true, [](const std::string&) { return false; });
 }
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
-    auto bytes = ReadUntil(path, false, [limit](const std::string& read) { return read.size() >= limit; });
+    auto bytes = ReadBlocks(path, false, [limit](const std::string& read) { return read.size() >= limit; });
     if (bytes && bytes->size() > limit) bytes->resize(limit);
     return bytes;
 }
@@ -104,7 +35,7 @@ std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int 
     int found = 0;
     std::size_t lineStart = 0;  // where the line being read begins
     std::size_t scanned = 0;    // bytes already looked at for line ends
-    return ReadUntil(path, false, [&](std::string& bytes) {
+    return ReadBlocks(path, false, [&](std::string& bytes) {
         if (found >= lines) return true;
         for (auto end = bytes.find('\n', scanned); end != std::string::npos; end = bytes.find('\n', end + 1)) {
             lineStart = end + 1;
@@ -116,55 +47,6 @@ std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int 
         scanned = bytes.size();
         return bytes.size() - lineStart > longestLine + 1;
     });
-}
-
-std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, error)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) target = resolved;
-    }
-    if (target.filename().empty()) return CreateFailure();
-
-    // An existing file must be one we could have opened for writing, or the save is refused as
-    // creating it would have been; without O_TRUNC the probe leaves it as it is.
-    std::optional<mode_t> keptMode;
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return CreateFailure();
-        if (!S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
-        Descriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (!probe.Valid()) return CreateFailure();
-        keptMode = info.st_mode & 07777;
-    }
-
-    const auto directory = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = directory / TemporaryName();
-        // The process umask applies to a new file as it would to one created directly.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return CreateFailure();
-    Descriptor file(fd);
-
-    // Keeping the old permission bits is best effort: only the owner may set them, and a save by
-    // someone else who may write the file must not fail for it.
-    if (keptMode) (void)::fchmod(file.Get(), *keptMode);
-    bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    written = file.Close() && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return WriteFailure();
-    }
-    // The rename is durable only once the directory is synced. A failure there loses nothing the
-    // old file held, so it does not fail the save.
-    Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Valid()) (void)::fsync(folder.Get());
-    return std::nullopt;
 }
 
 }  // namespace orvanta::files

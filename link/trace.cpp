@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "link/frame.h"
+#include "link/system_file.h"
 
 namespace orvanta::link {
 
@@ -114,7 +115,7 @@ private:
 }  // namespace
 
 std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "we");
+    std::FILE* file = OpenFileForWriting(path);
     if (file == nullptr) {
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "orvanta/files.h"
 #include "orvanta/profile.h"
 #include "orvanta/text.h"
 
@@ -176,7 +177,7 @@ std::optional<Manifest> ReadManifest(std::string_view bytes) {
 }
 
 std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
-    const std::string path = refusal.path.string();
+    const std::string path = files::PathToUtf8(refusal.path);
     switch (refusal.reason) {
         case Refusal::NoManifest: return {"Не найден файл профиля " + path};
         case Refusal::BadManifest: return {"Файл профиля повреждён: " + path};

@@ -105,10 +105,10 @@ fs::path FolderNamed(const fs::path& given) {
 // A folder name beside `target` that nothing else uses.
 fs::path BesideTarget(const fs::path& target, std::string_view what) {
     const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string base =
-        "." + target.filename().string() + "." + std::string(what) + "-" + std::to_string(std::random_device{}()) + "-";
+    const std::string base = "." + files::PathToUtf8(target.filename()) + "." + std::string(what) + "-" +
+                             std::to_string(std::random_device{}()) + "-";
     for (int n = 0;; ++n) {
-        fs::path candidate = parent / (base + std::to_string(n));
+        fs::path candidate = parent / files::PathFromUtf8(base + std::to_string(n));
         std::error_code error;
         if (!fs::exists(candidate, error)) return candidate;
     }
@@ -165,7 +165,7 @@ std::optional<std::string> CheckBackupTarget(const fs::path& folder, bool force)
     if (!fs::exists(fs::symlink_status(folder, error))) return std::nullopt;
     if (fs::is_directory(folder, error) && fs::is_empty(folder, error)) return std::nullopt;
     if (force) return std::nullopt;
-    return "Папка " + folder.string() + " не пуста; профиль не сохранён (--force заменяет её)";
+    return "Папка " + files::PathToUtf8(folder) + " не пуста; профиль не сохранён (--force заменяет её)";
 }
 
 ProfileRun::ProfileRun(transfer::RecordLink& link, transfer::ErrorPrompt& prompt, transfer::TransferFlags& flags,

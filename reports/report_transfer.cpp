@@ -6,6 +6,8 @@
 
 #include "orvanta/transfer.h"
 
+#include "link/system_file.h"
+
 namespace orvanta::reports {
 
 namespace {
@@ -57,7 +59,7 @@ Outcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber)
     for (const ReportStep& step : plan.steps) {
         view_.ReportStarted(step);
         outcome.stoppedIn = step.kind;
-        ExportFile file(std::fopen(step.path.c_str(), "wb"));
+        ExportFile file(link::OpenFileForWriting(step.path));
         if (!file) {
             outcome.status = Status::ReportFileNotCreated;
             return outcome;

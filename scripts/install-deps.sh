@@ -11,6 +11,9 @@ packages=(
   # scripts/fuzz.sh: clang, and libFuzzer with the sanitizer runtimes, which clang-14 only
   # recommends and so needs naming here.
   clang libclang-rt-14-dev
+  # scripts/build-windows.sh and scripts/test-windows.sh: the MinGW-w64 cross-compiler with posix
+  # threads, Wine (64-bit console programs need no i386 part), and zip for the Windows package.
+  g++-mingw-w64-x86-64-posix wine wine64 zip
 )
 
 missing=()

@@ -76,9 +76,9 @@ std::string SalesFilePath(std::string_view directory, std::string_view fileName)
 }
 
 SalesLoad LoadSalesBaseFromDirectory(std::string_view directory, files::GridCells& grid) {
-    const auto upload = files::ReadFileBytes(SalesFilePath(directory, kUploadFileName));
+    const auto upload = files::ReadFileBytes(files::PathFromUtf8(SalesFilePath(directory, kUploadFileName)));
     if (!upload) return {0, 0, CannotOpen(kUploadFileName)};
-    const auto sales = files::ReadFileBytes(SalesFilePath(directory, kSalesFileName));
+    const auto sales = files::ReadFileBytes(files::PathFromUtf8(SalesFilePath(directory, kSalesFileName)));
     if (!sales) return {0, 0, CannotOpen(kSalesFileName)};
     return LoadSalesBase(*upload, *sales, grid);
 }

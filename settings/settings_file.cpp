@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "orvanta/files.h"
+
+#include "files/file_system.h"
 
 namespace orvanta::settings {
 
@@ -235,26 +233,11 @@ void SetEntry(std::vector<Line>& lines, std::string_view section, std::string_vi
 enum class LoadStatus { Loaded, Missing, Failed };
 
 LoadStatus LoadFile(const std::string& path, std::string& content) {
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT ? LoadStatus::Missing : LoadStatus::Failed;
-    }
-    std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got > 0) {
-            content.append(buffer.data(), static_cast<std::size_t>(got));
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ::close(fd);
-            content.clear();
-            return LoadStatus::Failed;
-        }
-    }
-    ::close(fd);
-    return LoadStatus::Loaded;
+    bool missing = false;
+    auto bytes = files::ReadBlocks(
+        files::PathFromUtf8(path), false, [](const std::string&) { return false; }, &missing);
+    content = bytes ? std::move(*bytes) : std::string();
+    return bytes ? LoadStatus::Loaded : missing ? LoadStatus::Missing : LoadStatus::Failed;
 }
 
 bool ValidSectionName(std::string_view section) {
@@ -314,7 +297,7 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
 
 bool SettingsFile::Exists() const {
     std::error_code error;
-    return fs::exists(path_, error);
+    return fs::exists(files::PathFromUtf8(path_), error);
 }
 
 std::string SettingsFile::Read(std::string_view section, std::string_view key, std::string_view fallback,
@@ -357,7 +340,7 @@ bool SettingsFile::Write(std::string_view section, std::string_view key, std::st
     std::vector<Line> lines = SplitLines(content);
     SetEntry(lines, section, key, value);
     // A symbolic link stays a link: the file it points to is replaced.
-    return !files::ReplaceFile(path_, JoinLines(lines));
+    return !files::ReplaceFile(files::PathFromUtf8(path_), JoinLines(lines));
 }
 
 bool SettingsFile::EnsureCreated(std::string_view currentDir) {
@@ -387,7 +370,7 @@ bool SettingsFile::EnsureCreated(std::string_view currentDir) {
     for (const auto& entry : entries) {
         SetEntry(lines, entry[0], entry[1], entry[2]);
     }
-    return !files::ReplaceFile(path_, JoinLines(lines));
+    return !files::ReplaceFile(files::PathFromUtf8(path_), JoinLines(lines));
 }
 
 ConnectionSettings SettingsFile::ReadConnection() const {

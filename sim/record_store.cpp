@@ -5,11 +5,25 @@
 #include <cstring>
 #include <fstream>
 
+// The register model is built for Windows too, where the tests drive it in-process; only the
+// flush of the state file to the disk differs.
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace orvanta::sim {
 
 namespace {
+
+bool SyncToDisk(std::FILE* file) {
+#if defined(_WIN32)
+    return _commit(_fileno(file)) == 0;
+#else
+    return ::fsync(::fileno(file)) == 0;
+#endif
+}
 
 constexpr char kHeader[] = "# orvanta-sim state: table;record;record bytes in hex\n";
 
@@ -171,7 +185,7 @@ std::optional<std::string> RecordStore::Compact() {
         const std::string line = StateLine(key.first, key.second, text) + "\n";
         ok = ok && std::fwrite(line.data(), 1, line.size(), out) == line.size();
     }
-    ok = ok && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+    ok = ok && std::fflush(out) == 0 && SyncToDisk(out);
     ok = (std::fclose(out) == 0) && ok;
     if (!ok || std::rename(temporary.c_str(), path_.c_str()) != 0) {
         const std::string message = SystemError("cannot write the state file", path_);

@@ -118,6 +118,12 @@ private:
 
 namespace orvanta::files {
 
+// A path from the text a user typed or a program was given (UTF-8), and back. Every file name
+// that the core and its clients hold as text goes through these on its way to the system: on
+// Windows the system takes UTF-16, on Linux the bytes pass as they are.
+std::filesystem::path PathFromUtf8(std::string_view text);
+std::string PathToUtf8(const std::filesystem::path& path);
+
 // The bytes of a file, or nothing when it cannot be opened or read (a directory cannot be read).
 // Which message that gives depends on the file: OpenFailure() for a table file.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);

@@ -81,8 +81,9 @@ public:
     virtual void SleepMs(int milliseconds) = 0;
 };
 
-// The Linux implementation: real-time scheduling or the lowest nice value when permitted,
-// mlockall, nanosleep.
+// This system's implementation. Linux: real-time scheduling or the lowest nice value when
+// permitted, mlockall, nanosleep. Windows: the real-time or high priority class with a
+// time-critical thread, no memory locking, Sleep.
 LinkPlatform& SystemPlatform();
 
 }  // namespace orvanta::link
@@ -233,8 +234,8 @@ std::string DescribeLostPort(std::string_view port);
 
 namespace orvanta::link {
 
-// Names as users see them ("ttyUSB0", "ttyS0", "ttyACM0"), in the order the system gives them.
-// A ttyS device is listed only when real hardware stands behind it.
+// Names as users see them ("ttyUSB0", "ttyS0", "ttyACM0"; "COM3" on Windows), in the order the
+// system gives them. A ttyS device is listed only when real hardware stands behind it.
 std::vector<std::string> ListSerialPorts();
 
 // A listed port with what the system knows of it.
@@ -257,20 +258,29 @@ std::string FormatPortLine(const PortDescription& port);
 }  // namespace orvanta::link
 
 // ------------------------------------------------------------------------------------------------
-// The POSIX serial port: exclusive open, 8 data bits, no parity, two stop bits, DTR on, RTS off,
-// any of the link's speeds (the non-standard ones through the kernel's arbitrary-rate interface).
+// The system's serial port: exclusive open, 8 data bits, no parity, two stop bits, DTR on, RTS off,
+// any of the link's speeds. On Linux through termios2 (the non-standard speeds through the
+// kernel's arbitrary-rate interface), on Windows through the Win32 communications calls.
 
 namespace orvanta::link {
 
-// "/dev/<name>" for a bare name such as ttyUSB0; an absolute path unchanged.
+// The device a port name opens. Linux: "/dev/<name>" for a bare name such as ttyUSB0, an absolute
+// path unchanged. Windows: "\\.\<name>" for a bare name such as COM5, a path that starts with
+// "\\" unchanged. Empty when the name is neither.
 std::string PortDevicePath(const std::string& name);
 
+#if defined(_WIN32)
+// Opens and configures a port on "\\.\COMn". A speed the link does not accept fails with
+// OpenFailure::Speed before anything is opened.
+OpenedPort OpenWindowsPort(const std::string& name, int speed);
+#else
 // Opens and configures a port. A speed the link does not accept fails with OpenFailure::Speed
 // before anything is opened.
 OpenedPort OpenPosixPort(const std::string& name, int speed);
+#endif
 
-// Opens a port with this system's serial layer: OpenPosixPort here. What a program passes to
-// RegisterLink when it has no port of its own to supply.
+// Opens a port with this system's serial layer: OpenPosixPort or OpenWindowsPort. What a program
+// passes to RegisterLink when it has no port of its own to supply.
 OpenedPort OpenSystemPort(const std::string& name, int speed);
 
 }  // namespace orvanta::link

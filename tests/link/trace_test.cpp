@@ -1,6 +1,4 @@
 // The wire trace over a scripted port.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +11,7 @@
 
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::link {
 namespace {
@@ -51,13 +50,10 @@ public:
 class TraceFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/orvanta-trace-XXXXXX";
-        const int fd = mkstemp(pattern);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path_ = pattern;
+        folder_ = testing::MakeTempFolder(std::filesystem::temp_directory_path(), "orvanta-trace");
+        path_ = (folder_ / "trace.txt").string();
     }
-    void TearDown() override { unlink(path_.c_str()); }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::vector<std::string> Lines() const {
         std::ifstream in(path_);
@@ -79,6 +75,7 @@ protected:
 
     static double Stamp(const std::string& line) { return std::strtod(line.c_str(), nullptr); }
 
+    std::filesystem::path folder_;
     std::string path_;
 };
 

@@ -1,6 +1,4 @@
 // The SD-card sales base: joining "upload.art" and "sales.art" and exporting the grid.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "orvanta/files.h"
 #include "orvanta/sdcard.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::sdcard {
 namespace {
@@ -137,9 +136,7 @@ TEST(SalesFilePath, OneSeparatorBetweenDirectoryAndName) {
 }
 
 TEST(LoadSalesBaseFromDirectory, OpensBothFilesBeforeLoadingAny) {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "orvanta-sdcard-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
+    const std::filesystem::path dir = testing::MakeTempFolder(::testing::TempDir(), "orvanta-sdcard");
     auto grid = SalesGrid();
 
     auto load = LoadSalesBaseFromDirectory(dir.string(), grid);

@@ -6,19 +6,35 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace orvanta::testing {
 
+// Makes a new folder named `prefix` and a unique suffix under `parent`, and gives its path.
+inline std::filesystem::path MakeTempFolder(const std::filesystem::path& parent, const std::string& prefix) {
+#if defined(_WIN32)
+    // No mkdtemp: a random name is tried until creating it finds no folder there.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path = parent / (prefix + "-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(path, error)) return path;
+    }
+    throw std::runtime_error("cannot make a folder under " + parent.string());
+#else
+    std::string pattern = (parent / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder " + pattern);
+    return pattern;
+#endif
+}
+
 class TempDir {
 public:
-    explicit TempDir(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder " + pattern);
-        path_ = pattern;
-    }
+    explicit TempDir(const std::string& prefix)
+        : path_(MakeTempFolder(std::filesystem::temp_directory_path(), prefix)) {}
     ~TempDir() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);

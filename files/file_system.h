@@ -1,0 +1,21 @@
+// The files layer's system calls, one implementation per platform (posix_file_io.cpp,
+// win_file_io.cpp); ReplaceFile() is the third. Private to the core.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orvanta::files {
+
+// Reads a file block by block until `enough` (told the bytes so far, which it may shorten) says
+// they suffice, or the file ends. A directory cannot be read. With `reserve`, a regular file's size
+// is reserved at once. On failure `missing`, when given, tells whether the file does not exist.
+std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool reserve,
+                                      const std::function<bool(std::string&)>& enough, bool* missing = nullptr);
+
+// Whether this user may create files in the directory.
+bool DirectoryWritable(const std::filesystem::path& directory);
+
+}  // namespace orvanta::files

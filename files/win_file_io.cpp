@@ -1,0 +1,171 @@
+// The files layer on Windows: block reads and atomic replacement with the Win32 file calls, every
+// path handed to the system in UTF-16 as std::filesystem holds it there.
+//
+// A replacement writes a new file beside the target, flushes it to the disk and then puts it in
+// the target's place: with ReplaceFileW over an existing file, which keeps the old file's
+// attributes and security as a POSIX rename keeps nothing but the mode bits we copy; with
+// MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) over no file, or where
+// ReplaceFileW is refused. The bytes are written as given: no line end is translated.
+#include <windows.h>
+// <windows.h> maps ReplaceFile to ReplaceFileW; the name here is the core's own.
+#undef ReplaceFile
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+
+#include "files/file_system.h"
+#include "orvanta/files.h"
+
+namespace orvanta::files {
+
+namespace {
+
+// Closes a handle on every way out of a function.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (Valid()) CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // Closes now and tells whether the close succeeded.
+    bool Close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// A name for the new file, unlikely to meet another. It stays short whatever the target's name, so
+// a target name near the length limit still leaves room for it.
+std::wstring TemporaryName() {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    return L".orvanta-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(seed) + L"-" +
+           std::to_wstring(counter.fetch_add(1)) + L".tmp";
+}
+
+// A device or a pipe cannot be replaced by renaming; it is written as it stands.
+std::optional<FileFailure> WriteInPlace(HANDLE file, std::string_view bytes) {
+    return WriteAll(file, bytes) ? std::nullopt : std::optional<FileFailure>(WriteFailure());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool reserve,
+                                      const std::function<bool(std::string&)>& enough, bool* missing) {
+    if (missing != nullptr) *missing = false;
+    // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open, so it cannot be read.
+    Handle file(
+        CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+        const DWORD error = GetLastError();
+        if (missing != nullptr) *missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return std::nullopt;
+    }
+    std::string bytes;
+    LARGE_INTEGER size{};
+    if (reserve && GetFileType(file.Get()) == FILE_TYPE_DISK && GetFileSizeEx(file.Get(), &size)) {
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    }
+    char buffer[65536];
+    while (!enough(bytes)) {
+        DWORD got = 0;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
+            // A pipe whose writer has finished ends this way.
+            if (GetLastError() == ERROR_BROKEN_PIPE) break;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+bool DirectoryWritable(const std::filesystem::path& directory) {
+    // Windows has no call that answers this for the user's rights as a whole; a file is created
+    // and removed again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::filesystem::path probe = directory / TemporaryName();
+        const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) return false;
+    }
+    return false;
+}
+
+std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::path target = path;
+    if (std::filesystem::is_symlink(path, error)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, error);
+        if (!error) target = resolved;
+    }
+    if (target.filename().empty()) return CreateFailure();
+
+    // An existing file must be one we could have opened for writing, or the save is refused as
+    // creating it would have been.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return CreateFailure();
+        Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!probe.Valid()) return CreateFailure();
+        if (GetFileType(probe.Get()) != FILE_TYPE_DISK) return WriteInPlace(probe.Get(), bytes);
+    }
+
+    const auto directory = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::filesystem::path temporary;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = directory / TemporaryName();
+        created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (created == INVALID_HANDLE_VALUE) return CreateFailure();
+    Handle file(created);
+
+    bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    written = file.Close() && written;
+    bool replaced = false;
+    if (written) {
+        replaced = exists && ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                            nullptr, nullptr);
+        if (!replaced) {
+            replaced =
+                MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        }
+    }
+    if (!replaced) {
+        DeleteFileW(temporary.c_str());
+        return WriteFailure();
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvanta::files
