@@ -315,9 +315,7 @@ TEST(ReadFileLines, ADeviceWithoutEndIsReadOnlyAsFarAsALineCanGo) {
 }
 
 TEST(ReadFileLines, StopsAfterTheLinesOrTheBytesAskedFor) {
-    std::string pattern = (fs::temp_directory_path() / "orvanta-lines-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const fs::path dir = testing::MakeTempFolder(fs::temp_directory_path(), "orvanta-lines");
     const std::string text = "a;\r\nb;\nc;\r\nd;";
     std::ofstream(dir / "four.txt", std::ios::binary) << text;
     struct Case {

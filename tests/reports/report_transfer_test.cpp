@@ -18,6 +18,7 @@
 
 #include "orvanta/link.h"
 #include "orvanta/transfer.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::reports {
 namespace {
@@ -121,9 +122,7 @@ std::array<bool, kReportCount> Ticked(std::initializer_list<ReportKind> kinds) {
 class ReportTransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvanta-reports-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        directory_ = testing::MakeTempFolder(fs::temp_directory_path(), "orvanta-reports");
         request.directory = directory_.string();
     }
     void TearDown() override { fs::remove_all(directory_); }

@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 class SettingsGarbage : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "orvanta-garbage-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = testing::MakeTempFolder(::testing::TempDir(), "orvanta-garbage");
         path_ = (dir_ / "Orvanta.ini").string();
     }
     void TearDown() override { fs::remove_all(dir_); }

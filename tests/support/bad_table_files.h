@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/temp_dir.h"
+
 namespace orvanta::testing {
 
 // A huge file: larger than any table file by four orders of magnitude.
@@ -96,9 +98,7 @@ inline std::string LongGoodsRow(std::size_t length) {
 class HugeGoodsFiles {
 public:
     HugeGoodsFiles() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-huge-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return;
-        dir_ = pattern;
+        dir_ = testing::MakeTempFolder(std::filesystem::temp_directory_path(), "orvanta-huge");
         WriteRepeated(Rows(), GoodsRows(1, 100), kHugeFileSize);
         WriteRepeated(Long(), LongGoodsRow(1000), kHugeFileSize);
         WriteRepeated(Flat(), "1;\xD5\xEB\xE5\xE1;12.50;", kHugeFileSize);
