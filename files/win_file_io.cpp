@@ -7,8 +7,6 @@
 // MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) over no file, or where
 // ReplaceFileW is refused. The bytes are written as given: no line end is translated.
 #include <windows.h>
-// <windows.h> maps ReplaceFile to ReplaceFileW; the name here is the core's own.
-#undef ReplaceFile
 
 #include <algorithm>
 #include <atomic>
@@ -132,7 +130,8 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return CreateFailure();
+        // A read-only file is refused whoever asks, as Windows refuses to open it for writing.
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return CreateFailure();
         Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!probe.Valid()) return CreateFailure();

@@ -241,7 +241,17 @@ OpenedPort OpenWindowsPort(const std::string& name, int speed) {
     SetupComm(handle, kDriverQueue, kDriverQueue);
     DCB dcb{};
     dcb.DCBlength = sizeof(DCB);
-    if (!GetCommState(handle, &dcb)) return SettingsRefused(handle, path);
+    // A driver that cannot describe the state it is in (a line left by another program at a speed
+    // it has no name for) is configured from a blank state instead: every field the line needs is
+    // set below, and the rest are the usual flow-control characters, which stay unused.
+    if (!GetCommState(handle, &dcb)) {
+        dcb = DCB{};
+        dcb.DCBlength = sizeof(DCB);
+        dcb.XonChar = 0x11;
+        dcb.XoffChar = 0x13;
+        dcb.XonLim = kDriverQueue / 2;
+        dcb.XoffLim = kDriverQueue / 4;
+    }
     SetLineSettings(dcb, speed);
     if (!SetCommState(handle, &dcb)) return SettingsRefused(handle, path);
     // A driver may take the call and keep part of its old framing; make sure the framing was taken.

@@ -139,6 +139,12 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std:
 // that never ends, is never held whole: at most `lines` lines of `longestLine` bytes and one block.
 std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine);
 
+// <windows.h> defines ReplaceFile as a macro for its own call; this declaration keeps the core's
+// name for whoever includes both.
+#if defined(_WIN32) && defined(ReplaceFile)
+#undef ReplaceFile
+#endif
+
 // Makes `bytes` the contents of the file at `path`. They are written to a new file beside it, flushed
 // to the disk and then renamed over it, so until the very end the old file, if any, is untouched,
 // and after a failure it is still there as it was. A replaced file keeps its permission bits where

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Runs the Windows build of scripts/build-windows.sh under Wine: every core test program, the
+# Windows port's own tests against a COM port mapped to a simulated register, and orvanta-cli.exe
+# against orvanta-sim running natively (built with the Linux build in build/, or BUILD_DIR).
+#
+# Wine runs in a scratch prefix under the Windows build folder, made once, without a display.
+# A COM port is a symbolic link in the prefix: $WINEPREFIX/dosdevices/com5 -> the simulator's
+# pseudo-terminal. The files orvanta-cli.exe writes are compared byte for byte with what the Linux
+# orvanta-cli writes from the same register.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+windows=${WINDOWS_BUILD_DIR:-$root/build-windows}
+linux=${BUILD_DIR:-$root/build}
+export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "== Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+fi
+
+echo "== Core tests under Wine"
+for test in "$windows"/tests/test_*.exe; do
+  if ! wine "$test" --gtest_brief=1 >"$windows/$(basename "$test" .exe).log" 2>&1; then
+    cat "$windows/$(basename "$test" .exe).log"
+    echo "FAILED: $test" >&2
+    exit 1
+  fi
+  echo "$(basename "$test"): $(grep -E '^\[  PASSED  \]' "$windows/$(basename "$test" .exe).log")"
+done
+
+work=$(mktemp -d)
+source "$root/scripts/simulator.sh"
+trap 'stop_simulator; rm -rf "$work"' EXIT
+cli_exe=$windows/cli/orvanta-cli.exe
+cli_linux=$linux/cli/orvanta-cli
+failures=0
+
+# Starts a simulated register with the options given and maps COM5 to it.
+map_simulator() {
+  stop_simulator
+  start_simulator "$linux" "$work" "$@"
+  ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
+}
+
+# win [args...]: orvanta-cli.exe on COM5; its status in $status, its streams in $work/out, $work/err.
+win() {
+  status=0
+  (cd "$work" && wine "$cli_exe" --port COM5 "$@" >"$work/out" 2>"$work/err") || status=$?
+}
+
+# The messages of the last run, from either stream.
+messages() { cat "$work/out" "$work/err"; }
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "  status $status; messages:" >&2
+  messages | head -c 2000 | sed 's/^/    /' >&2
+  failures=$((failures + 1))
+}
+
+# expect STATUS TEXT: the last run ended with STATUS and its error stream holds TEXT.
+expect() {
+  if [ "$status" -ne "$1" ] || ! grep -qF -- "$2" "$work/out" "$work/err"; then fail "expected status $1 and \"$2\""; fi
+}
+
+echo "== The Windows port against a simulated register"
+map_simulator --model Neon --number 1
+ORVANTA_TEST_COM=COM5 wine "$windows/tests/test_link.exe" --gtest_brief=1 --gtest_filter='WindowsPortLine.*' \
+  >"$work/port.log" 2>&1 || { cat "$work/port.log"; echo "FAILED: the Windows port's line tests" >&2; exit 1; }
+grep -E '^\[  PASSED  \]' "$work/port.log"
+
+echo "== orvanta-cli.exe against orvanta-sim"
+# Probes: at 4800 with a register that hears nothing else, and at 57700 with the register pacing
+# its answers at that speed. (Wine gives a non-standard speed to Linux as 38400 with a custom
+# divisor, which a pseudo-terminal does not keep, so a register told to hear only 57700 would not
+# hear Wine's line.)
+map_simulator --model Neon --number 1 --only-speed 4800
+win --model Neon --speed 4800 probe
+expect 0 "подключена"
+map_simulator --model Neon --number 1 --speed 57700
+win --model Neon --speed 57700 probe
+expect 0 "подключена"
+
+# Goods written from a file with a Cyrillic name and read back into another: the same bytes as
+# the rows written, and the same bytes as the Linux program reads from the same register.
+map_simulator --model Neon --number 1
+printf '11;\xD5\xEB\xE5\xE1 \xE1\xE5\xEB\xFB\xE9;12.50;1.000;1;2;1;0;0;4820000000011;\r\n12;\xD1\xFB\xF0;100.00;0.250;2;1;1;1;0;4820000000012;\r\n13;Milk;25.00;2.500;1;1;2;0;0;4820000000013;\r\n' >"$work/rows"
+cp "$work/rows" "$work/товары.art"
+win --model Neon write 0 --in "товары.art" --interval 1 3 500
+expect 0 "Операция завершена успешно"
+win --model Neon read 0 --interval 1 3 500 --out "назад.art"
+expect 0 "Операция завершена успешно"
+"$cli_linux" --port "$device" --model Neon read 0 --interval 1 3 500 --out "$work/linux.art" 2>/dev/null
+cmp -s "$work/назад.art" "$work/linux.art" || fail "the goods file read on Windows differs from Linux's"
+head -c "$(stat -c %s "$work/rows")" "$work/назад.art" | cmp -s - "$work/rows" || fail "goods read back differ"
+
+# A parameter page, to standard output: the bytes of its file, CR LF kept.
+win --model Neon read 5
+expect 0 "Операция завершена успешно"
+"$cli_linux" --port "$device" --model Neon read 5 >"$work/linux.par" 2>/dev/null
+cmp -s "$work/out" "$work/linux.par" || fail "the parameter page read on Windows differs from Linux's"
+
+# A clear, then the cleared page read back.
+win --model Neon clear 2
+expect 0 "Операция завершена успешно"
+win --model Neon read 2
+printf ';;;;;\r\n1;1;\xD7\xE5\xEA;0;0;\r\n1;1;\xCA\xF0\xE5\xE4\xE8\xF2;0;0;\r\n1;1;\xCA\xE0\xF0\xF2\xEA\xE0;0;0;\r\n;;;;;\r\n' |
+  cmp -s - "$work/out" || fail "the cleared page reads back otherwise"
+
+# The logo read into a BMP file, the same file as on Linux.
+win --model Neon logo-read "логотип.bmp"
+expect 0 ""
+"$cli_linux" --port "$device" --model Neon logo-read "$work/linux.bmp" 2>/dev/null
+cmp -s "$work/логотип.bmp" "$work/linux.bmp" || fail "the logo read on Windows differs from Linux's"
+
+# Reports into a folder with a Cyrillic name, the same files as on Linux.
+mkdir -p "$work/отчёты" "$work/linux-reports"
+win --model Neon reports --dir "отчёты" --only art,opl
+expect 0 ""
+"$cli_linux" --port "$device" --model Neon reports --dir "$work/linux-reports" --only art,opl 2>/dev/null
+diff -r "$work/отчёты" "$work/linux-reports" >/dev/null || fail "the reports written on Windows differ from Linux's"
+
+# A speed the link does not take, a silent register, and a register that goes away under a run.
+win --speed 57600 probe
+expect 2 "Скорость 57600 не поддерживается."
+map_simulator --model Neon --number 1 --silent
+win --model Neon probe
+expect 2 "Касса не обнаружена (порт COM5, скорость 4800, номер 1)"
+map_simulator --model Neon --number 1 --close-after 20
+win --model Neon read 0 --out "goods.art"
+if [ "$status" -eq 0 ]; then fail "a run whose register went away ended as done"; fi
+expect "$status" "Порт COM5 отключился"
+
+stop_simulator
+if [ "$failures" -gt 0 ]; then
+  echo "$failures orvanta-cli.exe checks failed" >&2
+  exit 1
+fi
+echo "orvanta-cli.exe: every check passed"

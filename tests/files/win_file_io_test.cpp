@@ -1,0 +1,58 @@
+// The Windows files layer: Cyrillic names given as UTF-8 reach the system as they were typed, a
+// replacement leaves the bytes exactly as given (CR LF untouched) and nothing of its own behind,
+// and a file or name that refuses writing keeps what it had.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "orvanta/files.h"
+#include "support/temp_dir.h"
+
+namespace orvanta::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::wstring> Names(const fs::path& dir) {
+    std::vector<std::wstring> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().wstring());
+    return names;
+}
+
+TEST(WindowsFiles, ACyrillicNameIsCreatedReplacedAndReadBackByteForByte) {
+    const testing::TempDir dir("orvanta-win-files");
+    const std::string utf8Name = "Товары склад.txt";
+    const fs::path path = dir.Path() / PathFromUtf8(utf8Name);
+    const std::string first = "1;\xD5\xEB\xE5\xE1;10.00;\r\n2;\x98\xFF;0.50;\r\n";
+    ASSERT_FALSE(ReplaceFile(path, first).has_value());
+    ASSERT_FALSE(ReplaceFile(path, first + "3;;;\r\n").has_value());
+
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::wstring>{L"Товары склад.txt"});
+    EXPECT_EQ(PathToUtf8(path.filename()), utf8Name);
+    EXPECT_EQ(ReadFileBytes(PathFromUtf8(PathToUtf8(path))), first + "3;;;\r\n");
+    EXPECT_EQ(ReadFileLines(path, 1, 100), "1;\xD5\xEB\xE5\xE1;10.00;\r\n");
+}
+
+TEST(WindowsFiles, AReadOnlyFileAndADirectoryRefuseTheSaveAndKeepWhatTheyHad) {
+    const testing::TempDir dir("orvanta-win-files");
+    const fs::path locked = dir / "locked.txt";
+    ASSERT_FALSE(ReplaceFile(locked, "old\r\n").has_value());
+    ASSERT_TRUE(SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY));
+    const auto refused = ReplaceFile(locked, "new\r\n");
+    SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->text, CreateFailure().text);
+    EXPECT_EQ(ReadFileBytes(locked), "old\r\n");
+
+    fs::create_directory(dir / "folder");
+    EXPECT_TRUE(ReplaceFile(dir / "folder", "x").has_value());
+    EXPECT_FALSE(ReadFileBytes(dir / "folder").has_value());
+    EXPECT_EQ(Names(dir.Path()).size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvanta::files
