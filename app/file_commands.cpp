@@ -15,9 +15,11 @@ void ShowFileFailure(Interaction& interaction, const files::FileFailure& failure
     ShowMessage(interaction, Describe(failure));
 }
 
+// The name as UTF-8, which the core takes on every system (Qt's local 8-bit encoding is UTF-8 on
+// Linux, but the ANSI code page on Windows).
 std::filesystem::path LocalPath(const QString& name) {
-    const QByteArray encoded = QFile::encodeName(name);
-    return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+    const QByteArray encoded = name.toUtf8();
+    return files::PathFromUtf8(std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())));
 }
 
 QString CurrentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()); }

@@ -29,9 +29,10 @@ namespace {
 constexpr const char* kLockedForRun[] = {"Button19", "Button5",  "Button4", "Button8",
                                          "Button9",  "Button12", "Button13"};
 
-// File and folder names go to the file system in its own encoding; they are not register text.
+// File and folder names go to the core in UTF-8, as every file name does; they are not register
+// text.
 std::string LocalName(const QString& name) {
-    const QByteArray encoded = QFile::encodeName(name);
+    const QByteArray encoded = name.toUtf8();
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
 }
 
@@ -133,7 +134,7 @@ void ReportsController::Unlock() {
 // ---- What a run shows ------------------------------------------------------------------------
 
 void ReportsController::ReportStarted(const reports::ReportStep& step) {
-    SetLabelText(window_.Find<QLabel>("Label44"), QFile::decodeName(QByteArray::fromStdString(step.fileName)));
+    SetLabelText(window_.Find<QLabel>("Label44"), QString::fromStdString(step.fileName));
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar2")) {
         // An empty range would turn the bar into a busy indicator.
         progress->setRange(0, std::max(step.records.Count(), 1));

@@ -91,7 +91,7 @@ void SalesWindowController::LoadSales() {
     sdcard::SalesLoad load;
     {
         GridModelCells cells(grid->Model());
-        load = sdcard::LoadSalesBaseFromDirectory(LocalPath(directory->Text()).string(), cells);
+        load = sdcard::LoadSalesBaseFromDirectory(files::PathToUtf8(LocalPath(directory->Text())), cells);
     }
     // The bar counts the rows of a load; it shows nothing once the load is over.
     SetProgress(sdcard::kSalesRows, 0);
