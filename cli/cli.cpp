@@ -69,6 +69,8 @@ constexpr const char* kUsage =
     "                             profile folder; --force replaces a folder that is not empty\n"
     "  restore DIR [--pages LIST] [--clear-first] [--trust-files]\n"
     "                             write a profile's pages to the register, goods last;\n"
+    "                             --clear-first first writes the default records of the pages\n"
+    "                             that can be cleared, goods first;\n"
     "                             --trust-files takes files edited by hand despite their checksums\n"
     "  diff DIR [--pages LIST]    list the records that differ between the register and a profile\n"
     "                             (exit 0 equal, 5 different)\n"
