@@ -69,6 +69,8 @@ constexpr const char* kUsage =
     "                             profile folder; --force replaces a folder that is not empty\n"
     "  restore DIR [--pages LIST] [--clear-first] [--trust-files]\n"
     "                             write a profile's pages to the register, goods last;\n"
+    "                             --clear-first first writes the default records of the pages\n"
+    "                             that can be cleared, goods first;\n"
     "                             --trust-files takes files edited by hand despite their checksums\n"
     "  diff DIR [--pages LIST]    list the records that differ between the register and a profile\n"
     "                             (exit 0 equal, 5 different)\n"
@@ -182,10 +184,8 @@ bool CanCreateFile(const std::string& path) {
     return fs::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
 }
 
-// The exit status of a run, and its messages on the error stream. A file the run stopped at is
-// named after its message.
-int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}) {
-    PrintOutcome(err, outcome, path);
+// The exit status of a run that ended with this outcome.
+int ExitStatus(const Outcome& outcome) {
     switch (outcome.status) {
         case Status::TableDone:
         case Status::ParametersDone:
@@ -211,6 +211,13 @@ int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}
         case Status::ReportsEnded: break;
     }
     return kExitGivenUp;
+}
+
+// The exit status of a run, and its messages on the error stream. A file the run stopped at is
+// named after its message.
+int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}) {
+    PrintOutcome(err, outcome, path);
+    return ExitStatus(outcome);
 }
 
 // A table transfer wired for the command line: the session's link, the prompt answered by
@@ -789,25 +796,18 @@ private:
     bool stopPressed_ = false;
 };
 
-// The pages a profile run went through, and why it ended when it ended early.
+// The pages a profile run went through and why it ended when it ended early, as the core words
+// them; the exit status of the run.
 int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::size_t pagesAsked) {
-    err << "Страницы выполнены (" << result.completed.size() << " из " << pagesAsked << "):";
-    for (const int page : result.completed) err << " " << page;
-    err << "\n";
+    for (const std::string& line : profile::DescribeProfileResult(result, pagesAsked)) err << line << "\n";
     switch (result.end) {
-        case profile::RunEnd::Done:
-            err << transfer::kGridDoneText << "\n";
-            return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
-        case profile::RunEnd::Stopped: err << transfer::kStoppedText << "\n"; return kExitGivenUp;
-        case profile::RunEnd::FileFailed:
-            PrintFileFailure(err, *result.fileFailure, result.failedPath.string());
-            return kExitFile;
-        case profile::RunEnd::PageFailed:
-            err << "Страница " << result.failedPage << ":\n";
-            {
-                const int status = Finish(err, *result.pageOutcome);
-                return status == kExitDone ? kExitGivenUp : status;
-            }
+        case profile::RunEnd::Done: return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
+        case profile::RunEnd::Stopped: return kExitGivenUp;
+        case profile::RunEnd::FileFailed: return kExitFile;
+        case profile::RunEnd::PageFailed: {
+            const int status = result.pageOutcome ? ExitStatus(*result.pageOutcome) : kExitGivenUp;
+            return status == kExitDone ? kExitGivenUp : status;
+        }
     }
     return kExitGivenUp;
 }
@@ -889,14 +889,11 @@ int Session::Diff() {
     const auto result = run.Diff({options_.model, options_.number, options_.dos}, loaded);
     // One line per record that differs: page, record, the register's text, the profile's text.
     for (const auto& difference : result.differences) {
-        out_ << difference.page << "\t" << difference.record << "\t" << text::Cp1251ToUtf8(difference.registerText)
-             << "\t" << text::Cp1251ToUtf8(difference.profileText) << "\n";
+        out_ << text::Cp1251ToUtf8(profile::DifferenceLine(difference)) << "\n";
     }
     const int status = FinishProfile(err_, result, loaded.pages.size());
     if (status != kExitDone) return status;
-    err_ << (result.differences.empty() ? "Различий нет"
-                                        : "Записей с различиями: " + std::to_string(result.differences.size()))
-         << "\n";
+    err_ << profile::DescribeDifferenceCount(result.differences.size()) << "\n";
     return result.differences.empty() ? kExitDone : kExitGivenUp;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saves a picture of every shown page of the window under a virtual display (Xvfb): first as the
 # window starts, then connected to a simulated register once for each of the five models, and the
-# About, transfer error and SD-card sales windows. No screenshot tool is needed: the window grabs
-# itself (hidden option --screenshots).
+# About, transfer error, SD-card sales and profile windows. No screenshot tool is needed: the
+# window grabs itself (hidden option --screenshots).
 #
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]     (default: screenshots/ in the build folder)
 # The build folder is build/ or BUILD_DIR; it is built first when the programs are missing.
