@@ -450,10 +450,6 @@ bool SettingsFile::WriteRegisterNumber(std::string_view number) {
 
 std::string SettingsFile::TraceFile() const { return Read(keys::kCommunication, keys::kTraceFile, ""); }
 
-std::string SettingsFile::ProfileFolder() const { return Read(keys::kProfile, keys::kFolder, ""); }
-
-bool SettingsFile::WriteProfileFolder(std::string_view folder) { return Write(keys::kProfile, keys::kFolder, folder); }
-
 std::optional<std::string> SettingsFile::OperatorPassword() const {
     const std::string password = Read(keys::kClear, keys::kOperatorPassword, kDefaultOperatorPassword);
     if (!IsValidOperatorPassword(password)) {

@@ -1,7 +1,6 @@
 // The settings file "Orvanta.ini": a profile file of sections and "key=value" entries that keeps
-// the connection choices, the report file names and directory, the default operator password of
-// a clear, and the folder of the last whole-register profile the window worked with. Plain C++
-// on bytes: names and values are Windows-1251 text as the file holds them.
+// the connection choices, the report file names and directory, and the default operator password
+// of a clear. Plain C++ on bytes: names and values are Windows-1251 text as the file holds them.
 //
 // Reading follows profile-file rules: section and key names match without regard to case (ASCII
 // and Windows-1251 Cyrillic letters), a value loses the blanks around it and then one pair of
@@ -53,8 +52,6 @@ inline constexpr std::string_view kEKL = "EKL";
 inline constexpr std::string_view kDirectory = "Directory";
 inline constexpr std::string_view kClear = "Clear";
 inline constexpr std::string_view kOperatorPassword = "OperatorPassword";
-inline constexpr std::string_view kProfile = "Profile";
-inline constexpr std::string_view kFolder = "Folder";
 }  // namespace settings_keys
 
 // Speed, port, model name and register number last chosen, as the connection boxes show them.
@@ -155,11 +152,6 @@ public:
     // the stored text when it is 1 to 8 decimal digits, and nothing when the stored text is not a
     // valid password (so that a clear does not put a password into the register that nobody set).
     std::optional<std::string> OperatorPassword() const;
-
-    // The folder of the last whole-register profile the window's profile dialog worked with
-    // (Profile/Folder), as stored; empty when the key is missing. Only that dialog writes it.
-    std::string ProfileFolder() const;
-    bool WriteProfileFolder(std::string_view folder);
 
 private:
     std::string path_;
