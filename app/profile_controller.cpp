@@ -14,7 +14,6 @@
 #include "app/main_window.h"
 #include "app/text_codec.h"
 #include "app/transfer_controller.h"
-#include "orvanta/settings.h"
 #include "orvanta/tables.h"
 #include "ui/profile_window.h"
 
@@ -89,10 +88,6 @@ void ProfileController::Build() {
     connect(&window_, &MainWindow::connectionChanged, this, &ProfileController::UpdateButtons);
     if (QWidget* connection = window_.Find("Button5")) connection->installEventFilter(this);
 
-    const settings::SettingsFile settingsFile(settings::SettingsFilePath(window_.state.SettingsDir));
-    if (auto* folder = qobject_cast<QLineEdit*>(Find("ProfileFolderEdit"))) {
-        folder->setText(FromWin1251(settingsFile.ProfileFolder()));
-    }
     ListPages();
     UpdateButtons();
 }
@@ -175,7 +170,6 @@ void ProfileController::Backup() {
                          false)) {
         return;
     }
-    RememberFolder(target->shown);
     window_.Transfers().RunProfile(
         [&](profile::ProfileRun& run, const profile::RunRequest& request) {
             return run.Backup(request, target->pages, target->folder, occupied);
@@ -194,7 +188,6 @@ void ProfileController::Restore() {
             true)) {
         return;
     }
-    RememberFolder(target->shown);
     window_.Transfers().RunProfile(
         [&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Restore(request, *loaded); },
         [&](const profile::ProfileResult& result) { ShowResult(result, loaded->pages.size(), false); });
@@ -208,7 +201,6 @@ void ProfileController::Compare() {
     if (!target) return;
     const std::optional<profile::LoadedProfile> loaded = Load(*target);
     if (!loaded) return;
-    RememberFolder(target->shown);
     window_.Transfers().RunProfile(
         [&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Diff(request, *loaded); },
         [&](const profile::ProfileResult& result) {
@@ -266,14 +258,6 @@ void ProfileController::ChooseFolder() {
     const QString start = folder->text().trimmed().isEmpty() ? CurrentDirectory() : folder->text().trimmed();
     const QString chosen = window_.interaction().ChooseDirectory(QStringLiteral("Папка профиля"), start);
     if (!chosen.isEmpty()) folder->setText(QDir::toNativeSeparators(chosen));
-}
-
-void ProfileController::RememberFolder(const QString& folder) {
-    // The settings file holds Windows-1251 text; a name the code page lacks is not remembered.
-    const std::optional<std::string> bytes = ToWin1251(folder);
-    if (!bytes) return;
-    settings::SettingsFile settingsFile(settings::SettingsFilePath(window_.state.SettingsDir));
-    if (settingsFile.ProfileFolder() != *bytes) settingsFile.WriteProfileFolder(*bytes);
 }
 
 bool ProfileController::Ask(const QString& question, bool warning) {

@@ -71,8 +71,6 @@ private:
     // The profile at the target's folder, checked through and through; nothing, after showing the
     // core's refusal, when it is refused.
     std::optional<profile::LoadedProfile> Load(const Target& target);
-    // Keeps the folder in the settings file, to be offered the next time the window is made.
-    void RememberFolder(const QString& folder);
     // The closing message: the core's words of the run's end, and for a comparison that went
     // through the number of records that differ.
     void ShowResult(const profile::ProfileResult& result, std::size_t pagesAsked, bool comparison);

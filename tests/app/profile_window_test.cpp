@@ -69,9 +69,7 @@ QStringList ItemTexts(const QListWidget& list) {
 const ScriptedInteraction::Asked& LastAsked(const ScriptedInteraction& interaction) { return interaction.asked.back(); }
 
 TEST(ProfileWindowTest, ButtonSitsInTheBottomRowAndOpensAWindowBesideTheMainWindow) {
-    HarnessOptions options;
-    options.settings = "[Profile]\r\nFolder=/srv/profiles/\xCC\xE0\xE3\xE0\xE7\xE8\xED 1\r\n";
-    WindowHarness h(options);
+    WindowHarness h;
     const struct {
         const char* name;
         QRect place;
@@ -94,7 +92,6 @@ TEST(ProfileWindowTest, ButtonSitsInTheBottomRowAndOpensAWindowBesideTheMainWind
         ASSERT_NE(label, nullptr) << control.name;
         EXPECT_EQ(label->buddy(), h.window->Profiles().Find(control.buddy)) << control.name;
     }
-    EXPECT_EQ(p.Folder()->text(), U("/srv/profiles/Магазин 1")) << "the folder the settings file remembers";
 
     // The model's pages in the order a run takes them, every one ticked; another model, other pages.
     EXPECT_EQ(ItemTexts(*p.Pages()).mid(0, 2), (QStringList{U("1  Операторы"), U("2  Типы оплат")}));
@@ -169,9 +166,6 @@ TEST(ProfileWindowTest, BackupCompareAndRestoreThroughTheWindow) {
     EXPECT_EQ(p.Table()->rowCount(), 0);
     EXPECT_TRUE(w.LastMessage().endsWith(U("\nРазличий нет")));
     EXPECT_FALSE(p.Enabled("ProfileSaveDiffButton"));
-    // The folder is offered again the next time the window is made.
-    const settings::SettingsFile settingsFile(settings::SettingsFilePath(w.window->state.SettingsDir));
-    EXPECT_EQ(settingsFile.ProfileFolder(), shop.string());
 }
 
 // "Стоп" on the main window ends a backup of every page between two records: nothing is left in
