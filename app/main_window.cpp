@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/byte_grid_view.h"
@@ -305,6 +306,15 @@ void MainWindow::StartUp() {
     StartTrace();
 }
 
+void MainWindow::ShowSettingsFileInAbout(const QString& path) {
+    auto* line = qobject_cast<QLabel*>(aboutBuilder_->Find("Label2"));
+    if (line == nullptr) return;
+    // A path longer than the line loses its middle, which names the least; the hint has it whole.
+    const QString shown = line->fontMetrics().elidedText(path, Qt::ElideMiddle, line->width());
+    line->setText(QStringLiteral("Файл настроек:\n") + shown);
+    line->setToolTip(path);
+}
+
 void MainWindow::ApplyStartGrids() {
     for (const ui::Control& control : ui::MainWindowControls()) {
         if (control.kind != ui::ControlKind::Grid) continue;
@@ -324,9 +334,17 @@ void MainWindow::ApplyStartGrids() {
 
 void MainWindow::LoadSettings() {
     std::string currentDir = std::filesystem::current_path().string();
-    const std::string base = settingsDirOverride_.empty() ? currentDir : settingsDirOverride_;
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value == nullptr ? "" : value);
+    };
+    const std::string base =
+        settingsDirOverride_.empty()
+            ? settings::SettingsDirectory(currentDir, environment("XDG_CONFIG_HOME"), environment("HOME"))
+            : settingsDirOverride_;
     state.SettingsDir = base.empty() || base.back() == '/' ? base : base + "/";
     settings_ = std::make_unique<settings::SettingsFile>(settings::SettingsFilePath(state.SettingsDir));
+    ShowSettingsFileInAbout(QFile::decodeName(settings_->path().c_str()));
     // The file holds Windows-1251 text and the report folder is shown from it as such, while the
     // system names the current folder in its own encoding; a name the code page lacks stays as it is.
     const std::string currentDirText = ToWin1251(QFile::decodeName(currentDir.c_str())).value_or(currentDir);

@@ -167,6 +167,8 @@ protected:
 
 private:
     void CreateOtherWindows();
+    // The About window's line that names the settings file in use.
+    void ShowSettingsFileInAbout(const QString& path);
 
     // A connect: opens the port, looks for the register and, when it answers, shows the window as
     // connected to it and saves the connection choices, by the steps below in their order.

@@ -11,6 +11,9 @@ packages=(
   # scripts/fuzz.sh: clang, and libFuzzer with the sanitizer runtimes, which clang-14 only
   # recommends and so needs naming here.
   clang libclang-rt-14-dev
+  # scripts/package.sh and scripts/check-package.sh: the Debian package, its icons, and the checks
+  # of the package, the desktop entry and the metainfo; bash-completion for the completion test.
+  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream librsvg2-bin bash-completion
 )
 
 missing=()

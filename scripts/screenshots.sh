@@ -16,8 +16,10 @@ if [ ! -x "$build/app/orvanta" ] || [ ! -x "$build/sim/orvanta-sim" ]; then
 fi
 mkdir -p "$out"
 
-# The window keeps its settings file in the current folder; a scratch folder keeps the user's.
+# The window keeps its settings file in the current folder when one is there, else in the user's
+# configuration folder; a scratch folder for both keeps the user's own file as it is.
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
 # shellcheck source=scripts/simulator.sh
 . "$root/scripts/simulator.sh"
 trap 'stop_simulator; rm -rf "$work"' EXIT
