@@ -22,8 +22,15 @@ std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std:
         }
         case RunEnd::PageFailed:
             lines.push_back("Страница " + std::to_string(result.failedPage) + ":");
-            // The outcome's messages, as the single-page run of that page ends with them.
-            if (result.pageOutcome) {
+            // A backup ends at a page that went through with records given up at the prompt: the
+            // single-page read would call that a success, but the profile was not written.
+            if (result.pageOutcome && result.pageOutcome->recordsGivenUp > 0 &&
+                (result.pageOutcome->status == Status::TableDone ||
+                 result.pageOutcome->status == Status::ParametersDone)) {
+                lines.push_back("Записей пропущено: " + std::to_string(result.pageOutcome->recordsGivenUp) +
+                                ". Профиль не сохранён: в нём не должно быть пустых записей вместо пропущенных");
+            } else if (result.pageOutcome) {
+                // The outcome's messages, as the single-page run of that page ends with them.
                 for (const Message& message : Describe(*result.pageOutcome)) lines.push_back(message.text);
             }
             break;

@@ -93,6 +93,12 @@ TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
     pageFailed.failedPage = 0;
     pageFailed.pageOutcome = Outcome{};
     pageFailed.pageOutcome->status = Status::BadAnswer;
+    // A backup page read through with two records given up at the prompt.
+    ProfileResult givenUp = ended(RunEnd::PageFailed, {1});
+    givenUp.failedPage = 3;
+    givenUp.pageOutcome = Outcome{};
+    givenUp.pageOutcome->status = Status::TableDone;
+    givenUp.pageOutcome->recordsGivenUp = 2;
     const struct {
         const char* what;
         ProfileResult result;
@@ -105,6 +111,10 @@ TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
          pageFailed,
          {"Страницы выполнены (2 из 3): 3 1",
           "Страница 0:", "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!", "Операция прервана"}},
+        {"records given up",
+         givenUp,
+         {"Страницы выполнены (1 из 3): 1", "Страница 3:",
+          "Записей пропущено: 2. Профиль не сохранён: в нём не должно быть пустых записей вместо пропущенных"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DescribeProfileResult(c.result, 3), c.lines) << c.what;
 
