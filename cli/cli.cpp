@@ -289,6 +289,10 @@ private:
     int Diff();
     // The --pages option as profile pages in restore order; every page of the model without it.
     std::vector<int> ProfilePagesOption() const;
+    // Connects and makes one profile run with the command line's prompt, progress lines and
+    // Ctrl-C as "Стоп"; nothing, with `status` saying why, when the connection fails.
+    using ProfileBody = std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>;
+    std::optional<profile::ProfileResult> RunProfile(const ProfileBody& body, int& status);
 
     // The value of a command option, or nothing when it was not given.
     std::optional<std::string> CommandOption(std::string_view name) const;
@@ -812,6 +816,19 @@ int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::
     return kExitGivenUp;
 }
 
+std::optional<profile::ProfileResult> Session::RunProfile(const ProfileBody& body, int& status) {
+    status = Connect();
+    if (status != kExitDone) return std::nullopt;
+    transfer::TransferFlags flags;
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
+    ConsoleProfileView view(err_);
+    InterruptAsStop interrupt;
+    profile::ProfileRun run(calls, prompt, flags, &view);
+    view.SetRun(&run);
+    return body(run, {options_.model, options_.number, options_.dos});
+}
+
 std::vector<int> Session::ProfilePagesOption() const {
     const auto list = CommandOption("--pages");
     if (!list) return profile::ProfilePages(options_.model);
@@ -829,17 +846,13 @@ int Session::Backup() {
         err_ << *refused << "\n";
         return kExitFile;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-    transfer::TransferFlags flags;
-    transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
-    profile::ProfileRun run(calls, prompt, flags, &view);
-    view.SetRun(&run);
-    const auto result = run.Backup({options_.model, options_.number, options_.dos}, pages, folder,
-                                   CommandOption("--force").has_value());
-    return FinishProfile(err_, result, pages.size());
+    int status = kExitDone;
+    const auto result = RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) {
+            return run.Backup(on, pages, folder, CommandOption("--force").has_value());
+        },
+        status);
+    return result ? FinishProfile(err_, *result, pages.size()) : status;
 }
 
 int Session::Restore() {
@@ -855,17 +868,13 @@ int Session::Restore() {
                : loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData
                                                                         : kExitFile;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-    transfer::TransferFlags flags;
-    transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
-    profile::ProfileRun run(calls, prompt, flags, &view);
-    view.SetRun(&run);
-    const auto result = run.Restore({options_.model, options_.number, options_.dos}, loaded,
-                                    CommandOption("--clear-first").has_value());
-    return FinishProfile(err_, result, loaded.pages.size());
+    int status = kExitDone;
+    const auto result = RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) {
+            return run.Restore(on, loaded, CommandOption("--clear-first").has_value());
+        },
+        status);
+    return result ? FinishProfile(err_, *result, loaded.pages.size()) : status;
 }
 
 int Session::Diff() {
@@ -878,23 +887,18 @@ int Session::Diff() {
         for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
         return loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData : kExitFile;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-    transfer::TransferFlags flags;
-    transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
-    profile::ProfileRun run(calls, prompt, flags, &view);
-    view.SetRun(&run);
-    const auto result = run.Diff({options_.model, options_.number, options_.dos}, loaded);
+    int status = kExitDone;
+    const auto result = RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) { return run.Diff(on, loaded); }, status);
+    if (!result) return status;
     // One line per record that differs: page, record, the register's text, the profile's text.
-    for (const auto& difference : result.differences) {
+    for (const auto& difference : result->differences) {
         out_ << text::Cp1251ToUtf8(profile::DifferenceLine(difference)) << "\n";
     }
-    const int status = FinishProfile(err_, result, loaded.pages.size());
+    status = FinishProfile(err_, *result, loaded.pages.size());
     if (status != kExitDone) return status;
-    err_ << profile::DescribeDifferenceCount(result.differences.size()) << "\n";
-    return result.differences.empty() ? kExitDone : kExitGivenUp;
+    err_ << profile::DescribeDifferenceCount(result->differences.size()) << "\n";
+    return result->differences.empty() ? kExitDone : kExitGivenUp;
 }
 
 int Session::Run() {
