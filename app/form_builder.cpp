@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -212,6 +215,22 @@ QWidget* FormBuilder::Create(const Control& control, QWidget* owner) {
             auto* edit = new DirectoryEdit(interaction_, owner);
             edit->SetText(caption);
             widget = edit;
+            break;
+        }
+        case ControlKind::CheckList: widget = new QListWidget(owner); break;
+        case ControlKind::Table: {
+            auto* table = new QTableWidget(0, control.columns, owner);
+            QStringList headers;
+            for (const std::string& header : control.headers) headers << FromUtf8(header);
+            table->setHorizontalHeaderLabels(headers);
+            for (std::size_t c = 0; c < control.columnWidths.size(); ++c) {
+                table->setColumnWidth(static_cast<int>(c), control.columnWidths[c]);
+            }
+            table->horizontalHeader()->setStretchLastSection(true);
+            table->verticalHeader()->hide();
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            table->setSelectionBehavior(QAbstractItemView::SelectRows);
+            widget = table;
             break;
         }
     }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/byte_grid_view.h"
@@ -23,6 +24,7 @@
 #include "app/model_layout.h"
 #include "app/page_control.h"
 #include "app/port_box.h"
+#include "app/profile_controller.h"
 #include "app/qt_interaction.h"
 #include "app/reports_controller.h"
 #include "app/search_controller.h"
@@ -156,6 +158,8 @@ MainWindow::MainWindow(MainWindowServices services)
     // The logo page and the reports page; children of this window as well.
     new LogoController(*this);
     new ReportsController(*this);
+    // "Профиль...": the whole-register profiles, in a window of their own made when first opened.
+    profiles_ = new ProfileController(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -302,6 +306,15 @@ void MainWindow::StartUp() {
     StartTrace();
 }
 
+void MainWindow::ShowSettingsFileInAbout(const QString& path) {
+    auto* line = qobject_cast<QLabel*>(aboutBuilder_->Find("Label2"));
+    if (line == nullptr) return;
+    // A path longer than the line loses its middle, which names the least; the hint has it whole.
+    const QString shown = line->fontMetrics().elidedText(path, Qt::ElideMiddle, line->width());
+    line->setText(QStringLiteral("Файл настроек:\n") + shown);
+    line->setToolTip(path);
+}
+
 void MainWindow::ApplyStartGrids() {
     for (const ui::Control& control : ui::MainWindowControls()) {
         if (control.kind != ui::ControlKind::Grid) continue;
@@ -321,9 +334,17 @@ void MainWindow::ApplyStartGrids() {
 
 void MainWindow::LoadSettings() {
     std::string currentDir = std::filesystem::current_path().string();
-    const std::string base = settingsDirOverride_.empty() ? currentDir : settingsDirOverride_;
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value == nullptr ? "" : value);
+    };
+    const std::string base =
+        settingsDirOverride_.empty()
+            ? settings::SettingsDirectory(currentDir, environment("XDG_CONFIG_HOME"), environment("HOME"))
+            : settingsDirOverride_;
     state.SettingsDir = base.empty() || base.back() == '/' ? base : base + "/";
     settings_ = std::make_unique<settings::SettingsFile>(settings::SettingsFilePath(state.SettingsDir));
+    ShowSettingsFileInAbout(QFile::decodeName(settings_->path().c_str()));
     // The file holds Windows-1251 text and the report folder is shown from it as such, while the
     // system names the current folder in its own encoding; a name the code page lacks stays as it is.
     const std::string currentDirText = ToWin1251(QFile::decodeName(currentDir.c_str())).value_or(currentDir);
@@ -485,10 +506,10 @@ bool MainWindow::ApplySizeRules(int& width, int& height) {
     }
 
     const std::pair<const char*, int> tops[] = {
-        {"Button6", H - 138},      {"Button9", H - 138},   {"Button14", H - 138}, {"Button15", H - 108},
-        {"Button3", H - 108},      {"Button8", H - 108},   {"Button4", H - 108},  {"Button1", H - 56},
-        {"Button2", H - 56},       {"Button16", H - 56},   {"Button10", H - 56},  {"Edit1", H - 140},
-        {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
+        {"Button6", H - 138}, {"Button9", H - 138},      {"Button14", H - 138},  {"Button15", H - 108},
+        {"Button3", H - 108}, {"Button8", H - 108},      {"Button4", H - 108},   {"Button1", H - 56},
+        {"Button2", H - 56},  {"Button16", H - 56},      {"Button10", H - 56},   {"ProfileButton", H - 56},
+        {"Edit1", H - 140},   {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
     };
     for (const auto& [name, top] : tops) {
         QWidget* widget = Find(name);
@@ -561,6 +582,7 @@ void MainWindow::ConnectOrDisconnect() {
     } else {
         Connect();
     }
+    emit connectionChanged();
 }
 
 void MainWindow::Connect() {

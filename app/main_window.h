@@ -28,6 +28,7 @@ namespace orvanta::app {
 class ByteGridModel;
 class ByteGridView;
 class PageControl;
+class ProfileController;
 class SearchController;
 class TransferController;
 
@@ -145,6 +146,8 @@ public:
     TransferController& Transfers() { return *transfers_; }
     // The register search behind "Найти".
     SearchController& Searches() { return *searches_; }
+    // The whole-register profiles behind "Профиль...".
+    ProfileController& Profiles() { return *profiles_; }
 
     QDialog* AboutWindow() const { return about_; }
     QDialog* TransferPromptWindow() const { return prompt_; }
@@ -153,6 +156,10 @@ public:
     // What the builders could not build as described, for all four windows.
     QStringList BuildProblems() const;
 
+signals:
+    // After every connect and disconnect, however it ended.
+    void connectionChanged();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -160,6 +167,8 @@ protected:
 
 private:
     void CreateOtherWindows();
+    // The About window's line that names the settings file in use.
+    void ShowSettingsFileInAbout(const QString& path);
 
     // A connect: opens the port, looks for the register and, when it answers, shows the window as
     // connected to it and saves the connection choices, by the steps below in their order.
@@ -221,7 +230,8 @@ private:
     std::unique_ptr<link::RegisterLink> link_;
     link::LinkPlatform* platform_ = nullptr;
     std::unique_ptr<TransferController> transfers_;
-    SearchController* searches_ = nullptr;  // a child of this window
+    SearchController* searches_ = nullptr;   // a child of this window
+    ProfileController* profiles_ = nullptr;  // a child of this window
     std::unique_ptr<settings::SettingsFile> settings_;
 
     FormBuilder builder_;

@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/page_control.h"
+#include "app/profile_controller.h"
 #include "orvanta/tables.h"
 
 namespace orvanta::app {
@@ -63,6 +64,11 @@ int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
             if (Save(*dialog, QStringLiteral("%1/window-%2.png").arg(run.directory, dialog->objectName()))) ++written;
             dialog->hide();
         }
+        ProfileController& profiles = window.Profiles();
+        profiles.ShowWindow();
+        QDialog* dialog = profiles.Window();
+        if (Save(*dialog, QStringLiteral("%1/window-%2.png").arg(run.directory, dialog->objectName()))) ++written;
+        dialog->hide();
     }
     return written;
 }

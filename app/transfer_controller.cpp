@@ -66,7 +66,7 @@ TransferController::TransferController(MainWindow& window)
     // The window's own page rules run first and may enable the run's buttons for the page chosen;
     // while a run is on they are locked again right after.
     connect(window_.Pages(), &PageControl::pageSelected, this, [this] {
-        if (gridRun_) LockForRun();
+        if (gridRun_ || profileRun_ != nullptr) LockForRun();
     });
 }
 
@@ -174,6 +174,69 @@ void TransferController::Clear() {
     End(run);
 }
 
+void TransferController::Stop() {
+    if (profileRun_ != nullptr) {
+        profileRun_->Stop();
+    } else {
+        engine_.Stop();
+    }
+}
+
+// ---- Profile runs ----------------------------------------------------------------------------
+
+profile::RunRequest TransferController::ProfileRequest() const {
+    profile::RunRequest request;
+    request.model = window_.SelectedModel().value_or(tables::DeviceModel::MP550T);
+    request.registerNumber = window_.state.ActiveRegisterNumber;
+    const auto* dos = window_.Find<QCheckBox>("CheckBox6");
+    request.dosEncoding = dos != nullptr && dos->isChecked();
+    return request;
+}
+
+bool TransferController::RunProfile(
+    const std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>& run,
+    const std::function<void(const profile::ProfileResult&)>& close) {
+    if (running_) return false;
+    running_ = true;
+    const int page = window_.ActivePageIndex();
+    RememberLockedButtons(true);
+    LockForRun();
+    gridShown_.invalidate();
+    profile::ProfileRun profileRun(link_, *this, window_.state.flags, this);
+    profileRun_ = &profileRun;
+    const profile::ProfileResult result = run(profileRun, ProfileRequest());
+    ShowGrid();
+    close(result);
+    profileRun_ = nullptr;
+
+    gridShown_.invalidate();
+    if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->clear();
+    if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) progress->setValue(0);
+    SetEnabled("Button6", false);
+    GiveBackLockedButtons();
+    // The states given back are those of the page the run started on; an engineer who has moved to
+    // another page meanwhile gets the buttons of the page shown.
+    if (window_.ActivePageIndex() != page) window_.ApplyPageRules();
+    running_ = false;
+    return true;
+}
+
+void TransferController::PageStarted(const profile::ProfileProgress& progress) {
+    if (auto* bar = window_.Find<QProgressBar>("ProgressBar1")) {
+        // An empty range would turn the bar into a busy indicator.
+        bar->setRange(0, static_cast<int>(std::max(progress.recordsTotal, 1L)));
+    }
+    if (auto* cursor = window_.Find<QLineEdit>("Edit1"))
+        cursor->setText(QStringLiteral("Страница %1").arg(progress.page));
+    if (MoveProgress(static_cast<int>(progress.recordsDone))) ShowGrid();
+}
+
+void TransferController::Progress(const profile::ProfileProgress& progress) {
+    if (MoveProgress(static_cast<int>(progress.recordsDone))) ShowGrid();
+}
+
+// ---- Page runs -------------------------------------------------------------------------------
+
 void TransferController::Begin() {
     running_ = true;
     outcome_ = {};
@@ -226,10 +289,7 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
             if (start.table->gridColumns == 12) goods->SetCellText(0, 11, QStringLiteral("Штрих-код2"));
         }
     }
-    lockedButtons_.clear();
-    for (const char* name : kLinkButtons) {
-        if (QWidget* widget = window_.Find(name)) lockedButtons_[name] = !widget->testAttribute(Qt::WA_ForceDisabled);
-    }
+    RememberLockedButtons(false);
     LockForRun();
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
         // A bar whose range is empty turns into a busy indicator; a run of one record gets a range
@@ -239,12 +299,33 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
     }
 }
 
-void TransferController::RecordFinished(const transfer::RunStep& step) {
+void TransferController::RememberLockedButtons(bool runButtons) {
+    lockedButtons_.clear();
+    const auto remember = [this](const char* name) {
+        if (QWidget* widget = window_.Find(name)) lockedButtons_[name] = !widget->testAttribute(Qt::WA_ForceDisabled);
+    };
+    for (const char* name : kLinkButtons) remember(name);
+    if (runButtons) {
+        for (const char* name : kRunButtons) remember(name);
+    }
+}
+
+void TransferController::GiveBackLockedButtons() {
+    for (const auto& [name, enabled] : lockedButtons_) SetEnabled(name.c_str(), enabled);
+    lockedButtons_.clear();
+}
+
+bool TransferController::MoveProgress(int position) {
     const bool showNow = !gridShown_.isValid() || gridShown_.hasExpired(kGridIntervalMs);
     PaintProgress(showNow);
     if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) {
-        progress->setValue(std::min(step.progressPosition, progress->maximum()));
+        progress->setValue(std::min(position, progress->maximum()));
     }
+    return showNow;
+}
+
+void TransferController::RecordFinished(const transfer::RunStep& step) {
+    const bool showNow = MoveProgress(step.progressPosition);
     if (auto* cursor = window_.Find<QLineEdit>("Edit1")) cursor->setText(QString::fromStdString(step.cursorText));
     if (step.topRow > 0) pendingTopRow_ = step.topRow;
     if (showNow) ShowGrid();
@@ -284,8 +365,7 @@ void TransferController::GiveBackAfterGridRun(tables::Transfer transfer, int pag
     for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
     const auto runPage = tables::PageAt(page);
     SetEnabled("Button8", transfer == Transfer::Clear || (runPage && tables::InfoOf(*runPage).clearKeptAfterRun));
-    for (const auto& [name, enabled] : lockedButtons_) SetEnabled(name.c_str(), enabled);
-    lockedButtons_.clear();
+    GiveBackLockedButtons();
     gridRun_ = false;
     runPage_ = -1;
     // The states above are those of the page the run worked on; an engineer who has moved to

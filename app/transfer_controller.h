@@ -1,5 +1,5 @@
 // The window side of the table transfers: "Записать в ЭККА" (Button4), "Очистить" (Button8) and
-// "Прочитать из ЭККА" (Button9).
+// "Прочитать из ЭККА" (Button9), and the whole-register profile runs of the "Профиль" window.
 //
 // Each command gathers what the run starts from (the active page, the model, the connected
 // register, "Кодировка DOS", the coding interval) and the page's grid or edits, hands them to the
@@ -16,15 +16,22 @@
 // conversation with the register (the logo and report buttons) are locked as well as the run's
 // own buttons, so that nothing can talk to the register in the middle of a run. The engineer may
 // still look at other pages; the run keeps working on the page where it started.
+//
+// A profile run is a series of page runs of the core's profile engine and is driven the same way:
+// the window's link, TForm3, the window's flags, "Стоп", the same locked buttons and the event
+// pump. ProgressBar1 counts the records of the whole run and Edit1 names the page under way; the
+// grids are not touched, and every locked button gets its own state back when the run ends.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "orvanta/profile.h"
 #include "orvanta/status.h"
 #include "orvanta/transfer.h"
 
@@ -38,7 +45,8 @@ class TransferController final : public QObject,
                                  private transfer::ErrorPrompt,
                                  private transfer::Confirmation,
                                  private transfer::RunView,
-                                 private transfer::EventPump {
+                                 private transfer::EventPump,
+                                 private profile::ProfileView {
     Q_OBJECT
 
 public:
@@ -51,7 +59,15 @@ public:
     void Clear();
     void Read();
     // "Стоп": the run under way ends before its next record, and the register is released.
-    void Stop() { engine_.Stop(); }
+    void Stop();
+
+    // What a profile run starts from: the model, the connected register and "Кодировка DOS".
+    profile::RunRequest ProfileRequest() const;
+    // Runs `run` (a backup, restore or comparison on the profile engine it is given) as the window
+    // runs a page, then `close` with its result, which shows the closing message while the window
+    // is still as during the run. False, with nothing done, while another run is on.
+    bool RunProfile(const std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>& run,
+                    const std::function<void(const profile::ProfileResult&)>& close);
 
     // The record in transfer, shown in Edit1 as five zero-filled digits; 0 between runs.
     int RecordCursor() const { return engine_.RecordCursor(); }
@@ -75,6 +91,10 @@ private:
     // this kind.
     void GiveBackAfterGridRun(tables::Transfer transfer, int page);
     void LockForRun();
+    // Keeps the own enabled state of the buttons a run locks beyond its own (all of them, with
+    // `runButtons`), to be given back at its end.
+    void RememberLockedButtons(bool runButtons);
+    void GiveBackLockedButtons();
     void SetEnabled(const char* name, bool enabled);
 
     // ErrorPrompt: TForm3.
@@ -84,8 +104,13 @@ private:
     // RunView: ProgressBar1, Edit1, the grid and the buttons.
     void RunStarted(const transfer::RunStart& start) override;
     void RecordFinished(const transfer::RunStep& step) override;
-    // EventPump: the window's pending events, "Стоп" among them.
+    // ProfileView: ProgressBar1 over the whole run, Edit1 naming the page.
+    void PageStarted(const profile::ProfileProgress& progress) override;
+    void Progress(const profile::ProfileProgress& progress) override;
+    // EventPump and ProfileView: the window's pending events, "Стоп" among them.
     void ProcessEvents() override;
+    // ProgressBar1 at `position`; whether the progress is painted now (see kGridIntervalMs).
+    bool MoveProgress(int position);
     // Shows the rows a read filled and scrolls the grid to the last finished record; ProgressBar1
     // and Edit1 are painted again with what they hold.
     void ShowGrid();
@@ -100,6 +125,8 @@ private:
     bool running_ = false;
     // A grid run is between RunStarted and the end of its command.
     bool gridRun_ = false;
+    // The profile run under way, if any.
+    profile::ProfileRun* profileRun_ = nullptr;
     int runPage_ = -1;
     // The cells of the grid a read fills, announced once a record.
     GridModelCells* readCells_ = nullptr;

@@ -104,13 +104,7 @@ void BM_WritesThroughSimulator(benchmark::State& state) {
     for (auto _ : state) {
         testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
         long bytes = 0;
-        link::RegisterLink link(
-            [&](const std::string& name, int speed) {
-                link::OpenedPort opened = link::OpenPosixPort(name, speed);
-                if (opened.port) opened.port = std::make_unique<CountingPort>(std::move(opened.port), bytes);
-                return opened;
-            },
-            link::SystemPlatform());
+        link::RegisterLink link(testing::CountingOpener(bytes), link::SystemPlatform());
         if (link.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
             state.SkipWithError("cannot open the simulator's device");
             return;

@@ -48,13 +48,7 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
     for (auto _ : state) {
         testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
         long bytes = 0;
-        link::RegisterLink registerLink(
-            [&](const std::string& name, int speed) {
-                link::OpenedPort opened = link::OpenSystemPort(name, speed);
-                if (opened.port) opened.port = std::make_unique<testing::CountingPort>(std::move(opened.port), bytes);
-                return opened;
-            },
-            link::SystemPlatform());
+        link::RegisterLink registerLink(testing::CountingOpener(bytes), link::SystemPlatform());
         if (registerLink.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
             state.SkipWithError("cannot open the simulator's device");
             return;

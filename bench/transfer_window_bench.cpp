@@ -109,11 +109,7 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
         testing::SimProcess simulator(SimulatorOptions(state));
         long bytes = 0;
         app::MainWindowServices services;
-        services.opener = [&bytes](const std::string& name, int speed) {
-            link::OpenedPort opened = link::OpenPosixPort(name, speed);
-            if (opened.port) opened.port = std::make_unique<CountingPort>(std::move(opened.port), bytes);
-            return opened;
-        };
+        services.opener = testing::CountingOpener(bytes);
         services.listPorts = [device = simulator.Device()] { return std::vector<std::string>{device}; };
         auto scripted = std::make_unique<app::ScriptedInteraction>();
         app::ScriptedInteraction& interaction = *scripted;
@@ -171,13 +167,7 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
     for (auto _ : state) {
         testing::SimProcess simulator(SimulatorOptions(state));
         long bytes = 0;
-        link::RegisterLink registerLink(
-            [&bytes](const std::string& name, int speed) {
-                link::OpenedPort opened = link::OpenPosixPort(name, speed);
-                if (opened.port) opened.port = std::make_unique<CountingPort>(std::move(opened.port), bytes);
-                return opened;
-            },
-            link::SystemPlatform());
+        link::RegisterLink registerLink(testing::CountingOpener(bytes), link::SystemPlatform());
         if (registerLink.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
             state.SkipWithError("cannot open the simulator's device");
             return;

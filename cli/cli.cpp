@@ -68,6 +68,8 @@ constexpr const char* kUsage =
     "                             profile folder; --force replaces a folder that is not empty\n"
     "  restore DIR [--pages LIST] [--clear-first] [--trust-files]\n"
     "                             write a profile's pages to the register, goods last;\n"
+    "                             --clear-first first writes the default records of the pages\n"
+    "                             that can be cleared, goods first;\n"
     "                             --trust-files takes files edited by hand despite their checksums\n"
     "  diff DIR [--pages LIST]    list the records that differ between the register and a profile\n"
     "                             (exit 0 equal, 5 different)\n"
@@ -181,10 +183,8 @@ bool CanCreateFile(const std::string& path) {
     return fs::is_directory(directory, error) && files::DirectoryWritable(directory);
 }
 
-// The exit status of a run, and its messages on the error stream. A file the run stopped at is
-// named after its message.
-int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}) {
-    PrintOutcome(err, outcome, path);
+// The exit status of a run that ended with this outcome.
+int ExitStatus(const Outcome& outcome) {
     switch (outcome.status) {
         case Status::TableDone:
         case Status::ParametersDone:
@@ -210,6 +210,13 @@ int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}
         case Status::ReportsEnded: break;
     }
     return kExitGivenUp;
+}
+
+// The exit status of a run, and its messages on the error stream. A file the run stopped at is
+// named after its message.
+int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}) {
+    PrintOutcome(err, outcome, path);
+    return ExitStatus(outcome);
 }
 
 // A table transfer wired for the command line: the session's link, the prompt answered by
@@ -281,6 +288,10 @@ private:
     int Diff();
     // The --pages option as profile pages in restore order; every page of the model without it.
     std::vector<int> ProfilePagesOption() const;
+    // Connects and makes one profile run with the command line's prompt, progress lines and
+    // Ctrl-C as "Стоп"; nothing, with `status` saying why, when the connection fails.
+    using ProfileBody = std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>;
+    std::optional<profile::ProfileResult> RunProfile(const ProfileBody& body, int& status);
 
     // The value of a command option, or nothing when it was not given.
     std::optional<std::string> CommandOption(std::string_view name) const;
@@ -790,27 +801,33 @@ private:
     bool stopPressed_ = false;
 };
 
-// The pages a profile run went through, and why it ended when it ended early.
+// The pages a profile run went through and why it ended when it ended early, as the core words
+// them; the exit status of the run.
 int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::size_t pagesAsked) {
-    err << "Страницы выполнены (" << result.completed.size() << " из " << pagesAsked << "):";
-    for (const int page : result.completed) err << " " << page;
-    err << "\n";
+    for (const std::string& line : profile::DescribeProfileResult(result, pagesAsked)) err << line << "\n";
     switch (result.end) {
-        case profile::RunEnd::Done:
-            err << transfer::kGridDoneText << "\n";
-            return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
-        case profile::RunEnd::Stopped: err << transfer::kStoppedText << "\n"; return kExitGivenUp;
-        case profile::RunEnd::FileFailed:
-            PrintFileFailure(err, *result.fileFailure, files::PathToUtf8(result.failedPath));
-            return kExitFile;
-        case profile::RunEnd::PageFailed:
-            err << "Страница " << result.failedPage << ":\n";
-            {
-                const int status = Finish(err, *result.pageOutcome);
-                return status == kExitDone ? kExitGivenUp : status;
-            }
+        case profile::RunEnd::Done: return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
+        case profile::RunEnd::Stopped: return kExitGivenUp;
+        case profile::RunEnd::FileFailed: return kExitFile;
+        case profile::RunEnd::PageFailed: {
+            const int status = result.pageOutcome ? ExitStatus(*result.pageOutcome) : kExitGivenUp;
+            return status == kExitDone ? kExitGivenUp : status;
+        }
     }
     return kExitGivenUp;
+}
+
+std::optional<profile::ProfileResult> Session::RunProfile(const ProfileBody& body, int& status) {
+    status = Connect();
+    if (status != kExitDone) return std::nullopt;
+    transfer::TransferFlags flags;
+    transfer::RegisterLinkCalls calls = LinkCalls();
+    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
+    ConsoleProfileView view(err_);
+    InterruptAsStop interrupt;
+    profile::ProfileRun run(calls, prompt, flags, &view);
+    view.SetRun(&run);
+    return body(run, {options_.model, options_.number, options_.dos});
 }
 
 std::vector<int> Session::ProfilePagesOption() const {
@@ -831,17 +848,13 @@ int Session::Backup() {
         err_ << *refused << "\n";
         return kExitFile;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-    transfer::TransferFlags flags;
-    transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
-    profile::ProfileRun run(calls, prompt, flags, &view);
-    view.SetRun(&run);
-    const auto result = run.Backup({options_.model, options_.number, options_.dos}, pages, files::PathFromUtf8(folder),
-                                   CommandOption("--force").has_value());
-    return FinishProfile(err_, result, pages.size());
+    int status = kExitDone;
+    const auto result = RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) {
+            return run.Backup(on, pages, folder, CommandOption("--force").has_value());
+        },
+        status);
+    return result ? FinishProfile(err_, *result, pages.size()) : status;
 }
 
 int Session::Restore() {
@@ -857,17 +870,13 @@ int Session::Restore() {
                : loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData
                                                                         : kExitFile;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-    transfer::TransferFlags flags;
-    transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
-    profile::ProfileRun run(calls, prompt, flags, &view);
-    view.SetRun(&run);
-    const auto result = run.Restore({options_.model, options_.number, options_.dos}, loaded,
-                                    CommandOption("--clear-first").has_value());
-    return FinishProfile(err_, result, loaded.pages.size());
+    int status = kExitDone;
+    const auto result = RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) {
+            return run.Restore(on, loaded, CommandOption("--clear-first").has_value());
+        },
+        status);
+    return result ? FinishProfile(err_, *result, loaded.pages.size()) : status;
 }
 
 int Session::Diff() {
@@ -880,26 +889,18 @@ int Session::Diff() {
         for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
         return loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData : kExitFile;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-    transfer::TransferFlags flags;
-    transfer::RegisterLinkCalls calls = LinkCalls();
-    ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
-    profile::ProfileRun run(calls, prompt, flags, &view);
-    view.SetRun(&run);
-    const auto result = run.Diff({options_.model, options_.number, options_.dos}, loaded);
+    int status = kExitDone;
+    const auto result = RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) { return run.Diff(on, loaded); }, status);
+    if (!result) return status;
     // One line per record that differs: page, record, the register's text, the profile's text.
-    for (const auto& difference : result.differences) {
-        out_ << difference.page << "\t" << difference.record << "\t" << text::Cp1251ToUtf8(difference.registerText)
-             << "\t" << text::Cp1251ToUtf8(difference.profileText) << "\n";
+    for (const auto& difference : result->differences) {
+        out_ << text::Cp1251ToUtf8(profile::DifferenceLine(difference)) << "\n";
     }
-    const int status = FinishProfile(err_, result, loaded.pages.size());
+    status = FinishProfile(err_, *result, loaded.pages.size());
     if (status != kExitDone) return status;
-    err_ << (result.differences.empty() ? "Различий нет"
-                                        : "Записей с различиями: " + std::to_string(result.differences.size()))
-         << "\n";
-    return result.differences.empty() ? kExitDone : kExitGivenUp;
+    err_ << profile::DescribeDifferenceCount(result->differences.size()) << "\n";
+    return result->differences.empty() ? kExitDone : kExitGivenUp;
 }
 
 int Session::Run() {

@@ -14,6 +14,9 @@ packages=(
   # scripts/build-windows.sh and scripts/test-windows.sh: the MinGW-w64 cross-compiler with posix
   # threads, Wine (64-bit console programs need no i386 part), and zip for the Windows package.
   g++-mingw-w64-x86-64-posix wine wine64 zip
+  # scripts/package.sh and scripts/check-package.sh: the Debian package, its icons, and the checks
+  # of the package, the desktop entry and the metainfo; bash-completion for the completion test.
+  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream librsvg2-bin bash-completion
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saves a picture of every shown page of the window under a virtual display (Xvfb): first as the
 # window starts, then connected to a simulated register once for each of the five models, and the
-# About, transfer error and SD-card sales windows. No screenshot tool is needed: the window grabs
-# itself (hidden option --screenshots).
+# About, transfer error, SD-card sales and profile windows. No screenshot tool is needed: the
+# window grabs itself (hidden option --screenshots).
 #
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]     (default: screenshots/ in the build folder)
 # The build folder is build/ or BUILD_DIR; it is built first when the programs are missing.
@@ -16,8 +16,10 @@ if [ ! -x "$build/app/orvanta" ] || [ ! -x "$build/sim/orvanta-sim" ]; then
 fi
 mkdir -p "$out"
 
-# The window keeps its settings file in the current folder; a scratch folder keeps the user's.
+# The window keeps its settings file in the current folder when one is there, else in the user's
+# configuration folder; a scratch folder for both keeps the user's own file as it is.
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
 # shellcheck source=scripts/simulator.sh
 . "$root/scripts/simulator.sh"
 trap 'stop_simulator; rm -rf "$work"' EXIT

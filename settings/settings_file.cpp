@@ -264,7 +264,45 @@ bool IsAllDigits(std::string_view text) {
     return true;
 }
 
+// Creates the folders of `path` above the file that do not exist yet, each readable and writable
+// by its owner only. A failure here is left for the store that follows to report.
+void MakeParentFolders(const fs::path& path) {
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    if (folder.empty() || fs::exists(folder, error)) {
+        return;
+    }
+    MakeParentFolders(folder);
+    if (fs::create_directory(folder, error)) {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    }
+}
+
+bool IsAbsolutePath(std::string_view path) { return !path.empty() && files::PathFromUtf8(path).is_absolute(); }
+
+std::string WithSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') {
+        folder += '/';
+    }
+    return folder;
+}
+
 }  // namespace
+
+std::string SettingsDirectory(std::string_view currentDir, std::string_view xdgConfigHome, std::string_view home) {
+    std::error_code error;
+    const fs::file_status beside = fs::status(files::PathFromUtf8(SettingsFilePath(currentDir)), error);
+    if (fs::exists(beside) && !fs::is_directory(beside)) {
+        return WithSeparator(std::string(currentDir));
+    }
+    if (IsAbsolutePath(xdgConfigHome)) {
+        return WithSeparator(std::string(xdgConfigHome)) + "orvanta/";
+    }
+    if (IsAbsolutePath(home)) {
+        return WithSeparator(std::string(home)) + ".config/orvanta/";
+    }
+    return WithSeparator(std::string(currentDir));
+}
 
 unsigned char FoldCase1251(unsigned char byte) { return kFoldTable[byte]; }
 
@@ -339,6 +377,7 @@ bool SettingsFile::Write(std::string_view section, std::string_view key, std::st
     }
     std::vector<Line> lines = SplitLines(content);
     SetEntry(lines, section, key, value);
+    MakeParentFolders(files::PathFromUtf8(path_));
     // A symbolic link stays a link: the file it points to is replaced.
     return !files::ReplaceFile(files::PathFromUtf8(path_), JoinLines(lines));
 }
@@ -370,6 +409,7 @@ bool SettingsFile::EnsureCreated(std::string_view currentDir) {
     for (const auto& entry : entries) {
         SetEntry(lines, entry[0], entry[1], entry[2]);
     }
+    MakeParentFolders(files::PathFromUtf8(path_));
     return !files::ReplaceFile(files::PathFromUtf8(path_), JoinLines(lines));
 }
 

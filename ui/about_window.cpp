@@ -24,6 +24,12 @@ ControlList AboutWindowControls(const std::string& version, const std::string& r
     list.push_back(text);
 
     list.push_back(MakeControl(ControlKind::Button, "Button1", "TForm2", "Закрыть", 256, 128, 75, 25));
+
+    // The settings file in use, in the free corner beside the button; the window fills it in once
+    // it knows the file.
+    Control settingsFile = MakeControl(ControlKind::Label, "Label2", "TForm2", "", 8, 122, 240, 34);
+    settingsFile.fontHeight = 11;
+    list.push_back(settingsFile);
     return list;
 }
 

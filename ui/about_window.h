@@ -1,4 +1,5 @@
-// The About window, TForm2, as data. Its text names the program's version and release date.
+// The About window, TForm2, as data. Its text names the program's version and release date; a
+// second label below it, filled in by the window, names the settings file in use.
 #pragma once
 
 #include <string>

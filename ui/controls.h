@@ -24,6 +24,8 @@ enum class ControlKind {
     ProgressBar,
     Image,          // a picture box
     DirectoryEdit,  // a directory edit with a folder-browse button
+    CheckList,      // a list of items, each with its own tick box; the program fills it
+    Table,          // a table of texts with a header row and no edits; the program fills its rows
 };
 
 struct Control {
@@ -42,6 +44,7 @@ struct Control {
     std::vector<std::string> items;  // ComboBox items
     std::string buddy;               // Label: the name of the edit or box it names
     // Grid shape at start: columns and rows (header row and column included), and header texts.
+    // Table: its columns, their headers and widths; its rows come from the program.
     int columns = 0;
     int rows = 0;
     std::vector<std::string> headers;

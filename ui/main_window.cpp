@@ -193,6 +193,8 @@ ControlList MainWindowControls() {
     list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox6", form, "Кодировка DOS", 288, 528, 129, 17));
     list.push_back(MakeControl(ControlKind::Button, "Button16", form, "Очистить таблицу", 288, 552, 137, 25));
     list.push_back(MakeControl(ControlKind::Button, "Button2", form, "Сохранить", 432, 552, 75, 25));
+    // The whole-register profiles, in the bottom row's free place between "Сохранить" and "О программе".
+    list.push_back(MakeControl(ControlKind::Button, "ProfileButton", form, "Профиль...", 512, 552, 137, 25));
     list.push_back(MakeControl(ControlKind::Button, "Button10", form, "О программе", 688, 552, 83, 25));
     list.push_back(MakeControl(ControlKind::Button, "Button1", form, "Закрыть", 776, 552, 81, 25));
     return list;

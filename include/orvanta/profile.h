@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -194,6 +195,20 @@ struct ProfileResult {
     int recordsGivenUp = 0;  // restore: records given up at the prompt with "Пропустить"
     std::vector<Difference> differences;
 };
+
+// The words of a run's end, UTF-8, one message a line: the pages that went through
+// ("Страницы выполнены (2 из 3): 3 1"), then how the run ended: the done or the stopped text, the
+// file that could not be written, or the page that failed followed by its outcome's messages as
+// the single-page run words them. `pagesAsked` counts the pages the run was given.
+std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std::size_t pagesAsked);
+
+// The closing words of a comparison that went through: "Различий нет", or the number of records
+// that differ.
+std::string DescribeDifferenceCount(std::size_t differences);
+
+// One record that differs as a line of the comparison: its page, its record number, the register's
+// text and the profile's, separated by tabs. Windows-1251 bytes, without a line end.
+std::string DifferenceLine(const Difference& difference);
 
 // Whether a backup may be written to `folder`: refused (the message, UTF-8) when it exists and is
 // not an empty folder, unless `force`.

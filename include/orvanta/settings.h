@@ -95,6 +95,14 @@ bool EqualNoCase1251(std::string_view a, std::string_view b);
 // gets no second separator; any other gets "/".
 std::string SettingsFilePath(std::string_view settingsDir);
 
+// The folder that holds the window's settings file, ending in "/". A current directory that
+// already holds "Orvanta.ini" keeps it, so that a file kept beside the program as before goes on
+// being used. Otherwise the file belongs to the user's configuration folder, since an installed
+// program may be started from a folder the user cannot write: `xdgConfigHome`/orvanta/ when that
+// is an absolute path, else `home`/.config/orvanta/ when that is, else the current directory. The
+// two are the values of XDG_CONFIG_HOME and HOME, empty when a variable is not set.
+std::string SettingsDirectory(std::string_view currentDir, std::string_view xdgConfigHome, std::string_view home);
+
 // A valid operator password is 1 to 8 decimal digits.
 bool IsValidOperatorPassword(std::string_view password);
 
@@ -109,6 +117,9 @@ public:
     // the same way) when the file, the section or the key is missing or the file cannot be read.
     std::string Read(std::string_view section, std::string_view key, std::string_view fallback,
                      std::size_t limit = std::string::npos) const;
+
+    // Both stores below create the file's folder, and any folder above it, when it is missing; a
+    // folder made here is open to its owner alone, as a user's configuration folder should be.
 
     // Sets `key` in `section` to `value` and stores the file at once. An existing entry keeps its
     // place and its key spelling; a new key goes at the end of its section; a missing section is

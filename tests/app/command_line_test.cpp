@@ -141,18 +141,21 @@ TEST(WindowCommandLineModel, ConnectsTheNamedModelAndTracesTheLine) {
     QTemporaryDir work;
     const std::string folder = work.path().toStdString();
     const std::string trace = folder + "/wire.trace";
-    // Run in the temporary folder, where the window keeps its settings file.
+    // Run in the temporary folder, which holds no settings file, with the user's configuration
+    // folder inside it, where the window then keeps the file.
     const auto result = orvanta::testing::RunProgram(
-        "/bin/sh",
-        {"-c", "cd \"$0\" && exec \"$@\"", folder, WindowProgram().string(), "-platform", "offscreen", "--port",
-         simulator.Device(), "--model", "neon", "--trace", trace, "--connect", "--screenshots", folder + "/pictures"});
+        "/bin/sh", {"-c", "cd \"$0\" && XDG_CONFIG_HOME=\"$0/config\" exec \"$@\"", folder, WindowProgram().string(),
+                    "-platform", "offscreen", "--port", simulator.Device(), "--model", "neon", "--trace", trace,
+                    "--connect", "--screenshots", folder + "/pictures"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/connected-model2-page00-TabSheet1.png")) << result.out;
     std::ifstream in(trace);
     std::string first;
     ASSERT_TRUE(std::getline(in, first)) << "no trace written";
     EXPECT_NE(first.find(" > "), std::string::npos) << first;
-    EXPECT_EQ(orvanta::settings::SettingsFile(folder + "/Orvanta.ini").Read("TypeECR", "ECR", ""), "Neon");
+    EXPECT_EQ(orvanta::settings::SettingsFile(folder + "/config/orvanta/Orvanta.ini").Read("TypeECR", "ECR", ""),
+              "Neon");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Orvanta.ini"));
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "orvanta/version.h"
 
@@ -64,6 +69,40 @@ TEST(Windows, AboutNamesVersionAndReleaseDate) {
     ASSERT_EQ(h.interaction->asked.size(), 1u);
     EXPECT_EQ(h.interaction->asked.front().kind, ScriptedInteraction::Asked::Kind::Modal);
     EXPECT_EQ(h.interaction->asked.front().window, QStringLiteral("TForm2"));
+}
+
+// The About window's second line names the settings file in use: the one the window was given,
+// or, started in a folder without one, the file it created in the user's configuration folder.
+TEST(Windows, AboutNamesTheSettingsFileInUse) {
+    const auto line = [](const WindowHarness& h) {
+        return h.window->AboutWindow()->findChild<QLabel*>(QStringLiteral("Label2"));
+    };
+    {
+        WindowHarness h;
+        ASSERT_NE(line(h), nullptr);
+        EXPECT_EQ(line(h)->toolTip(), QString::fromStdString(h.SettingsPath()));
+        EXPECT_TRUE(line(h)->text().startsWith(QStringLiteral("Файл настроек:\n"))) << line(h)->text().toStdString();
+        EXPECT_TRUE(line(h)->text().endsWith(QStringLiteral("Orvanta.ini"))) << line(h)->text().toStdString();
+        EXPECT_LE(line(h)->fontMetrics().horizontalAdvance(line(h)->text().section(QLatin1Char('\n'), 1)),
+                  line(h)->width());
+    }
+    QTemporaryDir config;
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1);
+    HarnessOptions options;
+    options.inWorkingDirectory = true;
+    WindowHarness h(options);
+    if (previous) {
+        setenv("XDG_CONFIG_HOME", previous->c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    const QString expected = config.filePath(QStringLiteral("orvanta/Orvanta.ini"));
+    EXPECT_TRUE(QFile::exists(expected));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(h.SettingsPath()))) << "nothing in the current directory";
+    ASSERT_NE(line(h), nullptr);
+    EXPECT_EQ(line(h)->toolTip(), expected);
 }
 
 TEST(Windows, StopSetsTheFlagAndStopsTheLink) {

@@ -78,6 +78,52 @@ TEST(ProfilePages, GoodsComeLastAfterTheTablesTheyReferTo) {
     EXPECT_EQ(ProfileFileName(12), "page12.hft");
 }
 
+// Every end of a run in the words both clients show, line for line.
+TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
+    const auto ended = [](RunEnd end, std::vector<int> completed) {
+        ProfileResult result;
+        result.end = end;
+        result.completed = std::move(completed);
+        return result;
+    };
+    ProfileResult fileFailed = ended(RunEnd::FileFailed, {});
+    fileFailed.fileFailure = files::CreateFailure();
+    fileFailed.failedPath = "/backup/page03.otd";
+    ProfileResult pageFailed = ended(RunEnd::PageFailed, {3, 1});
+    pageFailed.failedPage = 0;
+    pageFailed.pageOutcome = Outcome{};
+    pageFailed.pageOutcome->status = Status::BadAnswer;
+    // A backup page read through with two records given up at the prompt.
+    ProfileResult givenUp = ended(RunEnd::PageFailed, {1});
+    givenUp.failedPage = 3;
+    givenUp.pageOutcome = Outcome{};
+    givenUp.pageOutcome->status = Status::TableDone;
+    givenUp.pageOutcome->recordsGivenUp = 2;
+    const struct {
+        const char* what;
+        ProfileResult result;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"done", ended(RunEnd::Done, {3, 1, 0}), {"Страницы выполнены (3 из 3): 3 1 0", "Операция завершена успешно"}},
+        {"stopped", ended(RunEnd::Stopped, {3}), {"Страницы выполнены (1 из 3): 3", "Операция прервана"}},
+        {"file failed", fileFailed, {"Страницы выполнены (0 из 3):", "Ошибка открытия файла (/backup/page03.otd)"}},
+        {"page failed",
+         pageFailed,
+         {"Страницы выполнены (2 из 3): 3 1",
+          "Страница 0:", "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!", "Операция прервана"}},
+        {"records given up",
+         givenUp,
+         {"Страницы выполнены (1 из 3): 1", "Страница 3:",
+          "Записей пропущено: 2. Профиль не сохранён: в нём не должно быть пустых записей вместо пропущенных"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DescribeProfileResult(c.result, 3), c.lines) << c.what;
+
+    EXPECT_EQ(DescribeDifferenceCount(0), "Различий нет");
+    EXPECT_EQ(DescribeDifferenceCount(12), "Записей с различиями: 12");
+    // The texts stay the register's bytes: "Хлеб" in Windows-1251.
+    EXPECT_EQ(DifferenceLine({0, 3, "3;\xD5\xEB\xE5\xE1;", ""}), "0\t3\t3;\xD5\xEB\xE5\xE1;\t");
+}
+
 // Counts progress and presses "Стоп" after a number of records.
 class StopAfter final : public ProfileView {
 public:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "orvanta/link.h"
@@ -30,5 +31,14 @@ private:
     std::unique_ptr<link::SerialPort> inner_;
     long& bytes_;
 };
+
+// Opens the system's port and counts what crosses it into `bytes`.
+inline link::PortOpener CountingOpener(long& bytes) {
+    return [&bytes](const std::string& name, int speed) {
+        link::OpenedPort opened = link::OpenSystemPort(name, speed);
+        if (opened.port) opened.port = std::make_unique<CountingPort>(std::move(opened.port), bytes);
+        return opened;
+    };
+}
 
 }  // namespace orvanta::testing

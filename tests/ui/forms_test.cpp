@@ -12,6 +12,7 @@
 #include "ui/logo_page.h"
 #include "ui/main_window.h"
 #include "ui/parameter_pages.h"
+#include "ui/profile_window.h"
 #include "ui/reports_page.h"
 #include "ui/sales_window.h"
 #include "ui/transfer_prompt.h"
@@ -25,7 +26,7 @@ struct Window {
     bool pagesKnown;  // the window's pages TabSheet1..TabSheet24 hold some of these controls
 };
 
-// The three windows as the program builds them. The main window's own list names the pages; the
+// The windows as the program builds them. The main window's own list names the pages; the
 // parameter, logo and reports pages are filled from their lists.
 std::vector<Window> Windows() {
     ControlList main = MainWindowControls();
@@ -36,6 +37,7 @@ std::vector<Window> Windows() {
         {"TForm1", main, true},
         {"TForm3", TransferPromptControls(), false},
         {"TForm4", SalesWindowControls(), false},
+        {"ProfileDialog", ProfileWindowControls(), false},
     };
 }
 
@@ -149,7 +151,8 @@ TEST(WindowDescriptions, EveryLabelNamesAFieldBesideIt) {
             ASSERT_NE(found, byName.end()) << window.name << ": " << c.name << " names " << c.buddy;
             const Control& field = *found->second;
             EXPECT_TRUE(field.kind == ControlKind::Edit || field.kind == ControlKind::ComboBox ||
-                        field.kind == ControlKind::DirectoryEdit || field.kind == ControlKind::CheckBox)
+                        field.kind == ControlKind::DirectoryEdit || field.kind == ControlKind::CheckBox ||
+                        field.kind == ControlKind::CheckList || field.kind == ControlKind::Table)
                 << c.name << " names " << c.buddy << ", which takes no input";
             EXPECT_EQ(field.owner, c.owner) << c.name << " and " << c.buddy << " are on different pages";
             EXPECT_TRUE(named.insert(c.buddy).second) << c.buddy << " named by two labels";

@@ -1,0 +1,273 @@
+#include "app/profile_controller.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/file_commands.h"
+#include "app/form_builder.h"
+#include "app/main_window.h"
+#include "app/text_codec.h"
+#include "app/transfer_controller.h"
+#include "orvanta/tables.h"
+#include "ui/profile_window.h"
+
+namespace orvanta::app {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Профиль");
+
+constexpr const char* kRunButtons[] = {"ProfileBackupButton", "ProfileRestoreButton", "ProfileDiffButton"};
+
+QString PageItemText(int page) {
+    return QStringLiteral("%1  %2").arg(page).arg(FromUtf8(tables::InfoOf(*tables::PageAt(page)).caption));
+}
+
+QString Lines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) texts << FromUtf8(line);
+    return texts.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ProfileController::ProfileController(MainWindow& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("ProfileController"));
+    if (auto* button = window_.Find<QPushButton>("ProfileButton")) {
+        connect(button, &QPushButton::clicked, this, &ProfileController::ShowWindow);
+    }
+}
+
+ProfileController::~ProfileController() = default;
+
+QWidget* ProfileController::Find(const std::string& name) const {
+    return builder_ == nullptr ? nullptr : builder_->Find(name);
+}
+
+void ProfileController::ShowWindow() {
+    if (dialog_ == nullptr) Build();
+    if (dialog_->isVisible()) {
+        // Already open, perhaps behind the main window: brought to the front.
+        dialog_->raise();
+        dialog_->activateWindow();
+    } else {
+        dialog_->show();
+    }
+}
+
+void ProfileController::Build() {
+    builder_ = std::make_unique<FormBuilder>(nullptr, &window_.interaction());
+    builder_->Build(ui::ProfileWindowControls());
+    dialog_ = qobject_cast<QDialog*>(builder_->Root());
+    // Owned by the main window, so it stands over it and goes with it; not modal, so the main
+    // window's "Стоп" stays within reach during a run.
+    dialog_->setParent(&window_, dialog_->windowFlags());
+    dialog_->setModal(false);
+
+    const std::pair<const char*, void (ProfileController::*)()> handlers[] = {
+        {"ProfileBrowseButton", &ProfileController::ChooseFolder},
+        {"ProfileBackupButton", &ProfileController::Backup},
+        {"ProfileRestoreButton", &ProfileController::Restore},
+        {"ProfileDiffButton", &ProfileController::Compare},
+        {"ProfileSaveDiffButton", &ProfileController::SaveComparison},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (auto* button = qobject_cast<QPushButton*>(Find(name))) {
+            connect(button, &QPushButton::clicked, this, handler);
+        }
+    }
+    if (auto* models = window_.Find<QComboBox>("ComboBox4")) {
+        connect(models, &QComboBox::currentIndexChanged, this, &ProfileController::ListPages);
+    }
+    connect(&window_, &MainWindow::connectionChanged, this, &ProfileController::UpdateButtons);
+    if (QWidget* connection = window_.Find("Button5")) connection->installEventFilter(this);
+
+    ListPages();
+    UpdateButtons();
+}
+
+bool ProfileController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) UpdateButtons();
+    return QObject::eventFilter(watched, event);
+}
+
+void ProfileController::ListPages() {
+    auto* list = qobject_cast<QListWidget*>(Find("ProfilePagesList"));
+    if (list == nullptr) return;
+    list->clear();
+    const std::optional<tables::DeviceModel> model = window_.SelectedModel();
+    if (!model) return;
+    for (const int page : profile::ProfilePages(*model)) {
+        auto* item = new QListWidgetItem(PageItemText(page), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setData(Qt::UserRole, page);
+    }
+}
+
+void ProfileController::UpdateButtons() {
+    if (dialog_ == nullptr) return;
+    const QWidget* connection = window_.Find("Button5");
+    const bool free = window_.state.Connected == 1 && connection != nullptr && connection->isEnabledTo(&window_);
+    for (const char* name : kRunButtons) {
+        if (QWidget* button = Find(name)) button->setEnabled(free);
+    }
+}
+
+// ---- The runs --------------------------------------------------------------------------------
+
+std::optional<ProfileController::Target> ProfileController::TakeTarget() {
+    Target target;
+    if (const auto* list = qobject_cast<QListWidget*>(Find("ProfilePagesList"))) {
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            if (item->checkState() == Qt::Checked) target.pages.push_back(item->data(Qt::UserRole).toInt());
+        }
+    }
+    if (const auto* folder = qobject_cast<QLineEdit*>(Find("ProfileFolderEdit")))
+        target.shown = folder->text().trimmed();
+    if (target.shown.isEmpty()) {
+        Say(QStringLiteral("Укажите папку профиля."), true);
+        return std::nullopt;
+    }
+    if (target.pages.empty()) {
+        Say(QStringLiteral("Отметьте хотя бы одну страницу."), true);
+        return std::nullopt;
+    }
+    target.folder = LocalPath(target.shown);
+    return target;
+}
+
+std::optional<profile::LoadedProfile> ProfileController::Load(const Target& target) {
+    const profile::RunRequest run = window_.Transfers().ProfileRequest();
+    profile::LoadRequest request;
+    request.model = run.model;
+    request.dosEncoding = run.dosEncoding;
+    request.pages = target.pages;
+    profile::LoadedProfile loaded = profile::LoadProfile(target.folder, request);
+    if (!loaded.Ok()) {
+        Say(Lines(profile::DescribeRefusal(*loaded.refusal)), true);
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+void ProfileController::Backup() {
+    if (window_.Transfers().Running()) return;
+    const std::optional<Target> target = TakeTarget();
+    if (!target) return;
+    // Replacing a folder removes everything in it, so it is done only when the engineer says so.
+    const bool occupied = profile::CheckBackupTarget(target->folder, false).has_value();
+    if (occupied && !Ask(QStringLiteral("Папка \"%1\" не пуста: всё, что в ней есть, будет удалено.\n"
+                                        "Заменить её профилем?")
+                             .arg(target->shown),
+                         false)) {
+        return;
+    }
+    window_.Transfers().RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& request) {
+            return run.Backup(request, target->pages, target->folder, occupied);
+        },
+        [&](const profile::ProfileResult& result) { ShowResult(result, target->pages.size(), false); });
+}
+
+void ProfileController::Restore() {
+    if (window_.Transfers().Running()) return;
+    const std::optional<Target> target = TakeTarget();
+    if (!target) return;
+    const std::optional<profile::LoadedProfile> loaded = Load(*target);
+    if (!loaded) return;
+    if (!Ask(
+            QStringLiteral("Таблицы ЭККА будут перезаписаны профилем из папки \"%1\". Продолжить ?").arg(target->shown),
+            true)) {
+        return;
+    }
+    window_.Transfers().RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Restore(request, *loaded); },
+        [&](const profile::ProfileResult& result) { ShowResult(result, loaded->pages.size(), false); });
+}
+
+void ProfileController::Compare() {
+    if (window_.Transfers().Running()) return;
+    differences_.clear();
+    ShowDifferences();
+    const std::optional<Target> target = TakeTarget();
+    if (!target) return;
+    const std::optional<profile::LoadedProfile> loaded = Load(*target);
+    if (!loaded) return;
+    window_.Transfers().RunProfile(
+        [&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Diff(request, *loaded); },
+        [&](const profile::ProfileResult& result) {
+            // What a comparison ended early found is shown as well: those records do differ.
+            differences_ = result.differences;
+            ShowDifferences();
+            ShowResult(result, loaded->pages.size(), true);
+        });
+}
+
+void ProfileController::ShowResult(const profile::ProfileResult& result, std::size_t pagesAsked, bool comparison) {
+    std::vector<std::string> lines = profile::DescribeProfileResult(result, pagesAsked);
+    const bool done = result.end == profile::RunEnd::Done;
+    if (comparison && done) lines.push_back(profile::DescribeDifferenceCount(result.differences.size()));
+    Say(Lines(lines), !done);
+}
+
+// ---- The comparison --------------------------------------------------------------------------
+
+void ProfileController::ShowDifferences() {
+    auto* table = qobject_cast<QTableWidget*>(Find("ProfileDiffTable"));
+    if (table != nullptr) {
+        table->setRowCount(static_cast<int>(differences_.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const profile::Difference& difference = differences_[static_cast<std::size_t>(row)];
+            const QString cells[] = {QString::number(difference.page), QString::number(difference.record),
+                                     FromWin1251(difference.registerText), FromWin1251(difference.profileText)};
+            for (int column = 0; column < 4; ++column) table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
+    }
+    if (QWidget* save = Find("ProfileSaveDiffButton")) save->setEnabled(!differences_.empty());
+}
+
+void ProfileController::SaveComparison() {
+    if (differences_.empty()) return;
+    FileRequest request;
+    request.title = QStringLiteral("Сохранить сравнение");
+    request.filter = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)");
+    request.directory = CurrentDirectory();
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = window_.interaction().ChooseSaveFile(request);
+    if (path.isEmpty()) return;
+    std::string bytes;
+    for (const profile::Difference& difference : differences_) bytes += profile::DifferenceLine(difference) + "\r\n";
+    if (const auto failure = files::ReplaceFile(LocalPath(path), bytes)) {
+        ShowFileFailure(window_.interaction(), *failure);
+    }
+}
+
+// ---- Small services --------------------------------------------------------------------------
+
+void ProfileController::ChooseFolder() {
+    auto* folder = qobject_cast<QLineEdit*>(Find("ProfileFolderEdit"));
+    if (folder == nullptr) return;
+    const QString start = folder->text().trimmed().isEmpty() ? CurrentDirectory() : folder->text().trimmed();
+    const QString chosen = window_.interaction().ChooseDirectory(QStringLiteral("Папка профиля"), start);
+    if (!chosen.isEmpty()) folder->setText(QDir::toNativeSeparators(chosen));
+}
+
+bool ProfileController::Ask(const QString& question, bool warning) {
+    const MessageRequest request{kCaption, question, warning ? MessageIcon::Warning : MessageIcon::Question,
+                                 MessageButtons::YesNo};
+    return window_.interaction().Message(request) == MessageAnswer::Yes;
+}
+
+void ProfileController::Say(const QString& text, bool warning) {
+    window_.interaction().Message({kCaption, text, warning ? MessageIcon::Warning : MessageIcon::Information});
+}
+
+}  // namespace orvanta::app

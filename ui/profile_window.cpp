@@ -1,0 +1,63 @@
+#include "ui/profile_window.h"
+
+#include <utility>
+
+namespace orvanta::ui {
+
+namespace {
+
+constexpr const char* kForm = "ProfileDialog";
+
+Control LabelFor(std::string name, std::string caption, int left, int top, std::string buddy) {
+    Control c = MakeControl(ControlKind::Label, std::move(name), kForm, std::move(caption), left, top);
+    c.buddy = std::move(buddy);
+    return c;
+}
+
+}  // namespace
+
+ControlList ProfileWindowControls() {
+    ControlList list;
+    list.push_back(MakeControl(ControlKind::Form, kForm, "", "Профиль", 0, 0, 680, 440));
+
+    // The folder row across the top.
+    list.push_back(LabelFor("ProfileFolderLabel", "Папка профиля:", 8, 12, "ProfileFolderEdit"));
+    list.push_back(MakeControl(ControlKind::Edit, "ProfileFolderEdit", kForm, "", 112, 8, 520, 21));
+    Control browse = MakeControl(ControlKind::Button, "ProfileBrowseButton", kForm, "...", 640, 6, 32, 25);
+    browse.hint = "Выбрать папку";
+    list.push_back(std::move(browse));
+
+    // The pages on the left, in the order a run takes them.
+    list.push_back(LabelFor("ProfilePagesLabel", "Страницы:", 8, 40, "ProfilePagesList"));
+    list.push_back(MakeControl(ControlKind::CheckList, "ProfilePagesList", kForm, "", 8, 58, 208, 374));
+
+    // The runs, which wait for a connected register, and the comparison's records below them.
+    Control backup =
+        MakeControl(ControlKind::Button, "ProfileBackupButton", kForm, "Сохранить из ЭККА", 224, 56, 137, 25);
+    backup.hint = "Прочитать отмеченные страницы из ЭККА в папку профиля";
+    backup.enabled = false;
+    list.push_back(std::move(backup));
+    Control restore =
+        MakeControl(ControlKind::Button, "ProfileRestoreButton", kForm, "Записать в ЭККА", 369, 56, 137, 25);
+    restore.hint = "Записать отмеченные страницы профиля в ЭККА";
+    restore.enabled = false;
+    list.push_back(std::move(restore));
+    Control diff = MakeControl(ControlKind::Button, "ProfileDiffButton", kForm, "Сравнить", 514, 56, 75, 25);
+    diff.hint = "Сравнить таблицы ЭККА с профилем";
+    diff.enabled = false;
+    list.push_back(std::move(diff));
+
+    list.push_back(LabelFor("ProfileDiffLabel", "Различия:", 224, 92, "ProfileDiffTable"));
+    Control table = MakeControl(ControlKind::Table, "ProfileDiffTable", kForm, "", 224, 110, 448, 290);
+    table.columns = 4;
+    table.headers = {"Страница", "Запись", "ЭККА", "Профиль"};
+    table.columnWidths = {64, 56, 160, 160};
+    list.push_back(std::move(table));
+    Control save =
+        MakeControl(ControlKind::Button, "ProfileSaveDiffButton", kForm, "Сохранить сравнение...", 519, 407, 153, 25);
+    save.enabled = false;
+    list.push_back(std::move(save));
+    return list;
+}
+
+}  // namespace orvanta::ui
