@@ -15,11 +15,12 @@ void ShowFileFailure(Interaction& interaction, const files::FileFailure& failure
     ShowMessage(interaction, Describe(failure));
 }
 
-// The name as UTF-8, which the core takes on every system (Qt's local 8-bit encoding is UTF-8 on
-// Linux, but the ANSI code page on Windows).
-std::filesystem::path LocalPath(const QString& name) {
-    const QByteArray encoded = name.toUtf8();
-    return files::PathFromUtf8(std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+std::filesystem::path LocalPath(const QString& name) { return files::PathFromUtf8(CoreFileName(name)); }
+
+std::string CoreFileName(const QString& name) { return name.toUtf8().toStdString(); }
+
+QString FromCoreFileName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString CurrentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()); }

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/interaction.h"
 #include "orvanta/files.h"
@@ -21,6 +23,11 @@ void ShowFileFailure(Interaction& interaction, const files::FileFailure& failure
 
 // The path of a file or folder name the user chose or typed, in the file system's own encoding.
 std::filesystem::path LocalPath(const QString& name);
+
+// A file name as the core takes and gives it: UTF-8 on every system. (Qt's local 8-bit encoding
+// is UTF-8 on Linux, but the ANSI code page on Windows.)
+std::string CoreFileName(const QString& name);
+QString FromCoreFileName(std::string_view name);
 
 // The process's current directory, where the main window's file dialogs start.
 QString CurrentDirectory();

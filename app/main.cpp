@@ -2,12 +2,12 @@
 // engineer sets up a cash register.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QScreen>
 
 #include <cstdio>
 #include <optional>
 
+#include "app/file_commands.h"
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/screenshots.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     orvanta::app::MainWindowServices services;
     services.offeredPort = parser.value(port).toLocal8Bit().toStdString();
     services.offeredModel = chosenModel;
-    if (parser.isSet(trace)) services.traceFile = QFile::encodeName(parser.value(trace)).toStdString();
+    if (parser.isSet(trace)) services.traceFile = orvanta::app::CoreFileName(parser.value(trace));
     const bool pictures = parser.isSet(screenshots);
     if (pictures) {
         // Nobody is there to answer a dialog: messages go to the standard error output.

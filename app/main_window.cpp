@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "app/byte_grid_view.h"
 #include "app/control_wiring.h"
 #include "app/directory_edit.h"
+#include "app/file_commands.h"
 #include "app/files_controller.h"
 #include "app/logo_controller.h"
 #include "app/model_layout.h"
@@ -333,21 +335,27 @@ void MainWindow::ApplyStartGrids() {
 }
 
 void MainWindow::LoadSettings() {
-    std::string currentDir = std::filesystem::current_path().string();
+    std::string currentDir = files::PathToUtf8(std::filesystem::current_path());
+#ifdef Q_OS_WIN
+    // Windows keeps a user's program settings under %APPDATA%, read as UTF-16 and passed on as UTF-8.
+    const std::string configHome = CoreFileName(qEnvironmentVariable("APPDATA"));
+    const std::string home;
+#else
     const auto environment = [](const char* name) {
         const char* value = std::getenv(name);
-        return std::string_view(value == nullptr ? "" : value);
+        return std::string(value == nullptr ? "" : value);
     };
+    const std::string configHome = environment("XDG_CONFIG_HOME");
+    const std::string home = environment("HOME");
+#endif
     const std::string base =
-        settingsDirOverride_.empty()
-            ? settings::SettingsDirectory(currentDir, environment("XDG_CONFIG_HOME"), environment("HOME"))
-            : settingsDirOverride_;
-    state.SettingsDir = base.empty() || base.back() == '/' ? base : base + "/";
+        settingsDirOverride_.empty() ? settings::SettingsDirectory(currentDir, configHome, home) : settingsDirOverride_;
+    state.SettingsDir = base.empty() || base.back() == '/' || base.back() == '\\' ? base : base + "/";
     settings_ = std::make_unique<settings::SettingsFile>(settings::SettingsFilePath(state.SettingsDir));
-    ShowSettingsFileInAbout(QFile::decodeName(settings_->path().c_str()));
+    ShowSettingsFileInAbout(QDir::toNativeSeparators(FromCoreFileName(settings_->path())));
     // The file holds Windows-1251 text and the report folder is shown from it as such, while the
     // system names the current folder in its own encoding; a name the code page lacks stays as it is.
-    const std::string currentDirText = ToWin1251(QFile::decodeName(currentDir.c_str())).value_or(currentDir);
+    const std::string currentDirText = ToWin1251(FromCoreFileName(currentDir)).value_or(currentDir);
     const settings::LoadedSettings loaded = settings_->Load(currentDirText);
     state.connection = loaded.connection;
 
@@ -403,14 +411,14 @@ void MainWindow::LoadSettings() {
 
 void MainWindow::StartTrace() {
     const std::string path =
-        traceFileOverride_ ? *traceFileOverride_ : QFile::encodeName(FromWin1251(settings_->TraceFile())).toStdString();
+        traceFileOverride_ ? *traceFileOverride_ : CoreFileName(FromWin1251(settings_->TraceFile()));
     if (path.empty()) return;
     trace_ = link::OpenWireTrace(path);
     if (trace_) return;
     interaction_->Message(
         {QStringLiteral("Предупреждение"),
          QStringLiteral("Не удалось создать файл трассировки «%1».\nОбмен с ЭККА идёт без трассировки.")
-             .arg(QFile::decodeName(path.c_str())),
+             .arg(FromCoreFileName(path)),
          MessageIcon::Warning});
 }
 
