@@ -102,4 +102,60 @@ TEST_F(SettingsFileTest, WriteThroughASymbolicLinkKeepsTheLink) {
 }
 
 }  // namespace
+// Where the window keeps the file: beside it in the current directory when one is there already,
+// else in the user's configuration folder. "@" stands for the test's own scratch folder.
+TEST_F(SettingsFileTest, SettingsDirectoryPrefersAnExistingFileThenTheConfigurationFolder) {
+    const struct {
+        bool fileInCurrentDir;
+        const char* xdgConfigHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {true, "/x/config", "/home/e", "@/"},
+        {false, "/x/config", "/home/e", "/x/config/orvanta/"},
+        {false, "/x/config/", "/home/e", "/x/config/orvanta/"},
+        {false, "", "/home/e", "/home/e/.config/orvanta/"},
+        {false, "relative/config", "/home/e/", "/home/e/.config/orvanta/"},
+        {false, "", "", "@/"},
+        {false, "", "e", "@/"},
+    };
+    const auto expand = [this](std::string text) {
+        if (!text.empty() && text[0] == '@') text.replace(0, 1, dir_.string());
+        return text;
+    };
+    for (const auto& c : cases) {
+        fs::remove(path_);
+        if (c.fileInCurrentDir) Put("");
+        EXPECT_EQ(SettingsDirectory(dir_.string(), c.xdgConfigHome, c.home), expand(c.expected))
+            << c.fileInCurrentDir << " '" << c.xdgConfigHome << "' '" << c.home << "'";
+    }
+    // Only the settings file counts, not a folder of its name.
+    fs::remove(path_);
+    fs::create_directory(path_);
+    EXPECT_EQ(SettingsDirectory(dir_.string(), "/x/config", ""), "/x/config/orvanta/");
+}
+
+// The first store into a configuration folder that does not exist yet makes it, private to the
+// user; folders that exist keep their permissions.
+TEST_F(SettingsFileTest, StoresCreateTheMissingFoldersForTheOwnerAlone) {
+    const fs::path config = dir_ / "config";
+    const std::string path = SettingsFilePath(SettingsDirectory(dir_.string(), config.string(), ""));
+    ::chmod(dir_.c_str(), 0755);
+    SettingsFile created(path);
+    ASSERT_TRUE(created.EnsureCreated("/home"));
+    EXPECT_EQ(created.Read("Communication", "Speed", ""), "4800");
+    for (const fs::path& folder : {config, config / "orvanta"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(dir_.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0755u);
+
+    fs::remove_all(config);
+    ASSERT_TRUE(SettingsFile(path).WriteSpeed("9600"));
+    EXPECT_EQ(SettingsFile(path).Read("Communication", "Speed", ""), "9600");
+}
+
 }  // namespace orvanta::settings
