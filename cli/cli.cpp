@@ -28,11 +28,18 @@ namespace orvanta::cli {
 
 namespace {
 
+// How a port is named on this system.
+#ifdef _WIN32
+#define ORVANTA_PORT_HELP "  --port NAME           serial port (COM3, or \\\\.\\COM12)\n"
+#else
+#define ORVANTA_PORT_HELP "  --port NAME|PATH      serial port (ttyUSB0, or a path such as a simulator's device)\n"
+#endif
+
 constexpr const char* kUsage =
     "Usage: orvanta-cli [connection options] COMMAND [arguments]\n"
     "\n"
     "Connection options:\n"
-    "  --port NAME|PATH      serial port (ttyUSB0, or a path such as a simulator's device)\n"
+    ORVANTA_PORT_HELP
     "  --speed N             4800 (default), 9600, 14400, 19200, 28800, 38400, 56000, 57700, 115200\n"
     "  --number N            register number 1..99 (default 1)\n"
     "  --model NAME|0..4     Datecs MP-550T (default), Datecs MP-50 Junior, Neon, Datecs MP-50.43, Neon-W\n"
@@ -81,6 +88,7 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 done, 1 wrong usage, 2 link or register failed, 3 file error,\n"
     "4 bad data refused before sending, 5 records given up or run stopped.\n";
+#undef ORVANTA_PORT_HELP
 
 struct Options {
     std::string port;
@@ -851,7 +859,7 @@ int Session::Backup() {
     int status = kExitDone;
     const auto result = RunProfile(
         [&](profile::ProfileRun& run, const profile::RunRequest& on) {
-            return run.Backup(on, pages, folder, CommandOption("--force").has_value());
+            return run.Backup(on, pages, files::PathFromUtf8(folder), CommandOption("--force").has_value());
         },
         status);
     return result ? FinishProfile(err_, *result, pages.size()) : status;

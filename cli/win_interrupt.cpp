@@ -14,13 +14,22 @@ namespace orvanta::cli {
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+// Less than the time the system gives a closing console's programs.
+constexpr DWORD kCloseGraceMs = 4000;
 
 BOOL WINAPI NoteInterrupt(DWORD event) {
     switch (event) {
         case CTRL_C_EVENT:
         case CTRL_BREAK_EVENT:
-        case CTRL_CLOSE_EVENT:
             if (g_interrupted.exchange(true)) return FALSE;
+            return TRUE;
+        case CTRL_CLOSE_EVENT:
+            // The system ends the program as soon as this handler returns (and in any case after
+            // about five seconds), so the handler waits here while the run stops at its next
+            // record and cleans up (a backup removes its unfinished folder), and the program
+            // ends on its own when it has.
+            g_interrupted = true;
+            Sleep(kCloseGraceMs);
             return TRUE;
         default: return FALSE;
     }

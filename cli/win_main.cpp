@@ -15,23 +15,34 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "text/win_utf16.h"
 
 namespace {
 
-std::string Utf8(const wchar_t* text) {
-    const int length = static_cast<int>(wcslen(text));
-    if (length == 0) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
-    return result;
-}
+// The console's code pages belong to the console window, which outlives the program: they are put
+// back as they were when the program ends, so that the shell it was started from is unchanged.
+class Utf8Console {
+public:
+    Utf8Console() : output_(GetConsoleOutputCP()), input_(GetConsoleCP()) {
+        SetConsoleOutputCP(CP_UTF8);
+        SetConsoleCP(CP_UTF8);
+    }
+    ~Utf8Console() {
+        if (output_ != 0) SetConsoleOutputCP(output_);
+        if (input_ != 0) SetConsoleCP(input_);
+    }
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+private:
+    UINT output_;
+    UINT input_;
+};
 
 }  // namespace
 
 int main() {
-    SetConsoleOutputCP(CP_UTF8);
-    SetConsoleCP(CP_UTF8);
+    const Utf8Console console;
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
@@ -39,7 +50,10 @@ int main() {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
-    for (int i = 1; wide != nullptr && i < count; ++i) args.push_back(Utf8(wide[i]));
+    for (int i = 1; wide != nullptr && i < count; ++i) args.push_back(orvanta::text::Utf8FromWide(wide[i]));
     if (wide != nullptr) LocalFree(wide);
-    return orvanta::cli::RunCli(args, std::cout, std::cerr);
+    const int status = orvanta::cli::RunCli(args, std::cout, std::cerr);
+    std::cout.flush();
+    std::cerr.flush();
+    return status;
 }

@@ -121,6 +121,38 @@ expect 0 ""
 "$cli_linux" --port "$device" --model Neon reports --dir "$work/linux-reports" --only art,opl 2>/dev/null
 diff -r "$work/отчёты" "$work/linux-reports" >/dev/null || fail "the reports written on Windows differ from Linux's"
 
+# A profile of two pages backed up into a folder with a Cyrillic name: the same page files as the
+# Linux program's backup; the register compared with it; restored into a fresh register, which
+# then compares equal too.
+win --model Neon backup "профиль" --pages 2,5
+expect 0 "Страницы выполнены (2 из 2): 2 5"
+"$cli_linux" --port "$device" --model Neon backup "$work/linux-profile" --pages 2,5 2>/dev/null
+for file in "$work/linux-profile"/page*; do
+  cmp -s "$file" "$work/профиль/$(basename "$file")" || fail "the profile's $(basename "$file") differs from Linux's"
+done
+win --model Neon diff "профиль" --pages 2,5
+expect 0 "Различий нет"
+map_simulator --model Neon --number 1
+win --model Neon restore "профиль" --pages 2,5
+expect 0 "Страницы выполнены (2 из 2)"
+win --model Neon diff "профиль" --pages 2,5
+expect 0 "Различий нет"
+
+# Ctrl-C in the middle of a backup: the run stops between two records, names the pages it
+# completed, and leaves no folder behind, as on Linux.
+map_simulator --model Neon --number 1 --speed 9600
+(cd "$work" && exec wine "$cli_exe" --port COM5 --model Neon --speed 9600 backup stopped >"$work/out" 2>"$work/err") &
+runner=$!
+for _ in $(seq 200); do
+  if grep -q 'Страница 2' "$work/err" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+pkill -INT -f 'orvanta-cli.exe --port COM5 --model Neon --speed 9600 backup stopped' || true
+status=0
+wait "$runner" || status=$?
+expect 5 "Операция прервана"
+if ls -A "$work" | grep -q stopped; then fail "a stopped backup left a folder behind"; fi
+
 # A speed the link does not take, a silent register, and a register that goes away under a run.
 win --speed 57600 probe
 expect 2 "Скорость 57600 не поддерживается."
@@ -129,8 +161,7 @@ win --model Neon probe
 expect 2 "Касса не обнаружена (порт COM5, скорость 4800, номер 1)"
 map_simulator --model Neon --number 1 --close-after 20
 win --model Neon read 0 --out "goods.art"
-if [ "$status" -eq 0 ]; then fail "a run whose register went away ended as done"; fi
-expect "$status" "Порт COM5 отключился"
+expect 5 "Порт COM5 отключился"
 
 stop_simulator
 if [ "$failures" -gt 0 ]; then
