@@ -38,8 +38,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: orvanta-cli [connection options] COMMAND [arguments]\n"
     "\n"
-    "Connection options:\n"
-    ORVANTA_PORT_HELP
+    "Connection options:\n" ORVANTA_PORT_HELP
     "  --speed N             4800 (default), 9600, 14400, 19200, 28800, 38400, 56000, 57700, 115200\n"
     "  --number N            register number 1..99 (default 1)\n"
     "  --model NAME|0..4     Datecs MP-550T (default), Datecs MP-50 Junior, Neon, Datecs MP-50.43, Neon-W\n"
