@@ -49,4 +49,13 @@ std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int 
     });
 }
 
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        auto resolved = std::filesystem::weakly_canonical(path, error);
+        if (!error) return resolved;
+    }
+    return path;
+}
+
 }  // namespace orvanta::files

@@ -15,6 +15,10 @@ namespace orvanta::files {
 std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool reserve,
                                       const std::function<bool(std::string&)>& enough, bool* missing = nullptr);
 
+// The file a replacement of `path` puts its bytes in: the file a symbolic link points to (the link
+// stays a link), else the path itself.
+std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
+
 // Whether this user may create files in the directory.
 bool DirectoryWritable(const std::filesystem::path& directory);
 

@@ -97,12 +97,7 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
 bool DirectoryWritable(const std::filesystem::path& directory) { return ::access(directory.c_str(), W_OK) == 0; }
 
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, error)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) target = resolved;
-    }
+    const std::filesystem::path target = ReplacementTarget(path);
     if (target.filename().empty()) return CreateFailure();
 
     // An existing file must be one we could have opened for writing, or the save is refused as

@@ -6,6 +6,7 @@
 
 #include "link/charset.h"
 #include "link/frame.h"
+#include "link/port_request.h"
 
 namespace orvanta::link {
 
@@ -44,6 +45,18 @@ std::vector<int> AcceptedSpeeds() { return {kAcceptedSpeeds.begin(), kAcceptedSp
 
 bool IsAcceptedSpeed(int speed) {
     return std::find(kAcceptedSpeeds.begin(), kAcceptedSpeeds.end(), speed) != kAcceptedSpeeds.end();
+}
+
+OpenedPort RefuseBeforeOpen(const std::string& name, int speed) {
+    OpenedPort refused;
+    if (!IsAcceptedSpeed(speed)) {
+        refused.failure = OpenFailure::Speed;
+        refused.message = "Speed not supported: " + std::to_string(speed);
+    } else if (PortDevicePath(name).empty()) {
+        refused.failure = OpenFailure::Open;
+        refused.message = "Not a serial port name: " + name;
+    }
+    return refused;
 }
 
 RegisterLink::RegisterLink(PortOpener opener, LinkPlatform& platform)

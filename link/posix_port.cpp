@@ -42,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include "link/port_request.h"
 #include "link/posix_port_system.h"
 
 namespace orvanta::link {
@@ -415,18 +416,9 @@ SerialDriverCalls& SystemDriverCalls() {
 OpenedPort OpenPosixPort(const std::string& name, int speed) { return OpenPosixPortWith(name, speed, {}); }
 
 OpenedPort OpenPosixPortWith(const std::string& name, int speed, const PortSystem& system) {
-    OpenedPort result;
-    if (!IsAcceptedSpeed(speed)) {
-        result.failure = OpenFailure::Speed;
-        result.message = "Speed not supported: " + std::to_string(speed);
-        return result;
-    }
+    OpenedPort result = RefuseBeforeOpen(name, speed);
+    if (result.failure != OpenFailure::None) return result;
     const std::string path = PortDevicePath(name);
-    if (path.empty()) {
-        result.failure = OpenFailure::Open;
-        result.message = "Not a serial port name: " + name;
-        return result;
-    }
 
     // Non-blocking so that the open itself does not wait for carrier on a line without CLOCAL yet.
     constexpr int kFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;

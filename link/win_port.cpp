@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "link/port_request.h"
 #include "link/win_port_system.h"
 #include "text/win_utf16.h"
 
@@ -218,18 +219,9 @@ std::string PortDevicePath(const std::string& name) {
 }
 
 OpenedPort OpenWindowsPort(const std::string& name, int speed) {
-    OpenedPort result;
-    if (!IsAcceptedSpeed(speed)) {
-        result.failure = OpenFailure::Speed;
-        result.message = "Speed not supported: " + std::to_string(speed);
-        return result;
-    }
+    OpenedPort result = RefuseBeforeOpen(name, speed);
+    if (result.failure != OpenFailure::None) return result;
     const std::string path = PortDevicePath(name);
-    if (path.empty()) {
-        result.failure = OpenFailure::Open;
-        result.message = "Not a serial port name: " + name;
-        return result;
-    }
 
     // No sharing: the port is this program's until it closes it.
     const HANDLE handle = CreateFileW(text::WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
