@@ -75,8 +75,11 @@ std::string DescribeWindowsPort(const std::string& friendlyName, const std::stri
     const std::string suffix = " (" + port + ")";
     if (name.size() >= suffix.size() && name.ends_with(suffix)) name.resize(name.size() - suffix.size());
     if (name == port) name.clear();
-    if (manufacturer.empty() || name.find(manufacturer) != std::string::npos) return name;
-    return name.empty() ? manufacturer : name + " (" + manufacturer + ")";
+    // Windows names the maker of its own drivers "(Standard port types)", brackets included.
+    std::string maker = manufacturer;
+    if (maker.size() >= 2 && maker.front() == '(' && maker.back() == ')') maker = maker.substr(1, maker.size() - 2);
+    if (maker.empty() || name.find(maker) != std::string::npos) return name;
+    return name.empty() ? maker : name + " (" + maker + ")";
 }
 
 std::vector<std::string> ListSerialPorts() {

@@ -94,7 +94,7 @@ TEST(WindowsPortList, TheDescriptionIsTheFriendlyNameWithoutThePortAndTheMaker) 
     for (const Case& c :
          {Case{"USB Serial Port (COM3)", "FTDI", "USB Serial Port (FTDI)"},
           Case{"Prolific USB-to-Serial Comm Port (COM3)", "Prolific", "Prolific USB-to-Serial Comm Port"},
-          Case{"Communications Port (COM3)", "(Standard port types)", "Communications Port ((Standard port types))"},
+          Case{"Communications Port (COM3)", "(Standard port types)", "Communications Port (Standard port types)"},
           Case{"", "FTDI", "FTDI"}, Case{"COM3", "", ""}, Case{"", "", ""}}) {
         EXPECT_EQ(DescribeWindowsPort(c.friendly, "COM3", c.maker), c.expected) << c.friendly;
     }
