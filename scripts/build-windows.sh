@@ -20,7 +20,8 @@ dist="$root/dist"
 stage="$build/dist/orvanta-cli"
 rm -rf "$stage"
 mkdir -p "$stage" "$dist"
-cp "$build/cli/orvanta-cli.exe" "$stage/"
+# The symbols stay in the build; the packed program is half the size without them.
+x86_64-w64-mingw32-strip -o "$stage/orvanta-cli.exe" "$build/cli/orvanta-cli.exe"
 # Windows readers expect CR LF line ends in a text file.
 sed 's/$/\r/' "$root/packaging/windows/README.txt" > "$stage/README.txt"
 rm -f "$dist/orvanta-cli-windows-x64.zip"
