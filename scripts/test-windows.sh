@@ -14,6 +14,20 @@ linux=${BUILD_DIR:-$root/build}
 export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 
+work=$(mktemp -d)
+source "$root/scripts/simulator.sh"
+cleanup() {
+  stop_simulator
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One Wine server for the whole run. Without it each program starts a server that shuts down a few
+# seconds after the program ends, and a program started at that moment loses its connection
+# ("wine client error: recvmsg: Connection reset by peer").
+mkdir -p "$WINEPREFIX"
+wineserver -p >/dev/null 2>&1
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "== Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
@@ -29,9 +43,6 @@ for test in "$windows"/tests/test_*.exe; do
   echo "$(basename "$test"): $(grep -E '^\[  PASSED  \]' "$windows/$(basename "$test" .exe).log")"
 done
 
-work=$(mktemp -d)
-source "$root/scripts/simulator.sh"
-trap 'stop_simulator; rm -rf "$work"' EXIT
 cli_exe=$windows/cli/orvanta-cli.exe
 cli_linux=$linux/cli/orvanta-cli
 failures=0
