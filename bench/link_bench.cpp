@@ -11,6 +11,7 @@
 
 #include "orvanta/link.h"
 #include "sim/register.h"
+#include "support/counted_sim_link.h"
 #include "support/counting_port.h"
 #include "support/processes.h"
 
@@ -102,25 +103,23 @@ void BM_WritesThroughSimulator(benchmark::State& state) {
     constexpr int kSpeed = 115200;
     constexpr int kRecords = 1000;
     for (auto _ : state) {
-        testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
-        long bytes = 0;
-        link::RegisterLink link(testing::CountingOpener(bytes), link::SystemPlatform());
-        if (link.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
+        testing::CountedSimLink line({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)}, kSpeed);
+        if (!line.opened) {
             state.SkipWithError("cannot open the simulator's device");
             return;
         }
         const double cpuBefore = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        if (!WriteGoodsRecords(link, kRecords, state)) return;
+        if (!WriteGoodsRecords(line.registerLink, kRecords, state)) return;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = CpuSeconds() - cpuBefore;
-        link.CloseLink();
-        const double wire = static_cast<double>(bytes) * 11.0 / kSpeed;
+        line.registerLink.CloseLink();
+        const double wire = static_cast<double>(line.bytes) * 11.0 / kSpeed;
         state.counters["wire_s"] = wire;
         state.counters["elapsed_s"] = elapsed;
         state.counters["host_cpu_s"] = cpu;
         state.counters["host_cpu_pct_of_wire"] = 100.0 * cpu / wire;
-        state.counters["bytes"] = static_cast<double>(bytes);
+        state.counters["bytes"] = static_cast<double>(line.bytes);
     }
 }
 BENCHMARK(BM_WritesThroughSimulator)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -12,8 +12,7 @@
 #include <string>
 
 #include "orvanta/orvanta.h"
-#include "support/counting_port.h"
-#include "support/processes.h"
+#include "support/counted_sim_link.h"
 #include "support/seed_profile.h"
 #include "support/temp_dir.h"
 
@@ -46,15 +45,13 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        testing::SimProcess simulator({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)});
-        long bytes = 0;
-        link::RegisterLink registerLink(testing::CountingOpener(bytes), link::SystemPlatform());
-        if (registerLink.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
+        testing::CountedSimLink line({"--model", "0", "--number", "1", "--speed", std::to_string(kSpeed)}, kSpeed);
+        if (!line.opened) {
             state.SkipWithError("cannot open the simulator's device");
             return;
         }
-        transfer::RegisterLinkCalls calls(registerLink, link::SystemPlatform(),
-                                          transfer::LinkTarget{simulator.Device(), kSpeed});
+        transfer::RegisterLinkCalls calls(line.registerLink, link::SystemPlatform(),
+                                          transfer::LinkTarget{line.simulator.Device(), kSpeed});
         transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
         transfer::TransferFlags flags;
         YesConfirmation yes;
@@ -91,13 +88,13 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
             return Seconds(start);
         };
 
-        const long before = bytes;
+        const long before = line.bytes;
         const auto first = singles();
-        const long onePass = bytes - before;
+        const long onePass = line.bytes - before;
         const auto second = restore();
         const auto third = restore();
         const auto fourth = singles();
-        registerLink.CloseLink();
+        line.registerLink.CloseLink();
         if (!first || !second || !third || !fourth) {
             state.SkipWithError("a write did not go through");
             return;

@@ -34,6 +34,7 @@
 #include "app/scripted_interaction.h"
 #include "orvanta/files.h"
 #include "orvanta/link.h"
+#include "support/counted_sim_link.h"
 #include "support/counting_port.h"
 #include "support/processes.h"
 #include "orvanta/transfer.h"
@@ -44,8 +45,6 @@ using namespace orvanta;
 
 constexpr int kSpeed = 115200;
 constexpr int kGoods = 10000;
-
-using testing::CountingPort;
 
 QApplication& Application() {
     static int argc = 1;
@@ -165,15 +164,13 @@ public:
 
 void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
     for (auto _ : state) {
-        testing::SimProcess simulator(SimulatorOptions(state));
-        long bytes = 0;
-        link::RegisterLink registerLink(testing::CountingOpener(bytes), link::SystemPlatform());
-        if (registerLink.OpenLink(simulator.Device(), kSpeed) != link::kDone) {
+        testing::CountedSimLink line(SimulatorOptions(state), kSpeed);
+        if (!line.opened) {
             state.SkipWithError("cannot open the simulator's device");
             return;
         }
-        transfer::RegisterLinkCalls calls(registerLink, link::SystemPlatform(),
-                                          transfer::LinkTarget{simulator.Device(), kSpeed});
+        transfer::RegisterLinkCalls calls(line.registerLink, link::SystemPlatform(),
+                                          transfer::LinkTarget{line.simulator.Device(), kSpeed});
         transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
         Yes yes;
         transfer::TransferFlags flags;
@@ -190,8 +187,8 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
         run.pageCaption = "Товары";
         Status written{};
         Status readBack{};
-        const RunCost write = Measure(bytes, [&] { written = engine.Write(run, {&goods, nullptr}).status; });
-        const RunCost read = Measure(bytes, [&] { readBack = engine.Read(run, {&goods, nullptr}).status; });
+        const RunCost write = Measure(line.bytes, [&] { written = engine.Write(run, {&goods, nullptr}).status; });
+        const RunCost read = Measure(line.bytes, [&] { readBack = engine.Read(run, {&goods, nullptr}).status; });
         if (written != Status::TableDone || readBack != Status::TableDone) {
             state.SkipWithError("the goods table did not go through");
             return;
