@@ -31,13 +31,11 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 scratch=$(mktemp -d)
-sim_pid=""
+# shellcheck source=scripts/simulator.sh
+. "$root/scripts/simulator.sh"
 installed=false
 cleanup() {
-  if [ -n "$sim_pid" ]; then
-    kill "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
+  stop_simulator
   if $installed; then
     "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq orvanta >/dev/null || true
   fi
@@ -120,23 +118,10 @@ orvanta-sim --help >/dev/null
 QT_QPA_PLATFORM=offscreen orvanta --help >/dev/null
 man -w orvanta-cli >/dev/null
 
-/usr/bin/orvanta-sim --model Neon --number 1 >"$scratch/sim.out" 2>"$scratch/sim.err" &
-sim_pid=$!
-for _ in $(seq 50); do
-  [ -s "$scratch/sim.out" ] && break
-  sleep 0.1
-done
-device=$(head -n 1 "$scratch/sim.out")
-if [ -z "$device" ]; then
-  echo "the installed orvanta-sim did not start:" >&2
-  cat "$scratch/sim.err" >&2
-  exit 1
-fi
+start_simulator /usr/bin/orvanta-sim "$scratch" --model Neon --number 1
 /usr/bin/orvanta-cli --port "$device" --model Neon probe
 echo "probe of the installed simulator on $device: exit 0"
-kill "$sim_pid"
-wait "$sim_pid" || true
-sim_pid=""
+stop_simulator
 
 echo "== apt-get purge orvanta"
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq orvanta >/dev/null
