@@ -42,28 +42,21 @@
 #include <utility>
 #include <vector>
 
+#include "link/line_clock.h"
 #include "link/port_request.h"
 #include "link/posix_port_system.h"
 
 namespace orvanta::link {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // A write that makes no progress for this long (on top of the wire time of a full kernel output
 // buffer at the port's speed) is given up: the port is wedged and the link will notice the
 // missing answer.
 constexpr int kWriteStallBaseMs = 2000;
 constexpr int kKernelOutputBuffer = 4096;
-constexpr int kBitsPerByte = 11;  // start bit, 8 data bits, two stop bits
 
 std::string SystemMessage(int error, const std::string& path) {
     return std::string(std::strerror(error)) + ": " + path;
-}
-
-int MillisecondsLeft(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 class SystemCalls final : public SerialDriverCalls {
@@ -105,7 +98,7 @@ class PosixPort final : public SerialPort {
 public:
     PosixPort(int fd, int speed, std::string path, SerialDriverCalls& driver, std::optional<int> flagsToPutBack)
         : fd_(fd),
-          speed_(speed),
+          line_(speed),
           writeStallMs_(kWriteStallBaseMs + kKernelOutputBuffer * kBitsPerByte * 1000 / speed),
           path_(std::move(path)),
           driver_(driver),
@@ -133,12 +126,7 @@ public:
         if (fd_ < 0) {
             return;
         }
-        // write() returns once the bytes are in the kernel's buffer, long before a slow line has
-        // carried them: the wait for the answer starts only when they are all on the wire.
-        const auto now = Clock::now();
-        lineFreeAt_ = std::max(now, lineFreeAt_) +
-                      std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
-                          static_cast<std::int64_t>(bytes.size()) * kBitsPerByte * 1'000'000'000LL / speed_));
+        line_.Sent(bytes.size());
         const char* data = bytes.data();
         std::size_t left = bytes.size();
         auto stallDeadline = Clock::now() + std::chrono::milliseconds(writeStallMs_);
@@ -217,9 +205,7 @@ private:
     // came within the limit or the device failed.
     bool FillPending() {
         next_ = filled_ = 0;
-        // The limit counts from the moment the last byte sent has left the line: a register cannot
-        // answer a request it has not heard to its end (at 4800 bit/s a full frame takes 450 ms).
-        const auto deadline = std::max(Clock::now(), lineFreeAt_) + std::chrono::milliseconds(kByteTimeoutMs);
+        const auto deadline = line_.AnswerDeadline();
         for (;;) {
             pollfd p{fd_, POLLIN, 0};
             const int ready = poll(&p, 1, MillisecondsLeft(deadline));
@@ -257,10 +243,8 @@ private:
     }
 
     int fd_;
-    int speed_;
+    LineClock line_;
     int writeStallMs_;
-    // When the bytes written so far will have left the line at the port's speed.
-    Clock::time_point lineFreeAt_{};
     std::string path_;
     bool vanished_ = false;
     SerialDriverCalls& driver_;

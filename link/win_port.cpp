@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "link/line_clock.h"
 #include "link/port_request.h"
 #include "link/win_port_system.h"
 #include "text/win_utf16.h"
@@ -26,22 +27,14 @@ namespace orvanta::link {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr DWORD kDriverQueue = 1024;
 constexpr int kWriteStallBaseMs = 2000;
-constexpr int kBitsPerByte = 11;  // start bit, 8 data bits, two stop bits
 
 std::string SystemMessage(DWORD error, const std::string& path) { return text::SystemErrorText(error) + ": " + path; }
 
-int MillisecondsLeft(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
 class WindowsPort final : public SerialPort {
 public:
-    WindowsPort(HANDLE handle, int speed) : handle_(handle), speed_(speed) {}
+    WindowsPort(HANDLE handle, int speed) : handle_(handle), line_(speed) {}
     ~WindowsPort() override { Close(); }
     WindowsPort(const WindowsPort&) = delete;
     WindowsPort& operator=(const WindowsPort&) = delete;
@@ -55,12 +48,7 @@ public:
 
     void Write(std::string_view bytes) override {
         if (handle_ == INVALID_HANDLE_VALUE) return;
-        // WriteFile returns once the driver has the bytes, long before a slow line has carried
-        // them: the wait for the answer starts only when they are all on the wire.
-        const auto now = Clock::now();
-        lineFreeAt_ = std::max(now, lineFreeAt_) +
-                      std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
-                          static_cast<std::int64_t>(bytes.size()) * kBitsPerByte * 1'000'000'000LL / speed_));
+        line_.Sent(bytes.size());
         while (!bytes.empty()) {
             DWORD written = 0;
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kDriverQueue));
@@ -103,9 +91,7 @@ private:
     // came within the limit or the device failed.
     bool FillPending() {
         next_ = filled_ = 0;
-        // The limit counts from the moment the last byte sent has left the line: a register cannot
-        // answer a request it has not heard to its end (at 4800 bit/s a full frame takes 450 ms).
-        const auto deadline = std::max(Clock::now(), lineFreeAt_) + std::chrono::milliseconds(kByteTimeoutMs);
+        const auto deadline = line_.AnswerDeadline();
         for (;;) {
             DWORD errors = 0;
             COMSTAT status{};
@@ -128,9 +114,7 @@ private:
     }
 
     HANDLE handle_;
-    int speed_;
-    // When the bytes written so far will have left the line at the port's speed.
-    Clock::time_point lineFreeAt_{};
+    LineClock line_;
     bool vanished_ = false;
     unsigned char pending_[256];
     std::size_t next_ = 0;
