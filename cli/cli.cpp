@@ -78,15 +78,23 @@ constexpr const char* kUsage =
     "                             that can be cleared, goods first;\n"
     "                             --trust-files takes files edited by hand despite their checksums\n"
     "  diff DIR [--pages LIST]    list the records that differ between the register and a profile\n"
-    "                             (exit 0 equal, 5 different)\n"
+    "                             (exit 0 equal, 7 different)\n"
     "  --version                  print the version\n"
     "\n"
     "--interval takes the goods page's coding interval: rows START to END of the file go to the\n"
     "register records from FIRST on. Table files hold Windows-1251 text, one record a line, every\n"
     "field followed by \";\". Messages go to the error stream, in UTF-8.\n"
     "\n"
-    "Exit status: 0 done, 1 wrong usage, 2 link or register failed, 3 file error,\n"
-    "4 bad data refused before sending, 5 records given up or run stopped.\n";
+    "Exit status (every command):\n"
+    "  0  done\n"
+    "  1  wrong usage: an unknown command or option, a bad value\n"
+    "  2  the link or the register failed: the port could not be opened, no register answered,\n"
+    "     or the register fell silent or the line dropped during a run\n"
+    "  3  a file or folder could not be read or written\n"
+    "  4  bad data refused before anything was sent\n"
+    "  5  the run was stopped (Ctrl-C)\n"
+    "  6  the run went through, but records were skipped (--on-error skip)\n"
+    "  7  diff: the register and the profile differ\n";
 #undef ORVANTA_PORT_HELP
 
 struct Options {
@@ -196,7 +204,7 @@ int ExitStatus(const Outcome& outcome) {
         case Status::TableDone:
         case Status::ParametersDone:
         case Status::LogoDone:
-        case Status::ReportsDone: return outcome.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
+        case Status::ReportsDone: return outcome.recordsGivenUp > 0 ? kExitSkipped : kExitDone;
         case Status::NotConnected: return kExitLink;
         case Status::NoTable: return kExitUsage;
         case Status::BadInterval:
@@ -216,7 +224,7 @@ int ExitStatus(const Outcome& outcome) {
         case Status::ReportsBusy:
         case Status::ReportsEnded: break;
     }
-    return kExitGivenUp;
+    return kExitStopped;
 }
 
 // The exit status of a run, and its messages on the error stream. A file the run stopped at is
@@ -425,7 +433,7 @@ int Session::Detect() {
     InterruptAsStop interrupt;
     const link::SearchResult result = search.Run(request, view);
     if (result.found.empty()) err_ << link::DescribeSearchResult(result) << "\n";
-    if (result.stopped) return kExitGivenUp;
+    if (result.stopped) return kExitStopped;
     return result.found.empty() ? kExitLink : kExitDone;
 }
 
@@ -813,15 +821,15 @@ private:
 int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::size_t pagesAsked) {
     for (const std::string& line : profile::DescribeProfileResult(result, pagesAsked)) err << line << "\n";
     switch (result.end) {
-        case profile::RunEnd::Done: return result.recordsGivenUp > 0 ? kExitGivenUp : kExitDone;
-        case profile::RunEnd::Stopped: return kExitGivenUp;
+        case profile::RunEnd::Done: return result.recordsGivenUp > 0 ? kExitSkipped : kExitDone;
+        case profile::RunEnd::Stopped: return kExitStopped;
         case profile::RunEnd::FileFailed: return kExitFile;
         case profile::RunEnd::PageFailed: {
-            const int status = result.pageOutcome ? ExitStatus(*result.pageOutcome) : kExitGivenUp;
-            return status == kExitDone ? kExitGivenUp : status;
+            const int status = result.pageOutcome ? ExitStatus(*result.pageOutcome) : kExitStopped;
+            return status == kExitDone ? kExitStopped : status;
         }
     }
-    return kExitGivenUp;
+    return kExitStopped;
 }
 
 std::optional<profile::ProfileResult> Session::RunProfile(const ProfileBody& body, int& status) {
@@ -907,7 +915,7 @@ int Session::Diff() {
     status = FinishProfile(err_, *result, loaded.pages.size());
     if (status != kExitDone) return status;
     err_ << profile::DescribeDifferenceCount(result->differences.size()) << "\n";
-    return result->differences.empty() ? kExitDone : kExitGivenUp;
+    return result->differences.empty() ? kExitDone : kExitDifferent;
 }
 
 int Session::Run() {

@@ -10,13 +10,20 @@
 
 namespace orvanta::cli {
 
-// Exit statuses.
+// Exit statuses, one list for every command (the help and the manual page give the same table).
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitUsage = 1;
+// The port could not be opened, no register answered, or the register fell silent or the line
+// dropped during a run.
 inline constexpr int kExitLink = 2;
 inline constexpr int kExitFile = 3;
 inline constexpr int kExitBadData = 4;
-inline constexpr int kExitGivenUp = 5;
+// The run was stopped by the user (Ctrl-C).
+inline constexpr int kExitStopped = 5;
+// The run went through, but records were skipped at the error prompt (--on-error skip).
+inline constexpr int kExitSkipped = 6;
+// diff: the register and the profile differ.
+inline constexpr int kExitDifferent = 7;
 
 // What a run takes from the system, so that tests can supply their own.
 struct CliServices {

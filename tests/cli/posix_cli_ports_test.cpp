@@ -102,7 +102,7 @@ TEST(CliPorts, APortThatVanishesUnderARunIsNamedAtThePromptAndAtTheEnd) {
     CliServices services;
     services.opener = testing::ScriptedOpener(script);
     const CliRun run = RunWith({"--port", "ttyUSB0", "read", "3"}, services);
-    EXPECT_EQ(run.status, kExitGivenUp);
+    EXPECT_EQ(run.status, kExitStopped);
     const std::string lost = link::DescribeLostPort("ttyUSB0") + "\n";
     const std::size_t prompt = run.err.find(std::string(transfer::kPromptText));
     ASSERT_NE(prompt, std::string::npos) << run.err;

@@ -103,6 +103,7 @@ struct RefusedRecordCase {
     const char* answer;   // the prompt's button, as the run reports it
     const char* closing;  // the run's last message
     bool goesOn;          // the records after the refused one are exchanged
+    int status;           // the exit status
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedRecordCase& c) { return out << c.onError; }
@@ -111,7 +112,7 @@ class RefusedRecord : public CliUnderFaults, public ::testing::WithParamInterfac
 protected:
     // The run gave up record 102 with the prompt's answer and closed as that answer makes it close.
     static void ExpectReported(const RunResult& run, const RefusedRecordCase& c) {
-        EXPECT_EQ(run.status, 5) << run.err;
+        EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_TRUE(Contains(run.err, "Таблица 0, запись 102: ЭККА отказал в выполнении запроса (код -15). Ответ: " +
                                           std::string(c.answer) + "\n"))
             << run.err;
@@ -146,9 +147,9 @@ TEST_P(RefusedRecord, OnAGoodsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnError, RefusedRecord,
-                         ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true},
+                         ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true, 6},
                                            RefusedRecordCase{"stop", "Завершить операцию", "Операция прервана",
-                                                             false}));
+                                                             false, 5}));
 
 // Every tenth read answer with both check bytes inverted: the damaged answers are refused and
 // asked for again, and every record arrives right.

@@ -76,7 +76,7 @@ TEST_P(CliProfile, RestoreCopiesARegisterAndDiffFindsTheOneChangedRecord) {
     ASSERT_EQ(RunCliProgram(Command(Connection(target, model), {"write-record", goods, "3", "3;Кефир;2.40;"})).status,
               0);
     const RunResult changed = RunCliProgram(Command(Connection(target, model), {"diff", shop.string()}));
-    EXPECT_EQ(changed.status, 5) << changed.err;
+    EXPECT_EQ(changed.status, 7) << changed.err;
     ASSERT_EQ(std::count(changed.out.begin(), changed.out.end(), '\n'), 1) << changed.out;
     EXPECT_EQ(changed.out.rfind("0\t3\t3;Кефир;2.40;", 0), 0u) << changed.out;
     EXPECT_NE(changed.out.find(";Товар 23;3.30;"), std::string::npos) << changed.out;
