@@ -19,7 +19,11 @@ void PrintLine(std::ostream& err, std::string_view text, std::string_view path) 
 }  // namespace
 
 void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
-    PrintLine(err, Describe(failure).text, path);
+    // The fixed words name the file; what they leave out follows on a line of its own.
+    files::FileFailure fixed = failure;
+    fixed.detail.clear();
+    PrintLine(err, Describe(fixed).text, path);
+    if (!failure.detail.empty()) err << failure.detail << "\n";
 }
 
 void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path) {

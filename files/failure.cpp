@@ -1,6 +1,7 @@
 #include "orvanta/files.h"
 
 #include <string_view>
+#include <system_error>
 
 namespace orvanta::files {
 
@@ -59,5 +60,39 @@ FileFailure Utf16FileFailure() { return BadFormat("Файл записан в к
 FileFailure Utf8FileFailure() { return BadFormat("Файл записан в кодировке UTF-8." + std::string(kSaveAs1251)); }
 
 bool IsEarlyEnd(const FileFailure& failure) { return failure.title == kUnexpectedEndTitle; }
+
+std::string DescribeSystemError(const std::error_code& error) {
+    // The portable condition, so that a Windows error code and errno name the same reasons.
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() == std::generic_category()) {
+        switch (static_cast<std::errc>(condition.value())) {
+            case std::errc::no_space_on_device: return "нет места на диске";
+            case std::errc::read_only_file_system: return "файловая система только для чтения";
+            case std::errc::permission_denied:
+            case std::errc::operation_not_permitted: return "нет прав доступа";
+            case std::errc::no_such_file_or_directory: return "нет такого файла или папки";
+            case std::errc::not_a_directory: return "часть пути не является папкой";
+            case std::errc::is_a_directory: return "это папка, а не файл";
+            case std::errc::file_exists: return "файл уже существует";
+            case std::errc::directory_not_empty: return "папка не пуста";
+            case std::errc::device_or_resource_busy: return "устройство или ресурс заняты";
+            case std::errc::io_error: return "ошибка ввода-вывода";
+            case std::errc::filename_too_long: return "слишком длинное имя файла";
+            case std::errc::too_many_files_open:
+            case std::errc::too_many_files_open_in_system: return "открыто слишком много файлов";
+            case std::errc::cross_device_link: return "папки на разных файловых системах";
+            case std::errc::file_too_large: return "файл слишком велик";
+            case std::errc::no_such_device:
+            case std::errc::no_such_device_or_address: return "нет такого устройства";
+            default: break;
+        }
+    }
+    return error.message();
+}
+
+FileFailure WithSystemReason(FileFailure failure, const std::error_code& error) {
+    if (error) failure.detail = DescribeSystemError(error);
+    return failure;
+}
 
 }  // namespace orvanta::files

@@ -58,12 +58,22 @@ std::string TemporaryName() {
            std::to_string(counter.fetch_add(1)) + ".tmp";
 }
 
+// The failure with the reason errno holds, taken before anything else can change it.
+FileFailure Failed(FileFailure (*failure)(), int error) {
+    return WithSystemReason(failure(), std::error_code(error, std::generic_category()));
+}
+
 // A device or a pipe cannot be replaced by renaming; it is written as it stands.
 std::optional<FileFailure> WriteInPlace(const std::filesystem::path& target, std::string_view bytes) {
     Descriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!file.Valid()) return CreateFailure();
-    const bool written = WriteAll(file.Get(), bytes);
-    if (!file.Close() || !written) return WriteFailure();
+    if (!file.Valid()) return Failed(CreateFailure, errno);
+    bool written = WriteAll(file.Get(), bytes);
+    int error = written ? 0 : errno;
+    if (!file.Close() && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) return Failed(WriteFailure, error);
     return std::nullopt;
 }
 
@@ -98,17 +108,17 @@ bool DirectoryWritable(const std::filesystem::path& directory) { return ::access
 
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = ReplacementTarget(path);
-    if (target.filename().empty()) return CreateFailure();
+    if (target.filename().empty()) return Failed(CreateFailure, EISDIR);
 
     // An existing file must be one we could have opened for writing, or the save is refused as
     // creating it would have been; without O_TRUNC the probe leaves it as it is.
     std::optional<mode_t> keptMode;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return CreateFailure();
+        if (S_ISDIR(info.st_mode)) return Failed(CreateFailure, EISDIR);
         if (!S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
         Descriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (!probe.Valid()) return CreateFailure();
+        if (!probe.Valid()) return Failed(CreateFailure, errno);
         keptMode = info.st_mode & 07777;
     }
 
@@ -121,17 +131,25 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return CreateFailure();
+    if (fd < 0) return Failed(CreateFailure, errno);
     Descriptor file(fd);
 
     // Keeping the old permission bits is best effort: only the owner may set them, and a save by
     // someone else who may write the file must not fail for it.
     if (keptMode) (void)::fchmod(file.Get(), *keptMode);
     bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    written = file.Close() && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = written ? 0 : errno;
+    if (!file.Close() && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
-        return WriteFailure();
+        return Failed(WriteFailure, error);
     }
     // The rename is durable only once the directory is synced. A failure there loses nothing the
     // old file held, so it does not fail the save.

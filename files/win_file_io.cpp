@@ -63,9 +63,14 @@ std::wstring TemporaryName() {
            std::to_wstring(counter.fetch_add(1)) + L".tmp";
 }
 
+// The failure with the reason the system gives, taken before anything else can change it.
+FileFailure Failed(FileFailure (*failure)(), DWORD error) {
+    return WithSystemReason(failure(), std::error_code(static_cast<int>(error), std::system_category()));
+}
+
 // A device or a pipe cannot be replaced by renaming; it is written as it stands.
 std::optional<FileFailure> WriteInPlace(HANDLE file, std::string_view bytes) {
-    return WriteAll(file, bytes) ? std::nullopt : std::optional<FileFailure>(WriteFailure());
+    return WriteAll(file, bytes) ? std::nullopt : std::optional<FileFailure>(Failed(WriteFailure, GetLastError()));
 }
 
 }  // namespace
@@ -118,7 +123,7 @@ bool DirectoryWritable(const std::filesystem::path& directory) {
 
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = ReplacementTarget(path);
-    if (target.filename().empty()) return CreateFailure();
+    if (target.filename().empty()) return Failed(CreateFailure, ERROR_DIRECTORY);
 
     // An existing file must be one we could have opened for writing, or the save is refused as
     // creating it would have been.
@@ -126,10 +131,11 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
         // A read-only file is refused whoever asks, as Windows refuses to open it for writing.
-        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return CreateFailure();
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failed(CreateFailure, ERROR_DIRECTORY);
+        if (attributes & FILE_ATTRIBUTE_READONLY) return Failed(CreateFailure, ERROR_ACCESS_DENIED);
         Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!probe.Valid()) return CreateFailure();
+        if (!probe.Valid()) return Failed(CreateFailure, GetLastError());
         if (GetFileType(probe.Get()) != FILE_TYPE_DISK) return WriteInPlace(probe.Get(), bytes);
     }
 
@@ -141,11 +147,15 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (created == INVALID_HANDLE_VALUE) return CreateFailure();
+    if (created == INVALID_HANDLE_VALUE) return Failed(CreateFailure, GetLastError());
     Handle file(created);
 
     bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
-    written = file.Close() && written;
+    DWORD error = written ? 0 : GetLastError();
+    if (!file.Close() && written) {
+        written = false;
+        error = GetLastError();
+    }
     bool replaced = false;
     if (written) {
         replaced = exists && ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
@@ -156,8 +166,9 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
         }
     }
     if (!replaced) {
+        if (written) error = GetLastError();
         DeleteFileW(temporary.c_str());
-        return WriteFailure();
+        return Failed(WriteFailure, error);
     }
     return std::nullopt;
 }

@@ -38,8 +38,9 @@ Message RunEnd(std::string text, MessageIcon icon = MessageIcon::None) {
 }  // namespace
 
 Message Describe(const files::FileFailure& failure) {
-    return {failure.title, failure.text + text::Cp1251ToUtf8(failure.quotedBytes), MessageIcon::Error,
-            failure.buttons == files::MessageButtons::OkCancel};
+    std::string text = failure.text + text::Cp1251ToUtf8(failure.quotedBytes);
+    if (!failure.detail.empty()) text += "\n" + failure.detail;
+    return {failure.title, std::move(text), MessageIcon::Error, failure.buttons == files::MessageButtons::OkCancel};
 }
 
 bool Succeeded(Status status) {

@@ -39,13 +39,25 @@ bool IsValidClearPassword(std::string_view password) {
     return true;
 }
 
-void TableTransfer::Tally::Count(const RecordExchange& exchange) {
+void TableTransfer::Tally::Count(const RecordExchange& exchange, int record) {
     if (exchange.fate == RecordFate::Done) {
         ++done;
+        if (firstDone == 0) firstDone = record;
+        lastDone = record;
     } else {
         ++givenUp;
+        skipped.push_back(record);
     }
     if (exchange.result < 0) lastFailure = exchange.result;
+}
+
+void TableTransfer::Tally::Into(Outcome& outcome) const {
+    outcome.recordsDone = done;
+    outcome.recordsGivenUp = givenUp;
+    outcome.lastFailure = lastFailure;
+    outcome.firstRecordDone = firstDone;
+    outcome.lastRecordDone = lastDone;
+    outcome.recordsSkipped = skipped;
 }
 
 TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation& confirmation, TransferFlags& flags,
@@ -106,9 +118,7 @@ Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
     flags_.StopRequested = false;
     badAnswer_ = false;
     recordCursor_ = 0;
-    outcome.recordsDone = tally.done;
-    outcome.recordsGivenUp = tally.givenUp;
-    outcome.lastFailure = tally.lastFailure;
+    tally.Into(outcome);
     outcome.lostPort = link_.LostPort();
     return outcome;
 }
@@ -141,12 +151,10 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
         ExchangeRecord([&] { return link_.WriteRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
                        {Transfer::Write, run.page, table.table, 1, 0}, link_, prompt_, flags_);
     Tally tally;
-    tally.Count(exchange);
+    tally.Count(exchange, 1);
     Outcome outcome;
     outcome.transfer = Transfer::Write;
-    outcome.recordsDone = tally.done;
-    outcome.recordsGivenUp = tally.givenUp;
-    outcome.lastFailure = tally.lastFailure;
+    tally.Into(outcome);
     if (exchange.fate != RecordFate::Done) {
         const auto page = tables::PageAt(run.page);
         if (exchange.fate == RecordFate::Skipped && page && tables::InfoOf(*page).stopLinkAfterSkip) {
@@ -198,7 +206,7 @@ Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, con
         ++recordCursor_;
         if (flags_.StopRequested) break;
         recordBuffer_ = records[static_cast<std::size_t>(row - range.firstRow)];
-        tally.Count(forProgram(run, table, translate));
+        tally.Count(forProgram(run, table, translate), recordCursor_);
         ++position;
         Finished(row, position, TopRowFor(row));
     }
@@ -233,12 +241,10 @@ Outcome TableTransfer::ReadParameters(const PageRun& run, const PageTable& table
         ExchangeRecord([&] { return link_.ReadRecord(run.registerNumber, table.table, 1, recordBuffer_, 0); },
                        {Transfer::Read, run.page, table.table, 1, 0}, link_, prompt_, flags_);
     Tally tally;
-    tally.Count(exchange);
+    tally.Count(exchange, 1);
     Outcome outcome;
     outcome.transfer = Transfer::Read;
-    outcome.recordsDone = tally.done;
-    outcome.recordsGivenUp = tally.givenUp;
-    outcome.lastFailure = tally.lastFailure;
+    tally.Into(outcome);
     if (exchange.fate != RecordFate::Done) {
         outcome.status = Status::ParametersGivenUp;
         outcome.lostPort = link_.LostPort();
@@ -273,7 +279,7 @@ Outcome TableTransfer::ReadGrid(const PageRun& run, const PageTable& table, file
         ProcessEvents();
         ++recordCursor_;
         if (row > range.lastRow || flags_.StopRequested) break;
-        tally.Count(forReadTable(run, table, translate, grid, row));
+        tally.Count(forReadTable(run, table, translate, grid, row), recordCursor_);
         ++position;
         Finished(row, position, run.page == kGoodsPage ? TopRowFor(row) : 0);
     }
@@ -342,7 +348,7 @@ Outcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operato
         if (recordCursor_ > range.last || flags_.StopRequested) break;
         recordBuffer_ = records[static_cast<std::size_t>(recordCursor_ - range.first)];
         const int result = forClear(run, *table, translate);
-        tally.Count({result >= 0 ? RecordFate::Done : RecordFate::Closed, result, 0});
+        tally.Count({result >= 0 ? RecordFate::Done : RecordFate::Closed, result, 0}, recordCursor_);
         ++position;
         Finished(recordCursor_, position, 0);
     }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "orvanta/tables.h"
@@ -32,7 +33,17 @@ struct FileFailure {
     // Windows-1251 bytes quoted from the file, shown directly after `text` (the first character of a
     // bad line). They stay bytes here and are converted by whoever shows the message, as cells are.
     std::string quotedBytes;
+    // What the fixed words leave out, UTF-8, shown on a line of its own after them: the system's
+    // reason ("нет места на диске"), the number of a bad line. Empty when there is nothing to add.
+    std::string detail{};
 };
+
+// The system's reason for a failed file operation in the programs' language for the common cases
+// (no space, a read-only file system, no permission, no such file...), the system's own words
+// otherwise.
+std::string DescribeSystemError(const std::error_code& error);
+// The failure with the system's reason as its detail; unchanged when `error` holds no error.
+FileFailure WithSystemReason(FileFailure failure, const std::error_code& error);
 
 // A file to be read cannot be opened.
 FileFailure OpenFailure();

@@ -71,6 +71,13 @@ struct Outcome {
     int recordsDone = 0;     // written, read or cleared; logo records done; report lines written
     int recordsGivenUp = 0;  // given up at the prompt, passed over by a clear, logo records failed
     int lastFailure = 0;     // the link's last negative result, 0 when every call succeeded
+    // The records that reached the register (written, read or cleared) as an interval of record
+    // numbers, first and last; both 0 when none did. Records given up inside the interval are
+    // listed in `recordsSkipped`.
+    int firstRecordDone = 0;
+    int lastRecordDone = 0;
+    // The record numbers given up at the prompt or passed over by a clear, in run order.
+    std::vector<int> recordsSkipped{};
     // The port that vanished under the run (a cable pulled out), empty when it is there: the
     // messages then say so before the run's own end.
     std::string lostPort{};

@@ -442,7 +442,13 @@ private:
         int done = 0;
         int givenUp = 0;
         int lastFailure = 0;
-        void Count(const RecordExchange& exchange);
+        int firstDone = 0;
+        int lastDone = 0;
+        std::vector<int> skipped;
+        // Counts the exchange of record number `record`.
+        void Count(const RecordExchange& exchange, int record);
+        // The counts into the outcome.
+        void Into(Outcome& outcome) const;
     };
 
     static Outcome Refuse(Status status);

@@ -356,7 +356,8 @@ TEST_F(FilesWindow, FailedSaveLeavesTheFileThereAndSaysWhy) {
         Press(button, target);
         const auto messages = MessagesSoFar();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("Ошибка открытия файла"));
+        // The fixed words first, then the system's reason on a line of its own.
+        EXPECT_EQ(messages[0].text, QStringLiteral("Ошибка открытия файла\nчасть пути не является папкой"));
         EXPECT_EQ(messages[0].caption, QStringLiteral("Ошибка работы с файлом"));
         EXPECT_EQ(messages[0].buttons, MessageButtons::OkCancel);
         EXPECT_EQ(ReadBytes(plain), "old;\r\n");

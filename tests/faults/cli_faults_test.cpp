@@ -146,10 +146,10 @@ TEST_P(RefusedRecord, OnAGoodsRead) {
               (std::vector<std::string>{GoodsRecord(100), GoodsRecord(101), kEmptyGoodsRow, GoodsRecord(103)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OnError, RefusedRecord,
-                         ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true, 6},
-                                           RefusedRecordCase{"stop", "Завершить операцию", "Операция прервана",
-                                                             false, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    OnError, RefusedRecord,
+    ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true, 6},
+                      RefusedRecordCase{"stop", "Завершить операцию", "Операция прервана", false, 5}));
 
 // Every tenth read answer with both check bytes inverted: the damaged answers are refused and
 // asked for again, and every record arrives right.

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "orvanta/files.h"
+#include "orvanta/status.h"
 
 namespace orvanta::files {
 namespace {
@@ -165,6 +166,31 @@ TEST_F(FileIo, ReadOnlyDirectoryLeavesTheOldFileIntact) {
     ExpectFailure(failure, CreateFailure());
     EXPECT_EQ(Get(path), "old");
     for (const auto& entry : fs::directory_iterator(inner)) EXPECT_EQ(entry.path(), path);
+}
+
+// A failed save names the system's reason, in the programs' words, on a line of its own after the
+// fixed words: the fixed title and text stay as they are.
+TEST_F(FileIo, FailuresCarryTheSystemsReason) {
+    const auto plain = dir_ / "plain";
+    Put(plain, "a file, not a directory");
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/full", "нет места на диске"},
+        {dir_, "это папка, а не файл"},
+        {dir_ / "missing" / "goods.art", "нет такого файла или папки"},
+        {plain / "goods.art", "часть пути не является папкой"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const auto failure = ReplaceFile(c.path, "x;\r\n");
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->detail, c.reason);
+        const Message shown = Describe(*failure);
+        EXPECT_EQ(shown.text, failure->text + "\n" + c.reason);
+    }
 }
 
 TEST_F(FileIo, ReadingWhatCannotBeRead) {

@@ -173,7 +173,7 @@ TEST_F(CliCommandsAgainstSim, SkippingAReportRecordEndsTheRunWithTheLinesReadSoF
     SimProcess sim({"--model", "Neon", "--number", "1", "--error-record", "74:12"});
     const RunResult reports =
         Cli(sim, "Neon", {"--on-error", "skip", "reports", "--dir", dir_.Path().string(), "--only", "otd,grp"});
-    EXPECT_EQ(reports.status, 6) << reports.err;
+    EXPECT_EQ(reports.status, 5) << reports.err;
     EXPECT_NE(reports.err.find("Ошибка записи/чтения таблицы ЭККА - запись пропущена. Таблица 74, запись 12"),
               std::string::npos)
         << reports.err;

@@ -76,6 +76,7 @@ TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
     EXPECT_EQ(outcome.status, Status::ClearIncomplete);
     EXPECT_EQ(outcome.recordsGivenUp, 1);
     EXPECT_EQ(outcome.recordsDone, 19);
+    EXPECT_EQ(outcome.recordsSkipped, std::vector<int>{3});
     // The end says how many records the register did not take instead of "успешно".
     EXPECT_EQ(bench.sink.Texts(), Calls{"Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."});
     EXPECT_EQ(bench.sink.notices.back().status, Status::ClearIncomplete);
@@ -98,6 +99,8 @@ TEST(Clear, StopEndsItBeforeTheNextRecord) {
     const Outcome outcome = bench.Clear();
     EXPECT_EQ(bench.log.Distinct(), (Calls{"W10;1 t0", "stop"}));
     EXPECT_EQ(outcome.status, Status::TableStopped);
+    EXPECT_EQ(outcome.firstRecordDone, 1);
+    EXPECT_EQ(outcome.lastRecordDone, 1);
     EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText)});
     EXPECT_FALSE(bench.flags.StopRequested);
 }

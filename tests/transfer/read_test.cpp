@@ -125,6 +125,10 @@ TEST(GridRead, SkippedRecordKeepsItsRowAndTheReadGoesOn) {
     EXPECT_EQ((Calls{calls.begin() + 2, calls.begin() + 5}), (Calls{"R10;3 t0", "reopen", "R10;4 t0"}));
     EXPECT_EQ(outcome.status, Status::TableDone);
     EXPECT_EQ(outcome.recordsGivenUp, 1);
+    // What reached the register, and which record was given up, travel with the outcome.
+    EXPECT_EQ(outcome.firstRecordDone, 1);
+    EXPECT_EQ(outcome.lastRecordDone, 20);
+    EXPECT_EQ(outcome.recordsSkipped, std::vector<int>{3});
 }
 
 TEST(GridRead, DosEncodingTranslatesTheMp5043Operators) {
