@@ -39,10 +39,12 @@ FileFailure EndOfFileFailure() {
         "Конец файла! \n В файле неверное число записей!", std::string(kUnexpectedEndTitle), MessageButtons::Ok, {}};
 }
 
-FileFailure FieldCountFailure(std::string_view line) {
-    // The message quotes the line's first character; a line reaching this point is never empty.
+FileFailure FieldCountFailure(std::string_view line, int number) {
+    // The message quotes the line's first character; a line reaching this point is never empty. The
+    // character alone rarely finds the line in a file of thousands, so its number follows.
     return {"Ошибка чтения данных в файл ", std::string(kBadFormatTitle), MessageButtons::Ok,
-            std::string(line.substr(0, 1))};
+            std::string(line.substr(0, 1)),
+            "Строка " + std::to_string(number) + " файла: полей в ней меньше, чем нужно"};
 }
 
 FileFailure LongLineFailure(int line, std::size_t longest) {

@@ -21,32 +21,38 @@ std::string PathToUtf8(const std::filesystem::path& path) {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    return ReadBlocks(path, true, [](const std::string&) { return false; });
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::error_code* error) {
+    return ReadBlocks(
+        path, true, [](const std::string&) { return false; }, nullptr, error);
 }
 
-std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
-    auto bytes = ReadBlocks(path, false, [limit](const std::string& read) { return read.size() >= limit; });
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit, std::error_code* error) {
+    auto bytes = ReadBlocks(
+        path, false, [limit](const std::string& read) { return read.size() >= limit; }, nullptr, error);
     if (bytes && bytes->size() > limit) bytes->resize(limit);
     return bytes;
 }
 
-std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine) {
+std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine,
+                                         std::error_code* error) {
     int found = 0;
     std::size_t lineStart = 0;  // where the line being read begins
     std::size_t scanned = 0;    // bytes already looked at for line ends
-    return ReadBlocks(path, false, [&](std::string& bytes) {
-        if (found >= lines) return true;
-        for (auto end = bytes.find('\n', scanned); end != std::string::npos; end = bytes.find('\n', end + 1)) {
-            lineStart = end + 1;
-            if (++found == lines) {
-                bytes.resize(lineStart);
-                return true;
+    return ReadBlocks(
+        path, false,
+        [&](std::string& bytes) {
+            if (found >= lines) return true;
+            for (auto end = bytes.find('\n', scanned); end != std::string::npos; end = bytes.find('\n', end + 1)) {
+                lineStart = end + 1;
+                if (++found == lines) {
+                    bytes.resize(lineStart);
+                    return true;
+                }
             }
-        }
-        scanned = bytes.size();
-        return bytes.size() - lineStart > longestLine + 1;
-    });
+            scanned = bytes.size();
+            return bytes.size() - lineStart > longestLine + 1;
+        },
+        nullptr, error);
 }
 
 std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {

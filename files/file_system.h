@@ -6,14 +6,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace orvanta::files {
 
 // Reads a file block by block until `enough` (told the bytes so far, which it may shorten) says
 // they suffice, or the file ends. A directory cannot be read. With `reserve`, a regular file's size
-// is reserved at once. On failure `missing`, when given, tells whether the file does not exist.
+// is reserved at once. On failure `missing`, when given, tells whether the file does not exist, and
+// `error`, when given, holds the system's reason (is_a_directory for a directory); on success it is
+// cleared.
 std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool reserve,
-                                      const std::function<bool(std::string&)>& enough, bool* missing = nullptr);
+                                      const std::function<bool(std::string&)>& enough, bool* missing = nullptr,
+                                      std::error_code* error = nullptr);
 
 // The file a replacement of `path` puts its bytes in: the file a symbolic link points to (the link
 // stays a link), else the path itself.

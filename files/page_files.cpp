@@ -1,5 +1,8 @@
 #include "orvanta/files.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "files/page_lines.h"
 #include "orvanta/tables.h"
 
@@ -40,6 +43,83 @@ std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& 
     const auto layout = files::PageLineLayoutOf(page, model);
     if (!layout) return {};
     return layout->IsGrid() ? files::WritePageLines(*layout, texts.grid) : files::WritePageLines(*layout, texts.edits);
+}
+
+namespace {
+
+int FieldsFor(int page, tables::DeviceModel model) {
+    if (const auto kind = TableFileKindOfPage(page)) {
+        return kind->IsGrid() ? GridShapeOf(*kind, model).fields
+                              : static_cast<int>(EditLayoutOf(*kind, model).written.size());
+    }
+    const auto layout = PageLineLayoutOf(page, model);
+    if (!layout) return 0;
+    return layout->IsGrid() ? layout->fields : static_cast<int>(layout->edits.size());
+}
+
+std::string NamedPage(int page) {
+    return std::to_string(page) + " \"" + std::string(tables::InfoOf(*tables::PageAt(page)).caption) + "\"";
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The fields of a line: every field is followed by ";", and text after the last one is a field too.
+int FieldsOfLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto separators = static_cast<int>(std::count(line.begin(), line.end(), ';'));
+    const bool trailing = !line.empty() && line.back() != ';';
+    return separators + (trailing ? 1 : 0);
+}
+
+}  // namespace
+
+int PageFileFields(int page) {
+    int most = 0;
+    for (int m = 0; m < tables::kModelCount; ++m) most = std::max(most, FieldsFor(page, static_cast<DeviceModel>(m)));
+    return most;
+}
+
+std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName, std::string_view bytes) {
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::size_t slash = fileName.find_last_of("/\\");
+    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash)) {
+        const std::string extension = Lower(fileName.substr(dot + 1));
+        const auto own = TableFileKindOfPage(page);
+        for (const TableFileKind& kind : AllTableFileKinds()) {
+            if (kind.extension != extension || (own && own->kind == kind.kind)) continue;
+            return FileFailure{"Файл ." + extension + " — файл страницы " + NamedPage(kind.page) + ", а не страницы " +
+                                   NamedPage(page),
+                               "Неверный формат файла",
+                               MessageButtons::Ok,
+                               {},
+                               {}};
+        }
+    }
+    const int most = PageFileFields(page);
+    int lines = 0;
+    for (int m = 0; m < tables::kModelCount; ++m) {
+        lines = std::max(lines, PageFileLines(page, static_cast<DeviceModel>(m)));
+    }
+    std::size_t start = 0;
+    for (int number = 1; number <= lines && start < bytes.size(); ++number) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        const int fields = FieldsOfLine(bytes.substr(start, end - start));
+        if (most > 0 && fields > most) {
+            return FileFailure{"В строке " + std::to_string(number) + " файла полей: " + std::to_string(fields) +
+                                   ", а в записях страницы " + NamedPage(page) + " их не больше " +
+                                   std::to_string(most) + ": это файл другой страницы",
+                               "Неверный формат файла",
+                               MessageButtons::Ok,
+                               {},
+                               {}};
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace orvanta::files

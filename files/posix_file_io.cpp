@@ -80,15 +80,24 @@ std::optional<FileFailure> WriteInPlace(const std::filesystem::path& target, std
 }  // namespace
 
 std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool reserve,
-                                      const std::function<bool(std::string&)>& enough, bool* missing) {
+                                      const std::function<bool(std::string&)>& enough, bool* missing,
+                                      std::error_code* error) {
     if (missing != nullptr) *missing = false;
+    if (error != nullptr) error->clear();
+    // Keeps errno's reason for the caller, taken before anything else can change it.
+    const auto failed = [error](int reason) -> std::optional<std::string> {
+        if (error != nullptr) *error = std::error_code(reason, std::generic_category());
+        return std::nullopt;
+    };
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid()) {
-        if (missing != nullptr) *missing = errno == ENOENT;
-        return std::nullopt;
+        const int reason = errno;
+        if (missing != nullptr) *missing = reason == ENOENT;
+        return failed(reason);
     }
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+    if (::fstat(file.Get(), &info) != 0) return failed(errno);
+    if (S_ISDIR(info.st_mode)) return failed(EISDIR);
     std::string bytes;
     if (reserve && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -96,7 +105,7 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
         const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return failed(errno);
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));

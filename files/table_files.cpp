@@ -43,7 +43,7 @@ TableFileRead ReadGridLines(std::string_view file, int lineCount, int fieldCount
             return result;
         }
         if (!SplitFields(*line, fields)) {
-            result.failure = FieldCountFailure(*line);
+            result.failure = FieldCountFailure(*line, row);
             return result;
         }
         for (int column = 1; column <= fieldCount; ++column) {
@@ -70,7 +70,7 @@ std::optional<std::string_view> ReadOneLine(std::string_view file, TableFileRead
     // A line without a single field is no file of this kind (a document or picture picked by
     // mistake), rather than a file that sets no edit and would pass for one that was opened.
     if (line->find(';') == std::string_view::npos) {
-        read.failure = FieldCountFailure(*line);
+        read.failure = FieldCountFailure(*line, 1);
         return std::nullopt;
     }
     return line;

@@ -76,15 +76,28 @@ std::optional<FileFailure> WriteInPlace(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool reserve,
-                                      const std::function<bool(std::string&)>& enough, bool* missing) {
+                                      const std::function<bool(std::string&)>& enough, bool* missing,
+                                      std::error_code* error) {
     if (missing != nullptr) *missing = false;
+    if (error != nullptr) error->clear();
+    // Keeps the system's reason for the caller, taken before anything else can change it.
+    const auto failed = [error](DWORD reason) -> std::optional<std::string> {
+        if (error != nullptr) *error = std::error_code(static_cast<int>(reason), std::system_category());
+        return std::nullopt;
+    };
     // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open, so it cannot be read.
     Handle file(
         CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) {
-        const DWORD error = GetLastError();
-        if (missing != nullptr) *missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return std::nullopt;
+        const DWORD reason = GetLastError();
+        if (missing != nullptr) *missing = reason == ERROR_FILE_NOT_FOUND || reason == ERROR_PATH_NOT_FOUND;
+        // A directory refuses the open as access denied; it is told as what it is.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            if (error != nullptr) *error = std::make_error_code(std::errc::is_a_directory);
+            return std::nullopt;
+        }
+        return failed(reason);
     }
     std::string bytes;
     LARGE_INTEGER size{};
@@ -96,8 +109,9 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
         DWORD got = 0;
         if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
             // A pipe whose writer has finished ends this way.
-            if (GetLastError() == ERROR_BROKEN_PIPE) break;
-            return std::nullopt;
+            const DWORD reason = GetLastError();
+            if (reason == ERROR_BROKEN_PIPE) break;
+            return failed(reason);
         }
         if (got == 0) break;
         bytes.append(buffer, got);

@@ -1,6 +1,7 @@
 #include "orvanta/transfer.h"
 
 #include <charconv>
+#include <string>
 
 namespace orvanta::transfer {
 
@@ -8,7 +9,12 @@ namespace {
 
 constexpr int kGoodsPage = 0;
 
-IntervalCheck Refused() { return {std::nullopt, kBadIntervalText}; }
+// A refusal that names the three values as given and the rule they break.
+IntervalCheck Refused(const IntervalTexts& texts, const std::string& rule) {
+    return {std::nullopt, kBadIntervalText,
+            "Начало \"" + texts.start + "\", конец \"" + texts.end + "\", первая запись в ЭККА \"" + texts.first +
+                "\": " + rule};
+}
 
 struct Numbers {
     int start;
@@ -33,16 +39,22 @@ enum class Inverted {
 };
 
 IntervalCheck Check(const IntervalTexts& texts, int limit, Inverted inverted) {
+    const std::string range = "от 1 до " + std::to_string(limit);
     const auto numbers = ParseAll(texts);
-    if (!numbers) return Refused();
+    if (!numbers) return Refused(texts, "нужны целые числа " + range);
     const auto [start, end, first] = *numbers;
-    if (!Within(start, limit) || !Within(end, limit) || !Within(first, limit)) return Refused();
+    if (!Within(start, limit) || !Within(end, limit) || !Within(first, limit)) {
+        return Refused(texts, "каждое число должно быть " + range);
+    }
     // The last record, first + (end - start), must stay within the table.
-    if (end - start > limit - first) return Refused();
+    if (end - start > limit - first) {
+        return Refused(texts, "последняя запись, " + std::to_string(static_cast<long long>(first) + end - start) +
+                                  ", за концом таблицы (" + std::to_string(limit) + ")");
+    }
     // A start beyond the end would make an empty run that looks like a finished one; only a read
     // takes the one empty range that a start just past the end names, and reads nothing.
     const bool emptyByOne = inverted == Inverted::EmptyByOne && start == end + 1;
-    if (end < start && !emptyByOne) return Refused();
+    if (end < start && !emptyByOne) return Refused(texts, "конец меньше начала");
     return {CodingInterval{start, end, first}, {}};
 }
 

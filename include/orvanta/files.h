@@ -55,8 +55,9 @@ FileFailure WriteFailure();
 FileFailure RecordCountFailure(int linesRead, int expected);
 // A one-line file is empty or its line is empty; also a sales file that ends early.
 FileFailure EndOfFileFailure();
-// A grid file line with fewer fields than the kind expects; `line` is that line.
-FileFailure FieldCountFailure(std::string_view line);
+// A grid file line with fewer fields than the kind expects; `line` is that line, `number` its number
+// from 1, told on the line after the fixed words.
+FileFailure FieldCountFailure(std::string_view line, int number);
 // A table file line, number `line` from 1, longer than `longest` bytes before its line end.
 FileFailure LongLineFailure(int line, std::size_t longest);
 // A table file that is not text in Windows-1251: one with a NUL byte in line `line` (a binary
@@ -136,19 +137,23 @@ std::filesystem::path PathFromUtf8(std::string_view text);
 std::string PathToUtf8(const std::filesystem::path& path);
 
 // The bytes of a file, or nothing when it cannot be opened or read (a directory cannot be read).
-// Which message that gives depends on the file: OpenFailure() for a table file.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// Which message that gives depends on the file: OpenFailure() for a table file. Each of these
+// readers puts the system's reason for a failure into `error` when given (WithSystemReason makes
+// it the message's detail), and clears it on success.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::error_code* error = nullptr);
 
 // The first `limit` bytes of a file, all of it when it is shorter, or nothing when it cannot be
 // opened or read: for a reader that never uses more, so that a huge file is not held whole.
-std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit);
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit,
+                                         std::error_code* error = nullptr);
 
 // The bytes of a file up to the end of its `lines`-th line, all of it when it has fewer, or nothing
 // when it cannot be opened or read: what a reader that takes no more than that many lines can use.
 // Reading also stops once the line being read has grown past `longestLine` bytes (and a CR), so a
 // reader that refuses such a line still finds it too long, and a file without line ends, or one
 // that never ends, is never held whole: at most `lines` lines of `longestLine` bytes and one block.
-std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine);
+std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine,
+                                         std::error_code* error = nullptr);
 
 // <windows.h> defines ReplaceFile as a macro for its own call; this declaration keeps the core's
 // name for whoever includes both.
@@ -325,5 +330,16 @@ int PageFileLines(int page, tables::DeviceModel model);
 
 // The bytes of the page's file.
 std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts);
+
+// The most fields a line of the page's file has for any model (0 for a page without a register
+// table).
+int PageFileFields(int page);
+
+// Whether a file named `fileName` (UTF-8) with these bytes is plainly the file of another page, for
+// a client that takes a file by its name without a dialog that offers only the page's kind: a name
+// whose extension (in any case) is the file kind of another page, or a line among those the page
+// reads with more fields than the page's records have for any model. The failure names the page
+// the file is for, or the line, and the page asked for. Nothing when neither is so.
+std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName, std::string_view bytes);
 
 }  // namespace orvanta::files

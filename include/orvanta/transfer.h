@@ -327,6 +327,9 @@ struct CodingInterval {
 struct IntervalCheck {
     std::optional<CodingInterval> interval;  // nothing when refused
     std::string_view message;                // the refusal, empty when the interval is good
+    // What the refusal's fixed words leave out, UTF-8, for a line of its own after them: the bounds
+    // given and the rule they break. Empty when the interval is good.
+    std::string detail{};
 
     bool Ok() const { return interval.has_value(); }
 };

@@ -68,8 +68,8 @@ TEST(BadTableFilesInTheWindow, GoodsPageSaysWhyAndKeepsTheRowsNotRead) {
     const GoodsCase cases[] = {
         {"empty file", "", QStringLiteral("Число записей в файле=0, \nожидаемое число записей=10000"),
          QStringLiteral("Незапланированный конец файла"), 0},
-        {"cut in a middle field", GoodsRows(1, 2) + "3;\xD5\xEB\xE5", QStringLiteral("Ошибка чтения данных в файл 3"),
-         kBadFormat, 2},
+        {"cut in a middle field", GoodsRows(1, 2) + "3;\xD5\xEB\xE5",
+         QStringLiteral("Ошибка чтения данных в файл 3\nСтрока 3 файла: полей в ней меньше, чем нужно"), kBadFormat, 2},
         {"overlong third line", GoodsRows(1, 2) + testing::LongGoodsRow(2000) + GoodsRows(4, 10000), TooLong(3),
          kBadFormat, 2},
         {"random bytes", testing::RandomBytes(1 << 16, 1), NulInLine(1), kBadFormat, 0},
@@ -112,7 +112,8 @@ TEST(BadTableFilesInTheWindow, PagesOfOneFieldAndOfOneLineRefuseWhatIsNoText) {
         {"ELF program as header texts", 4, testing::ElfStart(), NulInLine(1)},
         {"PNG picture as header texts", 4, testing::PngStart(), NulInLine(3)},
         {"UTF-8 as header texts", 4, "Добро пожаловать!\r\nСпасибо за покупку\r\n", OtherCodePage("UTF-8")},
-        {"PNG picture as receipt parameters", 6, testing::PngStart(), QStringLiteral("Ошибка чтения данных в файл ‰")},
+        {"PNG picture as receipt parameters", 6, testing::PngStart(),
+         QStringLiteral("Ошибка чтения данных в файл ‰\nСтрока 1 файла: полей в ней меньше, чем нужно")},
         {"UTF-8 as receipt parameters", 6, "1;Чек;2;3;4;5;6;7;\r\n", OtherCodePage("UTF-8")},
         {"no line end in 100 kB", 6, std::string(100000, 'x') + ";", TooLong(1)},
     };

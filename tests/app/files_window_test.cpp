@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Незапланированный конец файла", 3},
                       BadOpenCase{"LineWithThreeFields", 0,
                                   GoodsLine(1) + "\r\n" + Cp1251(QStringLiteral("Молоко;2;3")) + "\r\n",
-                                  "Ошибка чтения данных в файл М", "Неверный формат файла", 1},
+                                  "Ошибка чтения данных в файл М\nСтрока 2 файла: полей в ней меньше, чем нужно",
+                                  "Неверный формат файла", 1},
                       BadOpenCase{"LoneLineFeeds", 2,
                                   [] {
                                       std::string lf;

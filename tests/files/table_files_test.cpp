@@ -249,6 +249,8 @@ TEST(ReadTableFile, GoodsLineFields) {
             EXPECT_EQ(read.failure->text, "Ошибка чтения данных в файл ");
             EXPECT_EQ(read.failure->title, "Неверный формат файла");
             EXPECT_EQ(read.failure->quotedBytes, c.quoted);
+            // The quoted character rarely finds the line; its number follows the fixed words.
+            EXPECT_EQ(read.failure->detail, "Строка 2 файла: полей в ней меньше, чем нужно");
             EXPECT_EQ(grid.Cell(2, 1), "old");
         } else {
             // The line is complete: only the missing third line stops the read.

@@ -116,7 +116,7 @@ TEST(Describe, MessagesQuoteWhatTheRunFound) {
     EXPECT_NE(data[0].text.find("\"абв\""), std::string::npos) << data[0].text;
     EXPECT_EQ(data[0].icon, MessageIcon::Error);
 
-    files::FileFailure failure = files::FieldCountFailure("\xC0;");
+    files::FileFailure failure = files::FieldCountFailure("\xC0;", 7);
     const Message file = Describe(failure);
     EXPECT_EQ(file.caption, failure.title);
     EXPECT_EQ(file.text.substr(0, failure.text.size()), failure.text);
