@@ -7,7 +7,9 @@
 #include "orvanta/search.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <tuple>
@@ -32,10 +34,31 @@ std::vector<int> AllNumbers() {
     return numbers;
 }
 
+// What tells two names of one port apart from two ports: the device a name opens, with symbolic
+// links followed, so that "ttyUSB0", "/dev/ttyUSB0" and a /dev/serial/by-id link to it are one port.
+// A name that names no file (a Windows port, a port that is not there) is its own device path.
+std::string PortIdentity(const std::string& name) {
+    const std::string device = PortDevicePath(name);
+    if (device.empty()) return name;
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(std::filesystem::path(device), error);
+    return error ? device : real.string();
+}
+
+// The ports of a request, each device once under the first name given for it.
+std::vector<std::string> DistinctPorts(const std::vector<std::string>& names) {
+    std::vector<std::string> ports;
+    std::set<std::string> seen;
+    for (const std::string& name : names) {
+        if (seen.insert(PortIdentity(name)).second) ports.push_back(name);
+    }
+    return ports;
+}
+
 std::vector<Step> LayOut(const SearchRequest& request) {
     const std::vector<int> speeds = request.speeds.empty() ? AcceptedSpeeds() : request.speeds;
     const std::vector<int> numbers = request.numbers.empty() ? AllNumbers() : request.numbers;
-    std::vector<std::string> ports = request.ports;
+    std::vector<std::string> ports = DistinctPorts(request.ports);
 
     std::vector<Step> steps;
     std::set<std::tuple<std::string, int, int>> laidOut;
@@ -47,11 +70,18 @@ std::vector<Step> LayOut(const SearchRequest& request) {
 
     std::vector<int> usual;
     if (const auto& last = request.remembered) {
-        const auto port = std::find(ports.begin(), ports.end(), last->port);
+        const bool listed = Contains(speeds, last->speed) && Contains(numbers, last->number);
+        const auto port =
+            last->port.empty() ? ports.end() : std::find_if(ports.begin(), ports.end(), [&](const std::string& name) {
+                return PortIdentity(name) == PortIdentity(last->port);
+            });
         if (port != ports.end()) {
-            // The remembered port is searched first in every phase.
+            // The remembered port is searched first in every phase, under the name it is listed by.
             std::rotate(ports.begin(), port, port + 1);
-            if (Contains(speeds, last->speed) && Contains(numbers, last->number)) add(*last, Phase::Remembered);
+            if (listed) add({ports.front(), last->speed, last->number}, Phase::Remembered);
+        } else if (last->port.empty() && listed) {
+            // Only the speed and number are known: they are the likeliest on whichever port.
+            for (const std::string& name : ports) add({name, last->speed, last->number}, Phase::Remembered);
         }
         if (Contains(numbers, last->number)) usual.push_back(last->number);
     }
@@ -93,6 +123,12 @@ std::optional<std::vector<std::string_view>> SplitList(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> ParsePortList(std::string_view text) {
+    const auto items = SplitList(text);
+    if (!items) return std::nullopt;
+    return std::vector<std::string>(items->begin(), items->end());
+}
 
 std::vector<Candidate> SearchOrder(const SearchRequest& request) {
     std::vector<Candidate> order;
@@ -163,7 +199,9 @@ SearchResult RegisterSearch::Run(const SearchRequest& request, SearchView& view)
             if (link.OpenLink(candidate.port, candidate.speed) < 0) {
                 // A port that refused its settings may take another speed; one that did not open
                 // will not open at any.
-                if (link.LastOpenFailure() == OpenFailure::Settings) {
+                // A file that is no terminal (a plain file, a pipe) takes no line settings at any
+                // speed: it is named once, as a port that does not open is.
+                if (link.LastOpenFailure() == OpenFailure::Settings && link.LastOpenError() != ENOTTY) {
                     refusedSpeeds.insert({candidate.port, candidate.speed});
                 } else {
                     unopenedPorts.insert(candidate.port);

@@ -170,6 +170,8 @@ public:
     // Why the last OpenLink failed, for the user.
     OpenFailure LastOpenFailure() const { return lastFailure_; }
     const std::string& LastOpenMessage() const { return lastMessage_; }
+    // The system's error number of the last failed OpenLink (errno on Linux), 0 when none was told.
+    int LastOpenError() const { return lastFailed_.error; }
     // The last failed OpenLink in the user's words (UTF-8), the same in every program:
     // "Скорость 57600 не поддерживается.", "Не удалось открыть порт ttyUSB0." or "Порт ttyUSB0 не
     // принял настройки линии.", followed by the system's reason on a line of its own when there is

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvanta/link.h"
@@ -41,10 +42,12 @@ enum class SearchScope {
 };
 
 struct SearchRequest {
-    std::vector<std::string> ports;       // the ports to search, in order
-    std::vector<int> speeds;              // empty: every speed a link accepts, slowest first
-    std::vector<int> numbers;             // empty: 1 to 99
-    std::optional<Candidate> remembered;  // the last connection, tried first
+    std::vector<std::string> ports;  // the ports to search, in order
+    std::vector<int> speeds;         // empty: every speed a link accepts, slowest first
+    std::vector<int> numbers;        // empty: 1 to 99
+    // The last connection, tried first. With an empty port, its speed and number are tried first on
+    // every port searched.
+    std::optional<Candidate> remembered;
     SearchScope scope = SearchScope::First;
 };
 
@@ -52,8 +55,14 @@ struct SearchRequest {
 inline constexpr int kProbeCalls = 2;
 
 // The candidates of a request in the order they are tried, each once. The remembered connection
-// leads when its port is one of the ports searched.
+// leads when its port is one of the ports searched; a remembered connection without a port puts
+// its speed and number on every port first. A port named twice, also by another name of the same
+// device (a symbolic link and the device it points to), is searched once, under its first name.
 std::vector<Candidate> SearchOrder(const SearchRequest& request);
+
+// Splits a list of port names separated by commas ("ttyUSB0,/dev/ttyACM0"), in the order given.
+// Empty when a name is empty (two commas in a row, a comma at either end) or the text is empty.
+std::optional<std::vector<std::string>> ParsePortList(std::string_view text);
 
 // Parses a list of register numbers such as "1-99", "42" or "1,5,10-20" (1 to 99, in the order
 // given, each once). Empty when the text is not such a list.

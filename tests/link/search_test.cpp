@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -60,6 +63,65 @@ TEST(SearchOrder, ListsLimitEveryPhase) {
         request.remembered = c.remembered;
         EXPECT_EQ(Lines(SearchOrder(request)), c.expected) << c.name;
     }
+}
+
+TEST(SearchOrder, ASpeedAndNumberGivenWithoutAPortLeadOnEveryPort) {
+    struct Case {
+        const char* name;
+        Candidate remembered;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"speed and number first on each port",
+         Candidate{"", 9600, 7},
+         {"A 9600 7", "B 9600 7",                                                  // given first, every port
+          "A 4800 7", "A 4800 1", "A 9600 1", "B 4800 7", "B 4800 1", "B 9600 1",  // usual numbers
+          "A 4800 2", "A 9600 2", "B 4800 2", "B 9600 2"}},
+        {"a speed not searched leaves the number leading the usual phase",
+         Candidate{"", 57700, 7},
+         {"A 4800 7", "A 4800 1", "A 9600 7", "A 9600 1", "B 4800 7", "B 4800 1", "B 9600 7", "B 9600 1", "A 4800 2",
+          "A 9600 2", "B 4800 2", "B 9600 2"}},
+    };
+    for (const Case& c : cases) {
+        SearchRequest request;
+        request.ports = {"A", "B"};
+        request.speeds = {4800, 9600};
+        request.numbers = {1, 2, 7};
+        request.remembered = c.remembered;
+        EXPECT_EQ(Lines(SearchOrder(request)), c.expected) << c.name;
+    }
+}
+
+TEST(SearchOrder, APortNamedTwiceIsSearchedOnceUnderItsFirstName) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("orvanta-search-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(folder);
+    const std::string device = (folder / "ttyS9").string();
+    const std::string link = (folder / "by-id-ttyS9").string();
+    std::ofstream(device).put('\n');
+    std::error_code error;
+    fs::create_symlink(device, link, error);
+    if (error) {
+        fs::remove_all(folder);
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    }
+    SearchRequest request;
+    request.ports = {link, "A", device, "A"};
+    request.speeds = {4800};
+    request.numbers = {1};
+    EXPECT_EQ(Lines(SearchOrder(request)), (std::vector<std::string>{link + " 4800 1", "A 4800 1"}));
+    // The remembered connection named by the device leads under the name the list gives it.
+    request.remembered = Candidate{device, 4800, 1};
+    request.ports = {"A", link};
+    EXPECT_EQ(Lines(SearchOrder(request)), (std::vector<std::string>{link + " 4800 1", "A 4800 1"}));
+    fs::remove_all(folder);
+}
+
+TEST(SearchLists, Ports) {
+    EXPECT_EQ(ParsePortList("ttyUSB0"), std::vector<std::string>{"ttyUSB0"});
+    EXPECT_EQ(ParsePortList("ttyUSB0,/dev/ttyACM0"), (std::vector<std::string>{"ttyUSB0", "/dev/ttyACM0"}));
+    for (const char* bad : {"", ",", "a,", ",a", "a,,b"}) EXPECT_FALSE(ParsePortList(bad)) << bad;
 }
 
 TEST(SearchOrder, DefaultsAreTheNineSpeedsAndNinetyNineNumbersOnce) {
@@ -263,6 +325,28 @@ TEST_F(SearchTest, APortThatDoesNotOpenIsReportedOnceAndPassedOver) {
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].port, "gone");
     EXPECT_NE(result.failures[0].reason.find("Не удалось открыть порт gone."), std::string::npos);
+    EXPECT_EQ(view_.failed.size(), 1u);
+}
+
+TEST_F(SearchTest, AFileThatIsNoTerminalIsReportedOnceNotOncePerSpeed) {
+    AddLine("B", 9600, {1});
+    SearchRequest request;
+    request.ports = {"notes.txt", "B"};
+    request.numbers = {1};
+    RegisterSearch search(
+        [inner = Opener()](const std::string& port, int speed) {
+            if (port != "notes.txt") return inner(port, speed);
+            OpenedPort refused;
+            refused.failure = OpenFailure::Settings;
+            refused.error = ENOTTY;
+            refused.message = "Inappropriate ioctl for device: notes.txt";
+            return refused;
+        },
+        platform_);
+    const SearchResult result = search.Run(request, view_);
+    EXPECT_EQ(Lines(result.found), std::vector<std::string>{"B 9600 1"});
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].port, "notes.txt");
     EXPECT_EQ(view_.failed.size(), 1u);
 }
 
