@@ -56,19 +56,40 @@ std::vector<int> ProfilePages(tables::DeviceModel model) {
 }
 
 std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::DeviceModel model, std::string& error) {
+    const std::string modelName(tables::ModelName(model));
     std::vector<int> asked;
     std::size_t begin = 0;
     while (begin <= list.size()) {
         const std::size_t comma = std::min(list.find(',', begin), list.size());
         const std::string_view entry = list.substr(begin, comma - begin);
-        const auto page = WholeNumber(entry);
-        if (!page || !IsProfilePage(*page, model)) {
-            error = "\"" + std::string(entry) + "\" is not a page of " + std::string(tables::ModelName(model)) +
-                    " with a register table";
+        begin = comma + 1;
+        const std::size_t dash = entry.find('-');
+        if (dash == std::string_view::npos) {
+            const auto page = WholeNumber(entry);
+            if (!page || !IsProfilePage(*page, model)) {
+                error = "\"" + std::string(entry) + "\" is not a page of " + modelName + " with a register table";
+                return std::nullopt;
+            }
+            asked.push_back(*page);
+            continue;
+        }
+        // A range takes the pages within it that have a register table; pages between them
+        // without one (the reports page, a page the model does not show) are passed over.
+        const auto low = WholeNumber(entry.substr(0, dash));
+        const auto high = WholeNumber(entry.substr(dash + 1));
+        if (!low || !high || *low < 0 || *high >= tables::kPageCount || *low > *high) {
+            error = "\"" + std::string(entry) + "\" is not a range of pages such as 0-4 (pages 0 to " +
+                    std::to_string(tables::kPageCount - 1) + ")";
             return std::nullopt;
         }
-        asked.push_back(*page);
-        begin = comma + 1;
+        const std::size_t before = asked.size();
+        for (int page = *low; page <= *high; ++page) {
+            if (IsProfilePage(page, model)) asked.push_back(page);
+        }
+        if (asked.size() == before) {
+            error = "\"" + std::string(entry) + "\" holds no page of " + modelName + " with a register table";
+            return std::nullopt;
+        }
     }
     std::vector<int> pages;
     for (const int page : ProfilePages(model)) {
@@ -189,9 +210,14 @@ std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
                     std::string(tables::InfoOf(*tables::PageAt(refusal.page)).caption) + "\": " + path};
         case Refusal::ChecksumDiffers:
             return {"Файл профиля изменён после сохранения (контрольная сумма не совпадает): " + path};
-        case Refusal::FileRefused: {
-            const Message message = Describe(*refusal.fileFailure);
-            return {message.text + " (" + path + ")"};
+        case Refusal::FileRefused:
+        case Refusal::OtherPage: {
+            // The fixed words name the file; what they leave out follows on a line of its own.
+            files::FileFailure fixed = *refusal.fileFailure;
+            fixed.detail.clear();
+            std::vector<std::string> lines = {Describe(fixed).text + " (" + path + ")"};
+            if (!refusal.fileFailure->detail.empty()) lines.push_back(refusal.fileFailure->detail);
+            return lines;
         }
         case Refusal::BadData: {
             std::vector<std::string> lines;
@@ -239,6 +265,13 @@ LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest
         if (!bytes) return refuse(Refusal::MissingFile, page, path);
         if (!request.trustFiles && Sha256Hex(*bytes) != entry->sha256) {
             return refuse(Refusal::ChecksumDiffers, page, path);
+        }
+        if (!request.anyFile) {
+            if (auto otherPage = files::CheckFileForPage(page, entry->name, *bytes)) {
+                refuse(Refusal::OtherPage, page, path);
+                loaded.refusal->fileFailure = std::move(otherPage);
+                return loaded;
+            }
         }
         ProfilePage read;
         read.page = page;

@@ -50,8 +50,10 @@ inline constexpr std::string_view kManifestName = "profile.ini";
 // its records refer to are in the register before them.
 std::vector<int> ProfilePages(tables::DeviceModel model);
 
-// Restricts the profile pages to a list such as "0,3,5": the pages in restore order. Nothing, with
-// `error` set, when an entry is not a number or not a profile page of the model.
+// Restricts the profile pages to a list such as "0,3,5" or "0-4,12": the pages in restore order.
+// A range takes the profile pages within it and passes over the others. Nothing, with `error` set,
+// when an entry is not a number or not a profile page of the model, or a range is out of order,
+// outside the pages or holds no profile page.
 std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::DeviceModel model, std::string& error);
 
 // The file name of a page in a profile: "page00.art" for a page with a file kind (its extension),
@@ -98,6 +100,7 @@ enum class Refusal {
     ChecksumDiffers,  // a file's bytes are not those the manifest records
     FileRefused,      // a file is refused as a table file (the single-page write's file messages)
     BadData,          // a row cannot become a record (the single-page write's prevalidation)
+    OtherPage,        // a file is another page's (files::CheckFileForPage), and anyFile is not set
 };
 
 struct ProfileRefusal {
@@ -105,7 +108,7 @@ struct ProfileRefusal {
     int page = -1;
     std::filesystem::path path;                     // the file refused
     tables::DeviceModel profileModel{};             // OtherModel: the model the profile is for
-    std::optional<files::FileFailure> fileFailure;  // FileRefused
+    std::optional<files::FileFailure> fileFailure;  // FileRefused, OtherPage
     Outcome outcome;                                // BadData: the single-page write's refusal
 };
 
@@ -136,6 +139,8 @@ struct LoadRequest {
     // The files were edited by hand: their checksums are not compared; they are still read as
     // table files and every record is still built before anything is sent.
     bool trustFiles = false;
+    // A file that CheckFileForPage takes for another page's is read all the same.
+    bool anyFile = false;
 };
 
 // Reads the profile in `folder` and checks all of it; sends nothing.

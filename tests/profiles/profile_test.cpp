@@ -78,6 +78,41 @@ TEST(ProfilePages, GoodsComeLastAfterTheTablesTheyReferTo) {
     EXPECT_EQ(ProfileFileName(12), "page12.hft");
 }
 
+TEST(ProfilePages, RangesTakeThePagesWithATableWithinThem) {
+    const auto pagesOf = [](std::initializer_list<int> asked) {
+        std::vector<int> pages;
+        for (const int page : ProfilePages(M::MP550T)) {
+            if (std::find(asked.begin(), asked.end(), page) != asked.end()) pages.push_back(page);
+        }
+        return pages;
+    };
+    struct Case {
+        const char* list;
+        std::optional<std::vector<int>> expected;
+        const char* quoted;  // the entry a refusal names
+    };
+    const std::vector<Case> cases = {
+        {"0-3,5", pagesOf({0, 1, 2, 3, 5}), ""},
+        {"3-3", pagesOf({3}), ""},
+        {"5,0-1", pagesOf({0, 1, 5}), ""},
+        // Every page: those without a register table (the reports page) are passed over.
+        {"0-23", ProfilePages(M::MP550T), ""},
+        {"3-1", std::nullopt, "\"3-1\""},
+        {"0-24", std::nullopt, "\"0-24\""},
+        {"-3", std::nullopt, "\"-3\""},
+        {"3-", std::nullopt, "\"3-\""},
+        {"1--2", std::nullopt, "\"1--2\""},
+        {"0-3,", std::nullopt, "\"\""},
+        {"22-22", std::nullopt, "\"22-22\""},  // the reports page alone
+        {"0-3,8", std::nullopt, "\"8\""},      // a page named alone must have a table
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ParsePageList(c.list, M::MP550T, error), c.expected) << c.list;
+        EXPECT_NE(error.find(c.quoted), std::string::npos) << c.list << ": " << error;
+    }
+}
+
 // Every end of a run in the words both clients show, line for line.
 TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
     const auto ended = [](RunEnd end, std::vector<int> completed) {
@@ -297,6 +332,48 @@ TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
     EXPECT_EQ(reason(load({model, false, std::vector<int>{kDepartments}, true})), Refusal::MissingFile);
     fs::remove(folder / kManifestName);
     EXPECT_EQ(reason(load({model, false, std::nullopt, false})), Refusal::NoManifest);
+}
+
+// A profile whose file is another page's (edited by hand, or named so in profile.ini) is refused
+// before anything is sent, naming both pages, unless the engineer says the file is meant.
+TEST(ProfileRefusals, AFileOfAnotherPageIsRefusedUnlessAnyFileIsAsked) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    const fs::path folder = dir.Path() / "shop";
+    Filled source(model);
+    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
+    ASSERT_EQ(backup.Backup(source.Request(), ProfilePages(model), folder, false).end, RunEnd::Done);
+    const auto load = [&](bool anyFile) {
+        return LoadProfile(folder, {model, false, std::vector<int>{kDepartments}, true, anyFile});
+    };
+
+    // Operator lines (three fields) where the departments (one field) belong.
+    std::string operators;
+    for (int row = 1; row <= 20; ++row) operators += std::to_string(row) + ";Ivan;0000;\r\n";
+    std::ofstream(folder / ProfileFileName(kDepartments), std::ios::binary) << operators;
+    LoadedProfile loaded = load(false);
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_EQ(loaded.refusal->reason, Refusal::OtherPage);
+    const std::vector<std::string> fieldWords = DescribeRefusal(*loaded.refusal);
+    EXPECT_NE(fieldWords.front().find("В строке 1 файла полей: 3"), std::string::npos) << fieldWords.front();
+    EXPECT_NE(fieldWords.front().find("страницы 3"), std::string::npos) << fieldWords.front();
+    EXPECT_TRUE(load(true).Ok()) << DescribeRefusal(*load(true).refusal).front();
+
+    // The manifest names an operators file for the departments page.
+    const std::string otd = ProfileFileName(kDepartments);
+    const std::string opr = otd.substr(0, otd.size() - 3) + "opr";
+    fs::rename(folder / otd, folder / opr);
+    std::string manifest = orvanta::testing::ReadWhole(folder / kManifestName);
+    manifest.replace(manifest.find("Name=" + otd), 5 + otd.size(), "Name=" + opr);
+    std::ofstream(folder / kManifestName, std::ios::binary) << manifest;
+    loaded = load(false);
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_EQ(loaded.refusal->reason, Refusal::OtherPage);
+    const std::vector<std::string> kindWords = DescribeRefusal(*loaded.refusal);
+    EXPECT_NE(kindWords.front().find("Файл .opr — файл страницы 1"), std::string::npos) << kindWords.front();
+    EXPECT_NE(kindWords.front().find("а не страницы 3"), std::string::npos) << kindWords.front();
+    EXPECT_NE(kindWords.front().find(opr), std::string::npos) << kindWords.front();
+    EXPECT_TRUE(load(true).Ok());
 }
 
 }  // namespace
