@@ -59,8 +59,9 @@ constexpr const char* kUsage =
     "  read PAGE [--out FILE] [--interval START END FIRST]\n"
     "                             read the table of page PAGE (0..23) into its table file\n"
     "                             (standard output without --out)\n"
-    "  write PAGE --in FILE [--interval START END FIRST]\n"
-    "                             write the page's table file to the register\n"
+    "  write PAGE --in FILE [--interval START END FIRST] [--any-file]\n"
+    "                             write the page's table file to the register; a file of another\n"
+    "                             page (by its extension or its fields) is refused without --any-file\n"
     "  clear PAGE [--password DIGITS]\n"
     "                             write the default records of a grid page (operator password 0000)\n"
     "  logo-write BMP [--repeats N]   write the logo picture (N more attempts per record, default 10)\n"
@@ -70,14 +71,16 @@ constexpr const char* kUsage =
     "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"
     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
     "  backup DIR [--pages LIST] [--force]\n"
-    "                             read every page (or the pages listed, e.g. 0,3) into a new\n"
-    "                             profile folder; --force replaces a folder that is not empty\n"
-    "  restore DIR [--pages LIST] [--clear-first] [--trust-files]\n"
+    "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a\n"
+    "                             new profile folder; --force replaces a folder that is not empty\n"
+    "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]\n"
     "                             write a profile's pages to the register, goods last;\n"
     "                             --clear-first first writes the default records of the pages\n"
     "                             that can be cleared, goods first;\n"
-    "                             --trust-files takes files edited by hand despite their checksums\n"
-    "  diff DIR [--pages LIST]    list the records that differ between the register and a profile\n"
+    "                             --trust-files takes files edited by hand despite their checksums;\n"
+    "                             --any-file takes a file that looks like another page's\n"
+    "  diff DIR [--pages LIST] [--trust-files]\n"
+    "                             list the records that differ between the register and a profile\n"
     "                             (exit 0 equal, 7 different)\n"
     "  --version                  print the version\n"
     "\n"
@@ -101,6 +104,9 @@ struct Options {
     std::string port;
     int speed = 4800;
     int number = 1;
+    // Whether --speed and --number were given: a search tries them first.
+    bool speedGiven = false;
+    bool numberGiven = false;
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     bool dos = false;
     std::string trace;
@@ -139,6 +145,22 @@ int IntegerOption(const std::string& name, const std::string& text, long long lo
     return static_cast<int>(*value);
 }
 
+// The speeds a link accepts, as the messages list them: "4800, 9600, ..., 115200".
+std::string AcceptedSpeedsText() {
+    std::string text;
+    for (const int speed : link::AcceptedSpeeds()) text += (text.empty() ? "" : ", ") + std::to_string(speed);
+    return text;
+}
+
+// --speed takes only a speed the link accepts, so that a wrong one is told before any port is opened.
+int SpeedOption(const std::string& text) {
+    const auto value = ParseInteger(text);
+    if (!value || !link::IsAcceptedSpeed(static_cast<int>(std::clamp<long long>(*value, 0, 1 << 30)))) {
+        throw UsageError{"--speed takes one of " + AcceptedSpeedsText() + "; not \"" + text + "\""};
+    }
+    return static_cast<int>(*value);
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -157,16 +179,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--port") {
             options.port = args[++i];
         } else if (arg == "--speed") {
-            options.speed = IntegerOption(arg, args[++i], 1, 4000000);
+            options.speed = SpeedOption(args[++i]);
+            options.speedGiven = true;
         } else if (arg == "--number") {
             options.number = IntegerOption(arg, args[++i], 1, 99);
+            options.numberGiven = true;
         } else if (arg == "--model") {
             const auto model = tables::ParseModel(args[++i]);
             if (!model) throw UsageError{"unknown model \"" + args[i] + "\""};
             options.model = *model;
         } else if (arg == "--dos") {
             options.dos = true;
-        } else if (arg == "--all" || arg == "--force" || arg == "--clear-first" || arg == "--trust-files") {
+        } else if (arg == "--all" || arg == "--force" || arg == "--clear-first" || arg == "--trust-files" ||
+                   arg == "--any-file") {
             // A command option without a value: only the commands that take it accept it.
             options.commandOptions[arg] = "";
         } else if (arg == "--trace") {
@@ -182,6 +207,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     return options;
 }
+
+// Follows a refusal of a file that belongs to another page.
+constexpr const char* kAnyFileHint = "Если файл выбран верно, повторите команду с --any-file";
 
 // The caption of a page as the window's tab shows it, quoted in the engine's messages.
 std::string PageCaption(int page) { return std::string(tables::InfoOf(*tables::PageAt(page)).caption); }
@@ -394,37 +422,41 @@ int Session::Detect() {
     ExpectArguments(0, "detect");
     link::SearchRequest request;
     request.scope = CommandOption("--all") ? link::SearchScope::All : link::SearchScope::First;
-    if (const auto ports = CommandOption("--ports")) {
-        for (std::size_t from = 0;;) {
-            const std::size_t comma = ports->find(',', from);
-            const std::string port = ports->substr(from, comma - from);
-            if (port.empty()) throw UsageError{"--ports takes port names separated by commas"};
-            request.ports.push_back(port);
-            if (comma == std::string::npos) break;
-            from = comma + 1;
+    if (const auto speeds = CommandOption("--speeds")) {
+        const auto parsed = link::ParseSpeedList(*speeds);
+        if (!parsed) {
+            throw UsageError{"--speeds takes speeds separated by commas: " + AcceptedSpeedsText() + "; not \"" +
+                             *speeds + "\""};
         }
+        request.speeds = *parsed;
+    }
+    if (const auto numbers = CommandOption("--numbers")) {
+        const auto parsed = link::ParseNumberList(*numbers);
+        if (!parsed) {
+            throw UsageError{"--numbers takes numbers 1..99 and ranges, such as 1-99 or 1,5,10-20; not \"" + *numbers +
+                             "\""};
+        }
+        request.numbers = *parsed;
+    }
+    if (const auto ports = CommandOption("--ports")) {
+        const auto named = link::ParsePortList(*ports);
+        if (!named) throw UsageError{"--ports takes port names separated by commas, not \"" + *ports + "\""};
+        request.ports = *named;
     } else {
         if (!options_.port.empty()) request.ports.push_back(options_.port);
         for (const link::PortDescription& port : services_.describePorts()) {
             if (port.name != options_.port) request.ports.push_back(port.name);
         }
-        if (request.ports.empty()) throw UsageError{"no serial port found; name them with --ports"};
+        if (request.ports.empty()) {
+            err_ << "Последовательные порты не найдены: подключите кассу или укажите порт в --ports\n";
+            return kExitLink;
+        }
     }
-    if (const auto speeds = CommandOption("--speeds")) {
-        const auto parsed = link::ParseSpeedList(*speeds);
-        if (!parsed)
-            throw UsageError{
-                "--speeds takes speeds separated by commas: 4800, 9600, 14400, 19200, 28800, "
-                "38400, 56000, 57700, 115200"};
-        request.speeds = *parsed;
+    // The connection options given, if any, are the connection remembered: it is tried first. Without
+    // --port, the speed and number given are tried first on every port.
+    if (!options_.port.empty() || options_.speedGiven || options_.numberGiven) {
+        request.remembered = link::Candidate{options_.port, options_.speed, options_.number};
     }
-    if (const auto numbers = CommandOption("--numbers")) {
-        const auto parsed = link::ParseNumberList(*numbers);
-        if (!parsed) throw UsageError{"--numbers takes numbers 1..99 and ranges, such as 1-99 or 1,5,10-20"};
-        request.numbers = *parsed;
-    }
-    // The connection options given, if any, are the connection remembered: it is tried first.
-    if (!options_.port.empty()) request.remembered = link::Candidate{options_.port, options_.speed, options_.number};
 
     auto opener = PortOpener();
     if (!opener) return kExitFile;
@@ -584,7 +616,7 @@ int Session::ReadPage() {
     if (options_.interval) {
         const transfer::IntervalCheck check = transfer::CheckReadInterval(*options_.interval, options_.model);
         if (!check.Ok()) {
-            err_ << check.message << "\n";
+            err_ << check.message << "\n" << check.detail << "\n";
             return kExitBadData;
         }
     }
@@ -594,20 +626,21 @@ int Session::ReadPage() {
     transfer::EditMap edits;
     ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
     const Outcome outcome = run.Engine().Read(MakePageRun(page), {&texts.grid, &edits});
-    const int status = Finish(err_, outcome);
     // A run that ended early leaves most rows unread; as a file they would later write empty
     // records over the register's own, so nothing is written. Records given up with --on-error
     // skip were asked for and are left empty.
-    if (outcome.status != Status::TableDone && outcome.status != Status::ParametersDone) return status;
+    if (outcome.status != Status::TableDone && outcome.status != Status::ParametersDone) return Finish(err_, outcome);
+    // The file is written before the run's result is told: a read whose file could not be written
+    // has not done what it was asked, and must not first say that it succeeded.
     texts.edits = edits.Texts();
     if (const int delivered = Deliver(out, files::WritePageFile(page, options_.model, texts)); delivered != kExitDone) {
         return delivered;
     }
-    return status;
+    return Finish(err_, outcome);
 }
 
 int Session::WritePage() {
-    constexpr const char* kUsageText = "write PAGE --in FILE [--interval START END FIRST]";
+    constexpr const char* kUsageText = "write PAGE --in FILE [--interval START END FIRST] [--any-file]";
     ExpectArguments(1, kUsageText);
     const int page = PageArgument(0, tables::Transfer::Write);
     RefuseIntervalOffGoods(page);
@@ -616,16 +649,26 @@ int Session::WritePage() {
     if (options_.interval) {
         const transfer::IntervalCheck check = transfer::CheckWriteInterval(*options_.interval);
         if (!check.Ok()) {
-            err_ << check.message << "\n";
+            err_ << check.message << "\n" << check.detail << "\n";
             return kExitBadData;
         }
         interval = check.interval;
     }
+    std::error_code readError;
     const auto bytes = files::ReadFileLines(files::PathFromUtf8(in), files::PageFileLines(page, options_.model),
-                                            files::kLongestTableLine);
+                                            files::kLongestTableLine, &readError);
     if (!bytes) {
-        PrintFileFailure(err_, files::OpenFailure(), in);
+        PrintFileFailure(err_, files::WithSystemReason(files::OpenFailure(), readError), in);
         return kExitFile;
+    }
+    // Without a dialog that offers only the page's kind, a file of another page is easily named; its
+    // lines would be written over the page's records.
+    if (!CommandOption("--any-file")) {
+        if (const auto otherPage = files::CheckFileForPage(page, in, *bytes)) {
+            PrintFileFailure(err_, *otherPage, in);
+            err_ << kAnyFileHint << "\n";
+            return kExitFile;
+        }
     }
     files::PageTexts texts = files::EmptyPageTexts(page, options_.model);
     const files::TableFileRead read = files::ReadPageFile(page, options_.model, *bytes, texts);
@@ -633,7 +676,18 @@ int Session::WritePage() {
     // holds; otherwise a short file would write empty records over the register's own.
     const bool enoughRows = interval && read.failure && files::IsEarlyEnd(*read.failure) && interval->end <= read.rows;
     if (read.failure && !enoughRows) {
-        PrintFileFailure(err_, *read.failure, in);
+        // A file that ends before the interval's last row is short by the interval's count, not by
+        // the model's table.
+        const bool shortForInterval = interval && files::IsEarlyEnd(*read.failure);
+        if (shortForInterval) {
+            files::FileFailure shortFile = files::RecordCountFailure(read.rows, interval->end);
+            shortFile.detail = "Интервал: строки " + std::to_string(interval->start) + "–" +
+                               std::to_string(interval->end) + " файла в записи ЭККА с " +
+                               std::to_string(interval->first);
+            PrintFileFailure(err_, shortFile, in);
+        } else {
+            PrintFileFailure(err_, *read.failure, in);
+        }
         return kExitFile;
     }
     if (const int status = Connect(); status != kExitDone) return status;
@@ -662,9 +716,10 @@ int Session::LogoWrite() {
     ExpectArguments(1, "logo-write BMP [--repeats N]");
     const std::string path = Argument(0);
     const int repeats = RepeatsOption();
-    const auto bytes = files::ReadFileStart(files::PathFromUtf8(path), LargestBmpFile());
+    std::error_code readError;
+    const auto bytes = files::ReadFileStart(files::PathFromUtf8(path), LargestBmpFile(), &readError);
     if (!bytes) {
-        PrintFileFailure(err_, files::OpenFailure(), path);
+        PrintFileFailure(err_, files::WithSystemReason(files::OpenFailure(), readError), path);
         return kExitFile;
     }
     std::string error;
@@ -705,13 +760,14 @@ int Session::LogoRead() {
     logo::LogoTransfer transfer(calls, view);
     logo::Picture picture;
     const Outcome outcome = transfer.Read(picture, options_.number, repeats);
-    const int status = Finish(err_, outcome);
-    if (outcome.status != Status::LogoDone && outcome.status != Status::LogoFailed) return status;
+    if (outcome.status != Status::LogoDone && outcome.status != Status::LogoFailed) return Finish(err_, outcome);
     // Rows whose record failed stay white; the picture is saved all the same, as the window shows it.
+    // It is saved before the result is told, so that a file that could not be written is never
+    // preceded by the word that the logo was read.
     if (const int delivered = Deliver(path, logo::EncodeMonochromeBmp(picture)); delivered != kExitDone) {
         return delivered;
     }
-    return status;
+    return Finish(err_, outcome);
 }
 
 int Session::Reports() {
@@ -755,10 +811,11 @@ int Session::GoodsBase() {
     const std::string in = RequiredOption("--in", kUsageText);
     const std::string out = RequiredOption("--out", kUsageText);
     constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+    std::error_code readError;
     const auto bytes = files::ReadFileLines(files::PathFromUtf8(in), files::PageFileLines(kGoods, options_.model),
-                                            files::kLongestTableLine);
+                                            files::kLongestTableLine, &readError);
     if (!bytes) {
-        PrintFileFailure(err_, files::OpenFailure(), in);
+        PrintFileFailure(err_, files::WithSystemReason(files::OpenFailure(), readError), in);
         return kExitFile;
     }
     files::PageTexts goods = files::EmptyPageTexts(kGoods, options_.model);
@@ -873,10 +930,10 @@ int Session::Backup() {
 }
 
 int Session::Restore() {
-    ExpectArguments(1, "restore DIR [--pages LIST] [--clear-first] [--trust-files]");
+    ExpectArguments(1, "restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]");
     const std::string folder = Argument(0);
-    profile::LoadRequest request{options_.model, options_.dos, std::nullopt,
-                                 CommandOption("--trust-files").has_value()};
+    profile::LoadRequest request{options_.model, options_.dos, std::nullopt, CommandOption("--trust-files").has_value(),
+                                 CommandOption("--any-file").has_value()};
     if (CommandOption("--pages")) request.pages = ProfilePagesOption();
     const profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
     if (!loaded.Ok()) {
@@ -895,9 +952,10 @@ int Session::Restore() {
 }
 
 int Session::Diff() {
-    ExpectArguments(1, "diff DIR [--pages LIST]");
+    ExpectArguments(1, "diff DIR [--pages LIST] [--trust-files]");
     const std::string folder = Argument(0);
-    profile::LoadRequest request{options_.model, options_.dos, std::nullopt, false};
+    profile::LoadRequest request{options_.model, options_.dos, std::nullopt,
+                                 CommandOption("--trust-files").has_value()};
     if (CommandOption("--pages")) request.pages = ProfilePagesOption();
     const profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
     if (!loaded.Ok()) {
@@ -932,7 +990,7 @@ int Session::Run() {
         {"read-record", {&Session::ReadRecord, {}}},
         {"write-record", {&Session::WriteRecord, {}}},
         {"read", {&Session::ReadPage, {"--out", "--interval"}}},
-        {"write", {&Session::WritePage, {"--in", "--interval"}}},
+        {"write", {&Session::WritePage, {"--in", "--interval", "--any-file"}}},
         {"clear", {&Session::ClearPage, {"--password"}}},
         {"logo-write", {&Session::LogoWrite, {"--repeats"}}},
         {"logo-read", {&Session::LogoRead, {"--repeats"}}},
@@ -940,8 +998,8 @@ int Session::Run() {
         {"goodbase", {&Session::GoodsBase, {"--in", "--out"}}},
         {"sales", {&Session::Sales, {"--dir", "--out"}}},
         {"backup", {&Session::Backup, {"--pages", "--force"}}},
-        {"restore", {&Session::Restore, {"--pages", "--clear-first", "--trust-files"}}},
-        {"diff", {&Session::Diff, {"--pages"}}},
+        {"restore", {&Session::Restore, {"--pages", "--clear-first", "--trust-files", "--any-file"}}},
+        {"diff", {&Session::Diff, {"--pages", "--trust-files"}}},
     };
     const auto command = commands.find(options_.words.front());
     if (command == commands.end()) throw UsageError{"unknown command \"" + options_.words.front() + "\""};

@@ -79,7 +79,17 @@ TEST_F(CliCommands, WrongUsage) {
 
 TEST_F(CliCommands, FilesThatCannotBeUsedStopBeforeTheLink) {
     Check({
-        {{"write", "0", "--in", Path("missing.art")}, kExitFile, "Ошибка открытия файла"},
+        // The system's reason follows the fixed words on a line of its own.
+        {{"write", "0", "--in", Path("missing.art")},
+         kExitFile,
+         "Ошибка открытия файла (" + Path("missing.art") + ")\nнет такого файла или папки\n"},
+        {{"write", "1", "--in", directory_.Path().string()},
+         kExitFile,
+         "Ошибка открытия файла (" + directory_.Path().string() + ")\nэто папка, а не файл\n"},
+        {{"logo-write", directory_.Path().string()}, kExitFile, "\nэто папка, а не файл\n"},
+        {{"goodbase", "--in", Path("missing.art"), "--out", Path("goodbase.art")},
+         kExitFile,
+         "\nнет такого файла или папки\n"},
         {{"read", "0", "--out", Path("no-such-directory/goods.art")}, kExitFile, "Ошибка открытия файла"},
         {{"read", "1", "--out", directory_.Path().string()}, kExitFile, "Ошибка открытия файла"},
         {{"logo-read", Path("no-such-directory/logo.bmp")}, kExitFile, "Ошибка открытия файла"},
@@ -97,9 +107,26 @@ TEST_F(CliCommands, FilesThatCannotBeUsedStopBeforeTheLink) {
 TEST_F(CliCommands, BadDataIsRefusedBeforeTheLink) {
     const std::string goods = File("goods.art", "1;a;1.00;1;1;1;1;1;0;1;\r\n");
     Check({
-        {{"write", "0", "--in", goods, "--interval", "5", "3", "1"}, kExitBadData, "Ошибка! Неверные границы данных!"},
-        {{"write", "0", "--in", goods, "--interval", "1", "3", "9999"}, kExitBadData, "Неверные границы"},
-        {{"--model", "1", "read", "0", "--interval", "1", "5000", "2"}, kExitBadData, "Неверные границы"},
+        // The fixed words, then the bounds given and the rule they break.
+        {{"write", "0", "--in", goods, "--interval", "5", "3", "1"},
+         kExitBadData,
+         "Ошибка! Неверные границы данных!\nНачало \"5\", конец \"3\", первая запись в ЭККА \"1\": конец меньше "
+         "начала\n"},
+        {{"write", "0", "--in", goods, "--interval", "1", "3", "9999"},
+         kExitBadData,
+         "Неверные границы данных!\nНачало \"1\", конец \"3\", первая запись в ЭККА \"9999\": последняя запись, "
+         "10001, за концом таблицы (10000)\n"},
+        {{"--model", "1", "read", "0", "--interval", "1", "5000", "2"},
+         kExitBadData,
+         "Неверные границы данных!\nНачало \"1\", конец \"5000\", первая запись в ЭККА \"2\": последняя запись, "
+         "5001, за концом таблицы (5000)\n"},
+        {{"write", "0", "--in", goods, "--interval", "0", "x", "1"},
+         kExitBadData,
+         "Неверные границы данных!\nНачало \"0\", конец \"x\", первая запись в ЭККА \"1\": нужны целые числа от 1 "
+         "до 10000\n"},
+        {{"write", "0", "--in", goods, "--interval", "0", "3", "1"},
+         kExitBadData,
+         "каждое число должно быть от 1 до 10000"},
         // A start just past the end is an empty read, not an empty write; a larger inversion is refused.
         {{"write", "0", "--in", goods, "--interval", "6", "5", "1"}, kExitBadData, "Неверные границы"},
         {{"read", "0", "--interval", "7", "5", "1"}, kExitBadData, "Неверные границы"},
@@ -124,13 +151,48 @@ TEST_F(CliCommands, AShortGoodsFileServesOnlyAnIntervalWithinItsRows) {
     Check({
         // Accepted: the run gets as far as the link, which is not there.
         {{"write", "0", "--in", goods, "--interval", "2", "3", "700"}, kExitLink, "Ошибка подключения"},
+        // The count expected is the one the interval needs, and the interval is named after it.
         {{"write", "0", "--in", goods, "--interval", "2", "4", "700"},
          kExitFile,
-         "Число записей в файле=3, \nожидаемое число записей=10000"},
+         "Число записей в файле=3, \nожидаемое число записей=4 (" + goods +
+             ")\nИнтервал: строки 2–4 файла в записи "
+             "ЭККА с 700\n"},
         {{"write", "0", "--in", goods}, kExitFile, "Число записей в файле=3"},
         {{"write", "0", "--in", File("bad.art", "1;a;1.00\r\n"), "--interval", "1", "1", "1"},
          kExitFile,
-         "Ошибка чтения данных в файл 1"},
+         "Ошибка чтения данных в файл 1 (" + Path("bad.art") + ")\nСтрока 1 файла: полей в ней меньше, чем нужно\n"},
+    });
+}
+
+// Without the window's dialog, a file of another page is easily named; it is refused before the
+// link unless --any-file says it is meant.
+TEST_F(CliCommands, AFileOfAnotherPageIsRefusedUnlessAnyFileIsGiven) {
+    std::string goodsLines;
+    for (int row = 1; row <= 20; ++row) goodsLines += std::to_string(row) + ";a;1.00;1;1;1;1;1;0;1;\r\n";
+    std::string operatorLines;
+    for (int row = 1; row <= 20; ++row) operatorLines += std::to_string(1000 + row) + ";Ivan;0000;\r\n";
+    std::string departmentLines;
+    for (int row = 1; row <= 20; ++row) departmentLines += "Dept" + std::to_string(row) + ";\r\n";
+    const std::string goods = File("goods.art", goodsLines);
+    const std::string operators = File("ops.opr", operatorLines);
+    const std::string operatorsAsText = File("ops.txt", operatorLines);
+    const std::string departments = File("dept.OTD", departmentLines);
+    const std::string hint = "Если файл выбран верно, повторите команду с --any-file\n";
+    Check({
+        {{"write", "1", "--in", goods},
+         kExitFile,
+         "Файл .art — файл страницы 0 \"Товары\", а не страницы 1 \"Операторы\" (" + goods + ")\n" + hint},
+        {{"write", "3", "--in", operators}, kExitFile, "Файл .opr — файл страницы 1 \"Операторы\", а не страницы 3"},
+        // No telling extension: the lines have more fields than any model's departments.
+        {{"write", "3", "--in", operatorsAsText},
+         kExitFile,
+         "В строке 1 файла полей: 3, а в записях страницы 3 \"Отделы\" их не больше 1: это файл другой страницы"},
+        {{"write", "4", "--in", operatorsAsText}, kExitFile, "их не больше 2"},
+        // Its own kind in capitals, and files the engineer means: they get as far as the link.
+        {{"write", "3", "--in", departments}, kExitLink, "Ошибка подключения"},
+        {{"write", "1", "--in", goods, "--any-file"}, kExitLink, "Ошибка подключения"},
+        {{"write", "3", "--in", operatorsAsText, "--any-file"}, kExitLink, "Ошибка подключения"},
+        {{"read", "1", "--any-file"}, kExitUsage, "read does not take --any-file"},
     });
 }
 

@@ -30,6 +30,17 @@ TEST(Cli, CommandsWithoutARegister) {
         {{"--on-error", "ignore", "probe"}, kExitUsage, "", "--on-error"},
         {{"--port"}, kExitUsage, "", "--port needs a value"},
         {{"read-record", "1", "x"}, kExitUsage, "", "RECORD"},
+        // A speed the link does not take is refused before any port is opened, naming those it takes.
+        {{"--port", "/dev/orvanta-no-such-port", "--speed", "57600", "probe"},
+         kExitUsage,
+         "",
+         "--speed takes one of 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57700, 115200; not \"57600\""},
+        {{"--speed", "0", "detect", "--ports", "x"}, kExitUsage, "", "not \"0\""},
+        // The lists quote what was given.
+        {{"detect", "--ports", "a,,b"}, kExitUsage, "", "not \"a,,b\""},
+        {{"detect", "--speeds", "4800,57600"}, kExitUsage, "", "; not \"4800,57600\""},
+        {{"detect", "--numbers", "0-5"}, kExitUsage, "", "; not \"0-5\""},
+        {{"backup", "dir", "--pages", "3-1"}, kExitUsage, "", "--pages: \"3-1\""},
     };
     for (const auto& c : cases) {
         std::ostringstream out;
@@ -45,6 +56,22 @@ TEST(Cli, CommandsWithoutARegister) {
             EXPECT_NE(err.str().find(c.err), std::string::npos) << shown << err.str();
         }
     }
+}
+
+// With no port named and none present, detect says so in the programs' language: there is no
+// register to be found, which is no usage error.
+TEST(Cli, DetectWithNoPortAtAllSaysSo) {
+    CliServices services;
+    services.describePorts = [] { return std::vector<link::PortDescription>{}; };
+    services.opener = [](const std::string&, int) -> link::OpenedPort {
+        ADD_FAILURE() << "no port may be opened";
+        return {};
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"--number", "7", "detect"}, out, err, services), kExitLink);
+    EXPECT_EQ(err.str(), "Последовательные порты не найдены: подключите кассу или укажите порт в --ports\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(Cli, OverlongRecordIsRefusedBeforeTheLinkOpens) {

@@ -142,7 +142,8 @@ TEST_F(CliCommandsAgainstSim, BadInputIsRefused) {
 
     const RunResult missing = Cli(sim, "0", {"write", "0", "--in", Path("missing.art").string()});
     EXPECT_EQ(missing.status, 3) << missing.err;
-    EXPECT_EQ(missing.err, "Ошибка открытия файла (" + Path("missing.art").string() + ")\n");
+    EXPECT_EQ(missing.err,
+              "Ошибка открытия файла (" + Path("missing.art").string() + ")\nнет такого файла или папки\n");
 
     const RunResult unknownPage = Cli(sim, "0", {"read", "24"});
     EXPECT_EQ(unknownPage.status, 1) << unknownPage.err;
@@ -217,6 +218,22 @@ TEST_F(CliCommandsAgainstSim, LogoReadIntoABmpAndWrittenBackGivesTheSameRecords)
         ASSERT_NE(found, written.end()) << record;
         const auto index = static_cast<std::size_t>(record - 1);
         EXPECT_EQ(found->second, index < rows.size() ? rows[index] : LogoText({})) << record;
+    }
+}
+
+// A read whose file cannot be written (here a device that is always full) has not done its job:
+// it says why the file failed and never first that the run succeeded.
+TEST_F(CliCommandsAgainstSim, AReadWhoseFileCannotBeWrittenDoesNotSayItSucceeded) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+    SimProcess sim({"--model", "0", "--number", "1", "--state", Path("state.txt").string()});
+    const std::vector<std::vector<std::string>> runs = {
+        {"read", "2", "--out", "/dev/full"},
+        {"logo-read", "/dev/full"},
+    };
+    for (const auto& words : runs) {
+        const RunResult run = Cli(sim, "0", words);
+        EXPECT_EQ(run.status, 3) << words.front() << "\n" << run.err;
+        EXPECT_EQ(run.err, "Ошибка записи данных в файл (/dev/full)\nнет места на диске\n") << words.front();
     }
 }
 

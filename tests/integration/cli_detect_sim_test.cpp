@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +47,45 @@ TEST(CliDetect, AllFindsARegisterOnEachPortAndNoneIsAClearFailure) {
     const RunResult usage = RunCliProgram({"detect", "--speeds", "57600"});
     EXPECT_EQ(usage.status, 1);
     EXPECT_NE(usage.err.find("--speeds takes"), std::string::npos) << usage.err;
+}
+
+// --speed and --number given without --port are the candidate tried first on every port: the
+// search starts with them, not with the usual number at the slowest speed.
+TEST(CliDetect, ASpeedAndNumberGivenWithoutAPortAreTriedFirst) {
+    SimProcess sim({"--model", "0", "--number", "7", "--only-speed", "57700"});
+    const RunResult found = RunCliProgram({"--speed", "57700", "--number", "7", "detect", "--ports", sim.Device()});
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out, sim.Device() + " 57700 7\n");
+    EXPECT_EQ(found.err.substr(0, found.err.find('\n')),
+              "Поиск: " + sim.Device() + " 57700 (0/" + std::to_string(9 * 99) + ")")
+        << found.err;
+}
+
+// The ports of a search as a user names them: a symbolic link and its device are one port, and a
+// file that is no device is named once, not once per speed.
+TEST(CliDetect, EachPortIsSearchedAndNamedOnce) {
+    SimProcess sim({"--model", "0", "--number", "1"});
+    const std::string link = ::testing::TempDir() + "/orvanta-detect-link";
+    const std::string notes = ::testing::TempDir() + "/orvanta-detect-notes.txt";
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(sim.Device().c_str(), link.c_str()), 0);
+    { std::ofstream(notes) << "not a port\n"; }
+
+    const RunResult twice =
+        RunCliProgram({"detect", "--all", "--ports", link + "," + sim.Device(), "--speeds", "4800", "--numbers", "1"});
+    EXPECT_EQ(twice.status, 0) << twice.err;
+    EXPECT_EQ(twice.out, link + " 4800 1\n");
+
+    const RunResult file = RunCliProgram({"detect", "--ports", notes, "--numbers", "1"});
+    EXPECT_EQ(file.status, 2) << file.err;
+    std::size_t named = 0;
+    for (std::size_t at = file.err.find("Порт " + notes); at != std::string::npos;
+         at = file.err.find("Порт " + notes, at + 1)) {
+        ++named;
+    }
+    EXPECT_EQ(named, 1u) << file.err;
+    ::unlink(link.c_str());
+    ::unlink(notes.c_str());
 }
 
 // Ctrl-C stops a long search cleanly: the search says so and the command ends with status 5.

@@ -77,9 +77,13 @@ TEST(CliAgainstSimFaults, ReportsWhatWentWrong) {
     EXPECT_EQ(wrongNumber.status, 2);
     EXPECT_EQ(wrongNumber.err, "Касса не обнаружена (порт " + port + ", скорость 57700, номер 42)\n");
 
+    // A speed the link does not take is wrong usage, told before the port is opened.
     const RunResult badSpeed = RunCliProgram({"--port", port, "--speed", "57600", "probe"});
-    EXPECT_EQ(badSpeed.status, 2);
-    EXPECT_EQ(badSpeed.err, "Ошибка подключения: Скорость 57600 не поддерживается.\n");
+    EXPECT_EQ(badSpeed.status, 1);
+    EXPECT_NE(badSpeed.err.find("--speed takes one of 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57700, "
+                                "115200; not \"57600\""),
+              std::string::npos)
+        << badSpeed.err;
 
     const RunResult missing = RunCliProgram({"--port", "/dev/orvanta-no-such-port", "probe"});
     EXPECT_EQ(missing.status, 2);

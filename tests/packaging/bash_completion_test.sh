@@ -69,7 +69,9 @@ expect "--interval --out" orvanta-cli --trace wire.txt read 1 --
 expect "" orvanta-cli write 0 --interval 10 1
 expect "goods.art" orvanta-cli write 0 --in go
 expect "profile" orvanta-cli --port ttyS0 restore pro
-expect "--clear-first --pages --trust-files" orvanta-cli restore profile --
+expect "--any-file --clear-first --pages --trust-files" orvanta-cli restore profile --
+expect "--pages --trust-files" orvanta-cli diff profile --
+expect "--any-file --in --interval" orvanta-cli write 1 --
 expect "0,2 0,20 0,21 0,22 0,23" orvanta-cli diff profile --pages 0,2
 expect "opl,nalog" orvanta-cli reports --only opl,na
 
