@@ -104,10 +104,15 @@ std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName,
     for (int m = 0; m < tables::kModelCount; ++m) {
         lines = std::max(lines, PageFileLines(page, static_cast<DeviceModel>(m)));
     }
+    // A file that is no table text at all (binary, another code page) is the reader's to refuse, in
+    // its own words; so is a line too long for any table, and every line after it.
+    if (CheckTableText(bytes, lines)) return std::nullopt;
     std::size_t start = 0;
     for (int number = 1; number <= lines && start < bytes.size(); ++number) {
         const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-        const int fields = FieldsOfLine(bytes.substr(start, end - start));
+        const std::string_view line = bytes.substr(start, end - start);
+        if (line.size() > kLongestTableLine + 1) break;
+        const int fields = FieldsOfLine(line);
         if (most > 0 && fields > most) {
             return FileFailure{"В строке " + std::to_string(number) + " файла полей: " + std::to_string(fields) +
                                    ", а в записях страницы " + NamedPage(page) + " их не больше " +

@@ -67,13 +67,15 @@ protected:
         return (dir_ / name).string();
     }
 
-    // Runs the command and expects the file status, one line of error output that is `message`
-    // followed by the file's name in brackets, and no record sent to the register.
-    void ExpectRefused(const std::vector<std::string>& words, const std::string& path, const std::string& message) {
+    // Runs the command and expects the file status, a line of error output that is `message`
+    // followed by the file's name in brackets, then the `detail` line when there is one, and no
+    // record sent to the register.
+    void ExpectRefused(const std::vector<std::string>& words, const std::string& path, const std::string& message,
+                       const std::string& detail = {}) {
         const std::string before = ReadWhole(State());
         const RunResult run = CliWithin32MB(*sim_, words);
         EXPECT_EQ(run.status, kExitFile) << run.err;
-        EXPECT_EQ(run.err, message + " (" + path + ")\n");
+        EXPECT_EQ(run.err, message + " (" + path + ")\n" + (detail.empty() ? "" : detail + "\n"));
         EXPECT_EQ(ReadWhole(State()), before);
     }
 
@@ -110,9 +112,11 @@ TEST_F(BadFilesCli, TableFilesThatAreNoTableFilesAreRefused) {
         const char* page;
         std::string bytes;
         std::string message;
+        std::string detail = {};
     } cases[] = {
         {"empty goods file", "0", "", "Число записей в файле=0, \nожидаемое число записей=10000"},
-        {"goods cut in a middle field", "0", GoodsRows(1, 2) + "3;\xD5\xEB\xE5", "Ошибка чтения данных в файл 3"},
+        {"goods cut in a middle field", "0", GoodsRows(1, 2) + "3;\xD5\xEB\xE5", "Ошибка чтения данных в файл 3",
+         "Строка 3 файла: полей в ней меньше, чем нужно"},
         {"random bytes", "0", RandomBytes(1 << 16, 1), NulInLine(1)},
         {"PNG picture", "0", PngStart(), NulInLine(3)},
         {"ELF program", "6", ElfStart(), NulInLine(1)},
@@ -120,12 +124,13 @@ TEST_F(BadFilesCli, TableFilesThatAreNoTableFilesAreRefused) {
         {"UTF-8 receipt parameters", "6", "1;Чек;2;3;4;5;6;7;\r\n", OtherCodePage("UTF-8")},
         {"UTF-16 goods", "0", Utf16Le(utf16Line + utf16Line, true), OtherCodePage("UTF-16")},
         {"overlong third goods line", "0", GoodsRows(1, 2) + LongGoodsRow(2000) + GoodsRows(4, 10000), TooLong(3)},
-        {"receipt line without a field", "6", "no separator here\r\n", "Ошибка чтения данных в файл n"},
+        {"receipt line without a field", "6", "no separator here\r\n", "Ошибка чтения данных в файл n",
+         "Строка 1 файла: полей в ней меньше, чем нужно"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = File("bad.txt", c.bytes);
-        ExpectRefused({"write", c.page, "--in", path}, path, c.message);
+        ExpectRefused({"write", c.page, "--in", path}, path, c.message, c.detail);
     }
 }
 
