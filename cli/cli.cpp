@@ -71,7 +71,7 @@ constexpr const char* kUsage =
     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
     "  backup DIR [--pages LIST] [--force]\n"
     "                             read every page (or the pages listed, e.g. 0,3) into a new\n"
-    "                             profile folder; --force replaces a folder that is not empty\n"
+    "                             profile folder; --force replaces a profile already there\n"
     "  restore DIR [--pages LIST] [--clear-first] [--trust-files]\n"
     "                             write a profile's pages to the register, goods last;\n"
     "                             --clear-first first writes the default records of the pages\n"
