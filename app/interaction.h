@@ -26,6 +26,8 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     // A box with no owner stands on its own rather than over the main window.
     bool ownerless = false;
+    // A question whose "Yes" destroys something has "No" as the button Enter presses.
+    bool defaultNo = false;
 };
 
 struct FileRequest {

@@ -6,8 +6,13 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 #include "app/file_commands.h"
 #include "app/form_builder.h"
@@ -42,6 +47,9 @@ ProfileController::ProfileController(MainWindow& window) : QObject(&window), win
     if (auto* button = window_.Find<QPushButton>("ProfileButton")) {
         connect(button, &QPushButton::clicked, this, &ProfileController::ShowWindow);
     }
+    // "Профиль..." follows the connection button, which a run and the register search lock.
+    if (QWidget* connection = window_.Find("Button5")) connection->installEventFilter(this);
+    UpdateButtons();
 }
 
 ProfileController::~ProfileController() = default;
@@ -57,8 +65,51 @@ void ProfileController::ShowWindow() {
         dialog_->raise();
         dialog_->activateWindow();
     } else {
+        if (!placed_) Place();
+        placed_ = true;
         dialog_->show();
     }
+}
+
+void ProfileController::Place() {
+    // The row the main window shows a run's progress in, and its "Стоп", on the screen.
+    QRect row;
+    for (const char* name : {"ProgressBar1", "Edit1", "Button6"}) {
+        if (const QWidget* control = window_.Find(name))
+            row |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    const QRect main = window_.frameGeometry();
+    // Not shown yet, the window has no frame of its own: it will get one like the main window's.
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    const QSize size = dialog_->size() + frame;
+    const QScreen* screen = window_.screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(main.topLeft(), main.size());
+    const int middle = main.left() + (main.width() - size.width()) / 2;
+    const QPoint candidates[] = {
+        {main.right() + 1, main.top()},            // right of the main window
+        {main.left() - size.width(), main.top()},  // left of it
+        {middle, row.bottom() + 1},                // over the main window, below the progress row
+        {middle, row.top() - size.height()},       // over it, above the row
+    };
+    // The first place wholly on the screen; else the one showing most of the window with its
+    // title bar on the screen; never over the progress row.
+    std::optional<QPoint> chosen;
+    long best = 0;
+    for (const QPoint& place : candidates) {
+        const QRect rect(place, size);
+        if (rect.intersects(row)) continue;
+        if (room.contains(rect)) {
+            chosen = place;
+            break;
+        }
+        const QRect visible = rect.intersected(room);
+        const long area = static_cast<long>(visible.width()) * visible.height();
+        if (rect.top() >= room.top() && area > best) {
+            best = area;
+            chosen = place;
+        }
+    }
+    dialog_->move(chosen.value_or(candidates[0]));
 }
 
 void ProfileController::Build() {
@@ -85,8 +136,10 @@ void ProfileController::Build() {
     if (auto* models = window_.Find<QComboBox>("ComboBox4")) {
         connect(models, &QComboBox::currentIndexChanged, this, &ProfileController::ListPages);
     }
+    if (auto* stop = qobject_cast<QPushButton*>(Find("ProfileStopButton"))) {
+        connect(stop, &QPushButton::clicked, this, [this] { window_.Transfers().Stop(); });
+    }
     connect(&window_, &MainWindow::connectionChanged, this, &ProfileController::UpdateButtons);
-    if (QWidget* connection = window_.Find("Button5")) connection->installEventFilter(this);
 
     ListPages();
     UpdateButtons();
@@ -112,9 +165,11 @@ void ProfileController::ListPages() {
 }
 
 void ProfileController::UpdateButtons() {
-    if (dialog_ == nullptr) return;
     const QWidget* connection = window_.Find("Button5");
-    const bool free = window_.state.Connected == 1 && connection != nullptr && connection->isEnabledTo(&window_);
+    const bool lineFree = connection != nullptr && connection->isEnabledTo(&window_);
+    if (QWidget* open = window_.Find("ProfileButton")) open->setEnabled(lineFree);
+    if (dialog_ == nullptr) return;
+    const bool free = window_.state.Connected == 1 && lineFree;
     for (const char* name : kRunButtons) {
         if (QWidget* button = Find(name)) button->setEnabled(free);
     }
@@ -162,15 +217,21 @@ void ProfileController::Backup() {
     if (window_.Transfers().Running()) return;
     const std::optional<Target> target = TakeTarget();
     if (!target) return;
-    // Replacing a folder removes everything in it, so it is done only when the engineer says so.
-    const bool occupied = profile::CheckBackupTarget(target->folder, false).has_value();
+    // Only a profile is ever replaced, and only when the engineer says so: replacing removes
+    // everything in the folder. A file, a folder of other things, a mount point are refused.
+    const profile::BackupTargetCheck check = profile::InspectBackupTarget(target->folder);
+    if (check.kind == profile::BackupTarget::Refused) {
+        Say(FromUtf8(check.refusal), true);
+        return;
+    }
+    const bool occupied = check.kind == profile::BackupTarget::Profile;
     if (occupied && !Ask(QStringLiteral("Папка \"%1\" не пуста: всё, что в ней есть, будет удалено.\n"
                                         "Заменить её профилем?")
                              .arg(target->shown),
-                         false)) {
+                         true)) {
         return;
     }
-    window_.Transfers().RunProfile(
+    Run(
         [&](profile::ProfileRun& run, const profile::RunRequest& request) {
             return run.Backup(request, target->pages, target->folder, occupied);
         },
@@ -188,9 +249,14 @@ void ProfileController::Restore() {
             true)) {
         return;
     }
-    window_.Transfers().RunProfile(
-        [&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Restore(request, *loaded); },
-        [&](const profile::ProfileResult& result) { ShowResult(result, loaded->pages.size(), false); });
+    Run([&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Restore(request, *loaded); },
+        [&](const profile::ProfileResult& result) {
+            // The register has changed: the records a comparison found before no longer tell
+            // how it differs from any profile.
+            differences_.clear();
+            ShowDifferences();
+            ShowResult(result, loaded->pages.size(), false);
+        });
 }
 
 void ProfileController::Compare() {
@@ -201,14 +267,63 @@ void ProfileController::Compare() {
     if (!target) return;
     const std::optional<profile::LoadedProfile> loaded = Load(*target);
     if (!loaded) return;
-    window_.Transfers().RunProfile(
-        [&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Diff(request, *loaded); },
+    Run([&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Diff(request, *loaded); },
         [&](const profile::ProfileResult& result) {
             // What a comparison ended early found is shown as well: those records do differ.
             differences_ = result.differences;
             ShowDifferences();
             ShowResult(result, loaded->pages.size(), true);
         });
+}
+
+void ProfileController::Run(
+    const std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>& run,
+    const std::function<void(const profile::ProfileResult&)>& close) {
+    if (auto* bar = qobject_cast<QProgressBar*>(Find("ProfileProgressBar"))) bar->setValue(bar->minimum());
+    if (auto* label = qobject_cast<QLabel*>(Find("ProfileProgressLabel"))) label->clear();
+    if (QWidget* stop = Find("ProfileStopButton")) stop->setEnabled(true);
+    painted_.invalidate();
+    window_.Transfers().RunProfile(
+        [&](profile::ProfileRun& profileRun, const profile::RunRequest& request) {
+            profileRun.SetWatcher(this);
+            return run(profileRun, request);
+        },
+        [&](const profile::ProfileResult& result) {
+            if (QWidget* stop = Find("ProfileStopButton")) stop->setEnabled(false);
+            // The bar stays where the run left it: full only when every record went through.
+            ShowProgress(lastProgress_, true);
+            close(result);
+        });
+    if (QWidget* stop = Find("ProfileStopButton")) stop->setEnabled(false);
+}
+
+void ProfileController::PageStarted(const profile::ProfileProgress& progress) { ShowProgress(progress, true); }
+
+void ProfileController::Progress(const profile::ProfileProgress& progress) { ShowProgress(progress, false); }
+
+void ProfileController::ShowProgress(const profile::ProfileProgress& progress, bool now) {
+    lastProgress_ = progress;
+    if (!now && painted_.isValid() && painted_.elapsed() < kPaintIntervalMs) return;
+    painted_.start();
+    if (auto* bar = qobject_cast<QProgressBar*>(Find("ProfileProgressBar"))) {
+        // An empty range would turn the bar into a busy indicator.
+        bar->setRange(0, static_cast<int>(std::max(progress.recordsTotal, 1L)));
+        bar->setValue(static_cast<int>(std::min(progress.recordsDone, progress.recordsTotal)));
+    }
+    if (auto* label = qobject_cast<QLabel*>(Find("ProfileProgressLabel"))) {
+        const std::optional<tables::Page> page = tables::PageAt(progress.page);
+        QString text = QStringLiteral("Страница %1").arg(progress.page);
+        if (page) text += QStringLiteral(" \"%1\"").arg(FromUtf8(tables::InfoOf(*page).caption));
+        text += QStringLiteral(" (%1 из %2): записей %3 из %4")
+                    .arg(std::min(progress.pagesDone + 1, progress.pagesTotal))
+                    .arg(progress.pagesTotal)
+                    .arg(progress.recordsDone)
+                    .arg(progress.recordsTotal);
+        if (progress.secondsLeft && progress.recordsDone < progress.recordsTotal) {
+            text += QStringLiteral(", осталось около %1 с").arg(static_cast<long>(*progress.secondsLeft + 0.5));
+        }
+        label->setText(text);
+    }
 }
 
 void ProfileController::ShowResult(const profile::ProfileResult& result, std::size_t pagesAsked, bool comparison) {
@@ -261,8 +376,9 @@ void ProfileController::ChooseFolder() {
 }
 
 bool ProfileController::Ask(const QString& question, bool warning) {
-    const MessageRequest request{kCaption, question, warning ? MessageIcon::Warning : MessageIcon::Question,
-                                 MessageButtons::YesNo};
+    MessageRequest request{kCaption, question, warning ? MessageIcon::Warning : MessageIcon::Question,
+                           MessageButtons::YesNo};
+    request.defaultNo = warning;
     return window_.interaction().Message(request) == MessageAnswer::Yes;
 }
 

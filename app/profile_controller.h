@@ -10,13 +10,20 @@
 // record, the register's text, the profile's), Windows-1251, CR LF.
 //
 // The three run buttons need a connected register and a free line: they follow the connection
-// button, which every run that talks to the register locks for as long as it lasts.
+// button, which every run that talks to the register locks for as long as it lasts, and so does
+// "Профиль..." itself (locked during a run and during the register search).
+//
+// The window shows the run's progress itself (the page, its records, a bar over the whole run)
+// and has its own "Стоп", and it is placed beside the main window rather than over its progress
+// row.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +39,7 @@ namespace orvanta::app {
 class FormBuilder;
 class MainWindow;
 
-class ProfileController final : public QObject {
+class ProfileController final : public QObject, private profile::ProfileView {
     Q_OBJECT
 
 public:
@@ -63,6 +70,17 @@ private:
     };
 
     void Build();
+    // Beside the main window where the screen has room, else clear of its progress row.
+    void Place();
+    // Runs `run` through the main window's transfers with this window's progress and "Стоп".
+    void Run(const std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>& run,
+             const std::function<void(const profile::ProfileResult&)>& close);
+    // ProfileView, as the watcher of the run: the progress label and bar, painted at most every
+    // kPaintIntervalMs and at each page.
+    void PageStarted(const profile::ProfileProgress& progress) override;
+    void Progress(const profile::ProfileProgress& progress) override;
+    void ProcessEvents() override {}
+    void ShowProgress(const profile::ProfileProgress& progress, bool now);
     // The model box's profile pages, every one ticked.
     void ListPages();
     void UpdateButtons();
@@ -75,6 +93,7 @@ private:
     // through the number of records that differ.
     void ShowResult(const profile::ProfileResult& result, std::size_t pagesAsked, bool comparison);
     void ShowDifferences();
+    // A warning question has "No" as its default button: its "Yes" overwrites something.
     bool Ask(const QString& question, bool warning);
     void Say(const QString& text, bool warning);
 
@@ -83,6 +102,10 @@ private:
     QDialog* dialog_ = nullptr;
     // The records the last comparison found, as the core gave them.
     std::vector<profile::Difference> differences_;
+    bool placed_ = false;
+    profile::ProfileProgress lastProgress_;
+    static constexpr int kPaintIntervalMs = 40;
+    QElapsedTimer painted_;
 };
 
 }  // namespace orvanta::app

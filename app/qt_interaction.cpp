@@ -48,6 +48,7 @@ MessageAnswer QtInteraction::Message(const MessageRequest& request) {
         case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
+    if (request.defaultNo && request.buttons == MessageButtons::YesNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
         case QMessageBox::Ok: return MessageAnswer::Ok;
         case QMessageBox::Cancel: return MessageAnswer::Cancel;

@@ -71,9 +71,12 @@ constexpr const char* kUsage =
     "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"
     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
     "  backup DIR [--pages LIST] [--force]\n"
-    "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a\n"
-    "                             new profile folder; --force replaces a folder that is not empty\n"
-    "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]\n"
+    "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a
+"
+    "                             new profile folder; --force replaces a profile already there
+"
+    "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]
+"
     "                             write a profile's pages to the register, goods last;\n"
     "                             --clear-first first writes the default records of the pages\n"
     "                             that can be cleared, goods first;\n"
@@ -843,10 +846,11 @@ int Session::Sales() {
 }
 
 // Progress of a profile run on the error stream: a line at each page and every kProgressEvery
-// records, with the time left; an interrupt acts as "Стоп".
+// records, with the time left; an interrupt acts as "Стоп", and so does a stream that can no
+// longer be written (its reader has gone): the run ends, cleaning up, rather than going on unseen.
 class ConsoleProfileView final : public profile::ProfileView {
 public:
-    explicit ConsoleProfileView(std::ostream& err) : err_(err) {}
+    ConsoleProfileView(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     void SetRun(profile::ProfileRun* run) { run_ = run; }
     void PageStarted(const profile::ProfileProgress& p) override {
         err_ << "Страница " << p.page << " \"" << tables::InfoOf(*tables::PageAt(p.page)).caption << "\" ("
@@ -860,13 +864,15 @@ public:
         err_ << "\n";
     }
     void ProcessEvents() override {
-        if (InterruptAsStop::Requested() && !stopPressed_ && run_ != nullptr) {
+        const bool ended = InterruptAsStop::Requested() || !out_.good() || !err_.good();
+        if (ended && !stopPressed_ && run_ != nullptr) {
             stopPressed_ = true;
             run_->Stop();
         }
     }
 
 private:
+    std::ostream& out_;
     std::ostream& err_;
     profile::ProfileRun* run_ = nullptr;
     long printed_ = 0;
@@ -895,8 +901,9 @@ std::optional<profile::ProfileResult> Session::RunProfile(const ProfileBody& bod
     transfer::TransferFlags flags;
     transfer::RegisterLinkCalls calls = LinkCalls();
     ConsolePrompt prompt(OnErrorChoice(), err_, *link_);
-    ConsoleProfileView view(err_);
-    InterruptAsStop interrupt;
+    ConsoleProfileView view(out_, err_);
+    // Every interrupt is only noted: a backup stopped by a second one still removes its work folder.
+    InterruptAsStop interrupt(true);
     profile::ProfileRun run(calls, prompt, flags, &view);
     view.SetRun(&run);
     return body(run, {options_.model, options_.number, options_.dos});
@@ -967,8 +974,10 @@ int Session::Diff() {
         [&](profile::ProfileRun& run, const profile::RunRequest& on) { return run.Diff(on, loaded); }, status);
     if (!result) return status;
     // One line per record that differs: page, record, the register's text, the profile's text.
+    // A reader that stops reading (`| head`) ends the list.
     for (const auto& difference : result->differences) {
         out_ << text::Cp1251ToUtf8(profile::DifferenceLine(difference)) << "\n";
+        if (!out_.flush()) break;
     }
     status = FinishProfile(err_, *result, loaded.pages.size());
     if (status != kExitDone) return status;

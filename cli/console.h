@@ -117,16 +117,22 @@ public:
 
 // While it lives, the first SIGINT or SIGTERM is only noted, so that a table transfer can end as
 // after "Стоп": the record under way is finished, the register is released and the run closes
-// with "Операция прервана". A second signal ends the program at once, as it would without this.
-// One guard at a time: it keeps the actions it replaced in order to put them back.
+// with "Операция прервана". A second signal ends the program at once, as it would without this,
+// unless `everyPress`: then every further signal (and the terminal hanging up) is noted as well,
+// with a line asking to wait, so that a run which must clean up after itself (a backup's unfinished
+// work folder) always gets to. One guard at a time: it keeps the actions it replaced in order to
+// put them back.
 class InterruptAsStop {
 public:
-    InterruptAsStop();
+    explicit InterruptAsStop(bool everyPress = false);
     ~InterruptAsStop();
     InterruptAsStop(const InterruptAsStop&) = delete;
     InterruptAsStop& operator=(const InterruptAsStop&) = delete;
 
     static bool Requested();
 };
+
+// What a repeated interrupt prints while a run that cleans up after itself ends.
+inline constexpr std::string_view kInterruptWaitText = "Подождите: операция завершается после текущей записи\n";
 
 }  // namespace orvanta::cli

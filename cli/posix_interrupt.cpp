@@ -1,5 +1,6 @@
 // Ctrl-C and SIGTERM as "Стоп" on POSIX systems.
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -10,28 +11,43 @@ namespace orvanta::cli {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_everyPress = 0;
 struct sigaction g_previousInt {};
 struct sigaction g_previousTerm {};
+struct sigaction g_previousHup {};
 
-void NoteInterrupt(int) { g_interrupted = 1; }
+void NoteInterrupt(int) {
+    // Only calls that are safe in a signal handler: a flag and write(2).
+    if (g_interrupted != 0 && g_everyPress != 0) {
+        const ssize_t written = ::write(STDERR_FILENO, kInterruptWaitText.data(), kInterruptWaitText.size());
+        (void)written;
+    }
+    g_interrupted = 1;
+}
 
 }  // namespace
 
-InterruptAsStop::InterruptAsStop() {
+InterruptAsStop::InterruptAsStop(bool everyPress) {
     g_interrupted = 0;
+    g_everyPress = everyPress ? 1 : 0;
     struct sigaction action {};
     action.sa_handler = NoteInterrupt;
     sigemptyset(&action.sa_mask);
-    // The handler is used once: the next signal finds the default action again and ends the program.
-    action.sa_flags = SA_RESETHAND;
+    // Used once, unless every press is to be noted: the next signal then finds the default action
+    // again and ends the program.
+    action.sa_flags = everyPress ? 0 : SA_RESETHAND;
     sigaction(SIGINT, &action, &g_previousInt);
     sigaction(SIGTERM, &action, &g_previousTerm);
+    // A terminal closed under the run would end it without its cleaning up.
+    sigaction(SIGHUP, everyPress ? &action : nullptr, &g_previousHup);
 }
 
 InterruptAsStop::~InterruptAsStop() {
     sigaction(SIGINT, &g_previousInt, nullptr);
     sigaction(SIGTERM, &g_previousTerm, nullptr);
+    sigaction(SIGHUP, &g_previousHup, nullptr);
     g_interrupted = 0;
+    g_everyPress = 0;
 }
 
 bool InterruptAsStop::Requested() { return g_interrupted != 0; }

@@ -26,4 +26,8 @@ std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 // Whether this user may create files in the directory.
 bool DirectoryWritable(const std::filesystem::path& directory);
 
+// Whether the directory is where a file system is attached (a mount point, a drive's root): it
+// belongs to another file system than the folder it is named in, and cannot be renamed or removed.
+bool IsMountPoint(const std::filesystem::path& directory);
+
 }  // namespace orvanta::files

@@ -115,6 +115,16 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
 
 bool DirectoryWritable(const std::filesystem::path& directory) { return ::access(directory.c_str(), W_OK) == 0; }
 
+bool IsMountPoint(const std::filesystem::path& directory) {
+    struct stat own {};
+    struct stat above {};
+    if (::stat(directory.c_str(), &own) != 0 || !S_ISDIR(own.st_mode)) return false;
+    if (::stat((directory / "..").c_str(), &above) != 0) return false;
+    // The root folder is its own parent; any other folder on another device than its parent has a
+    // file system attached there.
+    return own.st_dev != above.st_dev || own.st_ino == above.st_ino;
+}
+
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = ReplacementTarget(path);
     if (target.filename().empty()) return Failed(CreateFailure, EISDIR);

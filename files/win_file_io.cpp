@@ -6,6 +6,7 @@
 // attributes and security as a POSIX rename keeps nothing but the mode bits we copy; with
 // MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) over no file, or where
 // ReplaceFileW is refused. The bytes are written as given: no line end is translated.
+#include <wchar.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -133,6 +134,20 @@ bool DirectoryWritable(const std::filesystem::path& directory) {
         if (GetLastError() != ERROR_FILE_EXISTS) return false;
     }
     return false;
+}
+
+bool IsMountPoint(const std::filesystem::path& directory) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(directory, error);
+    if (error) return false;
+    // The volume path of a drive's root or of a folder a volume is mounted in is that folder itself.
+    wchar_t volume[MAX_PATH + 1] = {};
+    if (!GetVolumePathNameW(full.c_str(), volume, MAX_PATH)) return false;
+    std::wstring own = full.native();
+    while (!own.empty() && (own.back() == L'\\' || own.back() == L'/')) own.pop_back();
+    std::wstring mount = volume;
+    while (!mount.empty() && (mount.back() == L'\\' || mount.back() == L'/')) mount.pop_back();
+    return !own.empty() && _wcsicmp(own.c_str(), mount.c_str()) == 0;
 }
 
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/file_system.h"
 #include "orvanta/profile.h"
 #include "orvanta/version.h"
 
@@ -102,11 +103,19 @@ fs::path FolderNamed(const fs::path& given) {
     return folder;
 }
 
+fs::path ParentOf(const fs::path& target) {
+    return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+// The start of the hidden names a backup gives its folders beside `target`: ".shop.partial-".
+std::string HiddenPrefix(const fs::path& target, std::string_view what) {
+    return "." + files::PathToUtf8(target.filename()) + "." + std::string(what) + "-";
+}
+
 // A folder name beside `target` that nothing else uses.
 fs::path BesideTarget(const fs::path& target, std::string_view what) {
-    const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string base = "." + files::PathToUtf8(target.filename()) + "." + std::string(what) + "-" +
-                             std::to_string(std::random_device{}()) + "-";
+    const fs::path parent = ParentOf(target);
+    const std::string base = HiddenPrefix(target, what) + std::to_string(std::random_device{}()) + "-";
     for (int n = 0;; ++n) {
         fs::path candidate = parent / files::PathFromUtf8(base + std::to_string(n));
         std::error_code error;
@@ -114,12 +123,46 @@ fs::path BesideTarget(const fs::path& target, std::string_view what) {
     }
 }
 
+// The work folders of `target` that a backup which never ended left beside it (".shop.partial-"
+// followed by the digits BesideTarget gives), removed; the ones removed.
+std::vector<fs::path> RemoveStaleWorkFolders(const fs::path& target) {
+    std::vector<fs::path> removed;
+    const std::string prefix = HiddenPrefix(target, "partial");
+    std::error_code error;
+    fs::directory_iterator entries(ParentOf(target), error);
+    if (error) return removed;
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = files::PathToUtf8(entry.path().filename());
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        if (rest.find_first_not_of("0123456789-") != std::string::npos) continue;
+        std::error_code kind;
+        if (!entry.is_directory(kind) || entry.is_symlink(kind)) continue;
+        stale.push_back(entry.path());
+    }
+    for (const fs::path& folder : stale) {
+        fs::remove_all(folder, error);
+        if (!error) removed.push_back(folder);
+    }
+    return removed;
+}
+
+// The bytes of the smallest profile of these pages: every page file with empty records. Writing
+// them before the register is read finds a full or read-only disk at once.
+std::string SmallestProfile(const std::vector<int>& pages, tables::DeviceModel model) {
+    std::string bytes;
+    for (const int page : pages) bytes += files::WritePageFile(page, model, files::EmptyPageTexts(page, model));
+    return bytes;
+}
+
 }  // namespace
 
 // Counts records and pages for the view, and passes the engine's event pump through to it.
 class ProfileRun::Adapter final : public transfer::RunView, public transfer::EventPump {
 public:
-    Adapter(ProfileView* view, int pagesTotal, long recordsTotal) : view_(view) {
+    Adapter(ProfileView* view, ProfileView* watcher, int pagesTotal, long recordsTotal)
+        : view_(view), watcher_(watcher) {
         progress_.pagesTotal = pagesTotal;
         progress_.recordsTotal = recordsTotal;
     }
@@ -128,10 +171,15 @@ public:
         pageBase_ = progress_.recordsDone;
         pageRecords_ = records;
         if (view_ != nullptr) view_->PageStarted(progress_);
+        if (watcher_ != nullptr) watcher_->PageStarted(progress_);
     }
+    // A page that went through counts all its records, whatever the engine reported one by one; one
+    // that did not counts only the records it got to.
     void EndPage(bool completed) {
-        progress_.recordsDone = pageBase_ + pageRecords_;
-        if (completed) ++progress_.pagesDone;
+        if (completed) {
+            progress_.recordsDone = pageBase_ + pageRecords_;
+            ++progress_.pagesDone;
+        }
         Report();
     }
     void RunStarted(const transfer::RunStart&) override {}
@@ -151,21 +199,56 @@ private:
                                     static_cast<double>(std::max(0L, progress_.recordsTotal - progress_.recordsDone));
         }
         if (view_ != nullptr) view_->Progress(progress_);
+        if (watcher_ != nullptr) watcher_->Progress(progress_);
     }
 
     ProfileView* view_;
+    ProfileView* watcher_;
     ProfileProgress progress_;
     long pageBase_ = 0;
     long pageRecords_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
-std::optional<std::string> CheckBackupTarget(const fs::path& folder, bool force) {
+BackupTargetCheck InspectBackupTarget(const fs::path& given) {
+    const fs::path folder = FolderNamed(given);
+    const std::string shown = files::PathToUtf8(folder);
+    const auto refused = [](std::string why) { return BackupTargetCheck{BackupTarget::Refused, std::move(why)}; };
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(folder, error))) return std::nullopt;
-    if (fs::is_directory(folder, error) && fs::is_empty(folder, error)) return std::nullopt;
-    if (force) return std::nullopt;
-    return "Папка " + files::PathToUtf8(folder) + " не пуста; профиль не сохранён (--force заменяет её)";
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (!fs::exists(status)) {
+        // The profile is made beside the folder's name: its parent folder must be there.
+        const fs::path parent = ParentOf(folder);
+        const fs::file_status above = fs::status(parent, error);
+        if (!fs::exists(above)) {
+            return refused("Папка " + files::PathToUtf8(parent) + " не существует; профиль не сохранён");
+        }
+        if (!fs::is_directory(above)) {
+            return refused(files::PathToUtf8(parent) + " — это файл, а не папка; профиль не сохранён");
+        }
+        return {};
+    }
+    // A link to a folder is followed; a link to anything else, or to nothing, is not a folder.
+    if (!fs::is_directory(fs::status(folder, error))) {
+        return refused(shown + " — это файл, а не папка; профиль не сохранён. Укажите папку профиля");
+    }
+    if (files::IsMountPoint(folder)) {
+        return refused("Папка " + shown +
+                       " — точка подключения носителя: её нельзя заменить профилем; профиль не сохранён.\n"
+                       "Укажите папку внутри неё, например " +
+                       files::PathToUtf8(folder / "profile"));
+    }
+    if (fs::is_empty(folder, error) && !error) return {};
+    if (fs::exists(folder / kManifestName, error)) return {BackupTarget::Profile, {}};
+    return refused("В папке " + shown + " есть файлы, но нет профиля (" + std::string(kManifestName) +
+                   "); профиль не сохранён: заменить можно только папку с профилем или пустую папку");
+}
+
+std::optional<std::string> CheckBackupTarget(const fs::path& folder, bool force) {
+    const BackupTargetCheck check = InspectBackupTarget(folder);
+    if (check.kind == BackupTarget::Refused) return check.refusal;
+    if (check.kind == BackupTarget::Free || force) return std::nullopt;
+    return "Папка " + files::PathToUtf8(FolderNamed(folder)) + " не пуста; профиль не сохранён (--force заменяет её)";
 }
 
 ProfileRun::ProfileRun(transfer::RecordLink& link, transfer::ErrorPrompt& prompt, transfer::TransferFlags& flags,
@@ -181,17 +264,22 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
                                  bool force) {
     const fs::path folder = FolderNamed(given);
     ProfileResult result;
+    result.kind = RunKind::Backup;
+    result.folder = folder;
     stopRequested_ = false;
     // Checked again here, whatever the caller checked: a profile never lands on a folder in use.
-    if (CheckBackupTarget(folder, force)) {
+    const BackupTargetCheck target = InspectBackupTarget(folder);
+    if (target.kind == BackupTarget::Refused || (target.kind == BackupTarget::Profile && !force)) {
         result.end = RunEnd::FileFailed;
-        result.fileFailure = files::CreateFailure();
+        result.refusal = CheckBackupTarget(folder, force).value_or(target.refusal);
         result.failedPath = folder;
         return result;
     }
+    result.staleRemoved = RemoveStaleWorkFolders(folder);
+
     long total = 0;
     for (const int page : pages) total += RecordsOf(page, request.model, tables::Transfer::Read);
-    Adapter adapter(view_, static_cast<int>(pages.size()), total);
+    Adapter adapter(view_, watcher_, static_cast<int>(pages.size()), total);
     YesConfirmation yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
@@ -200,14 +288,42 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     std::error_code error;
     const auto fail = [&](RunEnd end) {
         result.end = end;
-        fs::remove_all(partial, error);
+        std::error_code ignored;
+        fs::remove_all(partial, ignored);
         engine_ = nullptr;
         return result;
     };
-    if (!fs::create_directory(partial, error)) {
-        result.fileFailure = files::CreateFailure();
-        result.failedPath = partial;
+    // A failure of the folders themselves names the profile's folder: the work folder beside it is
+    // the program's own business.
+    const auto folderFailed = [&](files::FileFailure failure, const std::error_code& reason) {
+        result.fileFailure = files::WithSystemReason(std::move(failure), reason);
+        result.failedPath = folder;
         return fail(RunEnd::FileFailed);
+    };
+    if (!fs::create_directory(partial, error)) {
+        if (!error) error = std::make_error_code(std::errc::file_exists);
+        return folderFailed(files::CreateFailure(), error);
+    }
+    // The register is read only once the profile is known to fit and to be able to take the
+    // folder's name.
+    const fs::path probe = partial / "probe.tmp";
+    if (auto failure = files::ReplaceFile(probe, SmallestProfile(pages, request.model))) {
+        result.fileFailure = std::move(failure);
+        result.failedPath = folder;
+        return fail(RunEnd::FileFailed);
+    }
+    fs::remove(probe, error);
+    if (fs::exists(fs::symlink_status(folder, error))) {
+        const fs::path aside = BesideTarget(folder, "old");
+        fs::rename(folder, aside, error);
+        if (error) return folderFailed(files::WriteFailure(), error);
+        fs::rename(aside, folder, error);
+        if (error) {
+            // Out of its place and not back: named where it now is, so that nothing is lost.
+            result.fileFailure = files::WithSystemReason(files::WriteFailure(), error);
+            result.failedPath = aside;
+            return fail(RunEnd::FileFailed);
+        }
     }
 
     Manifest manifest;
@@ -264,9 +380,7 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
             std::error_code back;
             fs::rename(old, folder, back);
         }
-        result.fileFailure = files::WriteFailure();
-        result.failedPath = folder;
-        return fail(RunEnd::FileFailed);
+        return folderFailed(files::WriteFailure(), error);
     }
     if (replacing) fs::remove_all(old, error);
     engine_ = nullptr;
@@ -275,6 +389,7 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
 
 ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile& profile, bool clearFirst) {
     ProfileResult result;
+    result.kind = RunKind::Restore;
     stopRequested_ = false;
     std::vector<int> cleared;
     if (clearFirst) {
@@ -287,7 +402,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     long total = 0;
     for (const int page : cleared) total += RecordsOf(page, request.model, tables::Transfer::Clear);
     for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Write);
-    Adapter adapter(view_, static_cast<int>(cleared.size() + profile.pages.size()), total);
+    Adapter adapter(view_, watcher_, static_cast<int>(cleared.size() + profile.pages.size()), total);
     YesConfirmation yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
@@ -301,7 +416,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
 
     for (const int page : cleared) {
         adapter.ProcessEvents();
-        if (stopRequested_) return end(RunEnd::Stopped, page, StoppedOutcome());
+        if (stopRequested_) return end(RunEnd::Stopped, -1, StoppedOutcome());
         adapter.StartPage(page, RecordsOf(page, request.model, tables::Transfer::Clear));
         const Outcome outcome = engine.Clear(MakeRun(request, page), tables::kDefaultClearPassword);
         adapter.EndPage(outcome.status == Status::TableDone);
@@ -311,7 +426,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     }
     for (const ProfilePage& page : profile.pages) {
         adapter.ProcessEvents();
-        if (stopRequested_) return end(RunEnd::Stopped, page.page, StoppedOutcome());
+        if (stopRequested_) return end(RunEnd::Stopped, -1, StoppedOutcome());
         adapter.StartPage(page.page, RecordsOf(page.page, request.model, tables::Transfer::Write));
         files::Grid grid = page.texts.grid;
         transfer::EditMap edits(page.texts.edits);
@@ -332,10 +447,11 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
 
 ProfileResult ProfileRun::Diff(const RunRequest& request, const LoadedProfile& profile) {
     ProfileResult result;
+    result.kind = RunKind::Diff;
     stopRequested_ = false;
     long total = 0;
     for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Read);
-    Adapter adapter(view_, static_cast<int>(profile.pages.size()), total);
+    Adapter adapter(view_, watcher_, static_cast<int>(profile.pages.size()), total);
     YesConfirmation yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;

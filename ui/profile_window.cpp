@@ -47,8 +47,17 @@ ControlList ProfileWindowControls() {
     diff.enabled = false;
     list.push_back(std::move(diff));
 
-    list.push_back(LabelFor("ProfileDiffLabel", "Различия:", 224, 92, "ProfileDiffTable"));
-    Control table = MakeControl(ControlKind::Table, "ProfileDiffTable", kForm, "", 224, 110, 448, 290);
+    Control stop = MakeControl(ControlKind::Button, "ProfileStopButton", kForm, "Стоп", 597, 56, 75, 25);
+    stop.hint = "Остановить сохранение, запись или сравнение";
+    stop.enabled = false;
+    list.push_back(std::move(stop));
+
+    // The progress of the run under way: the page and its records, and a bar over the whole run.
+    list.push_back(MakeControl(ControlKind::Label, "ProfileProgressLabel", kForm, "", 224, 88, 448, 16));
+    list.push_back(MakeControl(ControlKind::ProgressBar, "ProfileProgressBar", kForm, "", 224, 106, 448, 16));
+
+    list.push_back(LabelFor("ProfileDiffLabel", "Различия:", 224, 130, "ProfileDiffTable"));
+    Control table = MakeControl(ControlKind::Table, "ProfileDiffTable", kForm, "", 224, 148, 448, 252);
     table.columns = 4;
     table.headers = {"Страница", "Запись", "ЭККА", "Профиль"};
     table.columnWidths = {64, 56, 160, 160};

@@ -182,6 +182,9 @@ struct Difference {
     std::string profileText;
 };
 
+// Which of the three runs a result is of: the closing words say "read", "written" or "compared".
+enum class RunKind { Backup, Restore, Diff };
+
 enum class RunEnd {
     Done,        // every page went through
     Stopped,     // "Стоп": the run ended before its next record
@@ -190,21 +193,32 @@ enum class RunEnd {
 };
 
 struct ProfileResult {
+    RunKind kind = RunKind::Restore;
     RunEnd end = RunEnd::Done;
     std::vector<int> completed;  // the pages that went through, in run order
-    // The page that ended the run early and its outcome.
+    // The page under way when the run ended early and its outcome: what of it reached the register.
+    // -1 when the run ended between two pages.
     int failedPage = -1;
     std::optional<Outcome> pageOutcome;
     std::optional<files::FileFailure> fileFailure;
     std::filesystem::path failedPath;
+    // Backup: the profile's folder, and why it was refused before anything was read (UTF-8; empty
+    // when it was not).
+    std::filesystem::path folder;
+    std::string refusal;
+    // Backup: work folders of this folder left by an earlier backup that never ended, removed.
+    std::vector<std::filesystem::path> staleRemoved;
     int recordsGivenUp = 0;  // restore: records given up at the prompt with "Пропустить"
     std::vector<Difference> differences;
 };
 
-// The words of a run's end, UTF-8, one message a line: the pages that went through
-// ("Страницы выполнены (2 из 3): 3 1"), then how the run ended: the done or the stopped text, the
-// file that could not be written, or the page that failed followed by its outcome's messages as
-// the single-page run words them. `pagesAsked` counts the pages the run was given.
+// The words of a run's end, UTF-8, one message a line: the work folders of an earlier backup that
+// were removed, the pages that went through ("Страницы выполнены (2 из 3): 3 1"; a backup that was
+// not saved says "прочитаны"), the page under way with the records of it that reached the register
+// or came from it ("Страница 0 \"Товары\": в ЭККА записано 7 записей (1–7)"), then how the run
+// ended: the done or the stopped text, the file that could not be written with the system's
+// reason on a line of its own, or the page's outcome as the single-page run words it; a backup that
+// was not saved ends with saying so. `pagesAsked` counts the pages the run was given.
 std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std::size_t pagesAsked);
 
 // The closing words of a comparison that went through: "Различий нет", or the number of records
@@ -215,8 +229,19 @@ std::string DescribeDifferenceCount(std::size_t differences);
 // text and the profile's, separated by tabs. Windows-1251 bytes, without a line end.
 std::string DifferenceLine(const Difference& difference);
 
-// Whether a backup may be written to `folder`: refused (the message, UTF-8) when it exists and is
-// not an empty folder, unless `force`.
+// What is at a backup's folder: nothing there yet or an empty folder, which a backup may take; a
+// profile (a folder with its profile.ini), which a backup replaces only when told to; or anything a
+// backup never replaces: a file, a folder holding other things, a mount point, a folder whose
+// parent folder does not exist.
+enum class BackupTarget { Free, Profile, Refused };
+struct BackupTargetCheck {
+    BackupTarget kind = BackupTarget::Free;
+    std::string refusal;  // Refused: why, UTF-8
+};
+BackupTargetCheck InspectBackupTarget(const std::filesystem::path& folder);
+
+// Whether a backup may be written to `folder`: refused (the message, UTF-8) when InspectBackupTarget
+// refuses it, and when it holds a profile, unless `force`.
 std::optional<std::string> CheckBackupTarget(const std::filesystem::path& folder, bool force);
 
 struct RunRequest {
@@ -232,10 +257,15 @@ public:
                ProfileView* view = nullptr);
 
     // Reads `pages` (restore order, ProfilePages or ParsePageList) into a new profile at `folder`.
-    // It is written into a temporary folder beside `folder` and renamed into place only when every
-    // page was read whole; any other end leaves nothing under the name. A page with a record given
-    // up ends the backup: a profile with an empty record would later write it over the register's.
-    // `force` replaces what is at `folder`; CheckBackupTarget tells beforehand.
+    // It is written into a hidden work folder beside `folder` and renamed into place only when
+    // every page was read whole; any other end removes the work folder and leaves what was under
+    // the name as it was. Before the first record is read, the work folder is made, a file the
+    // size of the smallest profile is written into it, and a folder already under the name is
+    // moved aside and back, so that a profile that could not be stored is found out before the
+    // register is read, with the system's reason. Work folders of the same name left by a backup
+    // that never ended are removed first. A page with a record given up ends the backup: a profile
+    // with an empty record would later write it over the register's.
+    // `force` replaces a profile at `folder`; nothing else is ever replaced (InspectBackupTarget).
     ProfileResult Backup(const RunRequest& request, const std::vector<int>& pages, const std::filesystem::path& folder,
                          bool force);
     // Writes every page of a loaded profile, in its order, as the single-page write does; with
@@ -243,6 +273,10 @@ public:
     ProfileResult Restore(const RunRequest& request, const LoadedProfile& profile, bool clearFirst = false);
     // Reads every page of the profile from the register and lists the records that differ.
     ProfileResult Diff(const RunRequest& request, const LoadedProfile& profile);
+
+    // A second view that follows the progress of the runs as well (the window of the runs, beside
+    // the main window's progress row); it is not asked to process events. May be null.
+    void SetWatcher(ProfileView* watcher) { watcher_ = watcher; }
 
     // "Стоп": the run ends before its next record.
     void Stop();
@@ -253,6 +287,7 @@ private:
     transfer::ErrorPrompt& prompt_;
     transfer::TransferFlags& flags_;
     ProfileView* view_;
+    ProfileView* watcher_ = nullptr;
     bool stopRequested_ = false;
     transfer::TableTransfer* engine_ = nullptr;
 };

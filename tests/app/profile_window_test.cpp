@@ -9,10 +9,12 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/profile_controller.h"
 #include "orvanta/profile.h"
+#include "support/processes.h"
 #include "support/sim_files.h"
 #include "support/temp_dir.h"
 #include "transfer_harness.h"
@@ -86,6 +88,13 @@ TEST(ProfileWindowTest, ButtonSitsInTheBottomRowAndOpensAWindowBesideTheMainWind
     EXPECT_EQ(p.Dialog()->parentWidget(), h.window.get());
     EXPECT_TRUE(p.Dialog()->isVisible());
     EXPECT_FALSE(p.Dialog()->isModal());
+    // Beside the main window, or over it clear of the row where a run's progress and "Стоп" are.
+    QRect progressRow;
+    for (const char* name : {"ProgressBar1", "Edit1", "Button6"}) {
+        const QWidget* control = h.window->Find(name);
+        progressRow |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    EXPECT_FALSE(p.Dialog()->frameGeometry().intersects(progressRow));
     for (const ui::Control& control : ui::ProfileWindowControls()) {
         if (control.buddy.empty()) continue;
         auto* label = qobject_cast<QLabel*>(h.window->Profiles().Find(control.name));
@@ -160,7 +169,12 @@ TEST(ProfileWindowTest, BackupCompareAndRestoreThroughTheWindow) {
     EXPECT_EQ(w.Messages().front(),
               U("Таблицы ЭККА будут перезаписаны профилем из папки \"%1\". Продолжить ?").arg(shop.string().c_str()));
     EXPECT_EQ(w.interaction->asked.front().message.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(w.interaction->asked.front().message.icon, MessageIcon::Warning);
+    EXPECT_TRUE(w.interaction->asked.front().message.defaultNo);
     EXPECT_EQ(w.Record(kDepartmentsTable, 2), Cp1251("Хлеб") + ";");
+    // What the comparison found before the restore no longer holds.
+    EXPECT_EQ(p.Table()->rowCount(), 0);
+    EXPECT_FALSE(p.Enabled("ProfileSaveDiffButton"));
 
     p.Button("ProfileDiffButton")->click();
     EXPECT_EQ(p.Table()->rowCount(), 0);
@@ -195,11 +209,14 @@ TEST(ProfileWindowTest, StopEndsABackupAndLeavesNoFolder) {
     for (const char* name : kRunButtons) EXPECT_FALSE(during[name]) << name;
     EXPECT_TRUE(cursor.startsWith(U("Страница "))) << cursor.toStdString();
 
-    // Stopped between two records, not failed in a page.
+    // Stopped between two records, not failed in a page: the pages read, the records of the page
+    // under way, the stop, and the profile not saved.
     const QStringList closing = w.LastMessage().split(QLatin1Char('\n'));
-    ASSERT_EQ(closing.size(), 2) << w.LastMessage().toStdString();
-    EXPECT_TRUE(closing[0].startsWith(U("Страницы выполнены ("))) << closing[0].toStdString();
-    EXPECT_EQ(closing[1], U("Операция прервана"));
+    ASSERT_EQ(closing.size(), 4) << w.LastMessage().toStdString();
+    EXPECT_TRUE(closing[0].startsWith(U("Страницы прочитаны ("))) << closing[0].toStdString();
+    EXPECT_TRUE(closing[1].contains(U(": из ЭККА прочитан"))) << closing[1].toStdString();
+    EXPECT_EQ(closing[2], U("Операция прервана"));
+    EXPECT_EQ(closing[3], U("Профиль в папку %1 не сохранён").arg((dir.Path() / "shop").string().c_str()));
     EXPECT_EQ(LastAsked(*w.interaction).message.icon, MessageIcon::Warning);
     EXPECT_TRUE(fs::is_empty(dir.Path()));
     EXPECT_FALSE(w.Enabled("Button6"));
@@ -207,6 +224,68 @@ TEST(ProfileWindowTest, StopEndsABackupAndLeavesNoFolder) {
     for (const char* name : kRunButtons) EXPECT_TRUE(p.Enabled(name)) << name;
     EXPECT_EQ(progress->value(), 0);
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
+}
+
+// The profile window's own "Стоп" ends a backup: its own progress showed the page and records
+// during the run, and stays where the run was stopped; the closing words say the pages were read
+// and the profile not saved.
+TEST(ProfileWindowTest, ItsOwnProgressAndStopDuringABackup) {
+    SimWindow w(0);
+    ASSERT_TRUE(w.Connected());
+    TempDir dir("profile-window");
+    const fs::path shop = dir.Path() / "shop";
+    ProfileWindow p(*w.window);
+    p.Folder()->setText(QString::fromStdString(shop.string()));
+    auto* bar = qobject_cast<QProgressBar*>(w.window->Profiles().Find("ProfileProgressBar"));
+    auto* label = qobject_cast<QLabel*>(w.window->Profiles().Find("ProfileProgressLabel"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(p.Enabled("ProfileStopButton")) << "nothing to stop yet";
+    bool stopEnabled = false;
+    bool profileButton = true;
+    QString shown;
+    PumpWatch watch([&] { return bar->value() >= 30; },
+                    [&] {
+                        stopEnabled = p.Enabled("ProfileStopButton");
+                        profileButton = w.Enabled("ProfileButton");
+                        shown = label->text();
+                        p.Button("ProfileStopButton")->click();
+                    });
+    p.Button("ProfileBackupButton")->click();
+    ASSERT_TRUE(watch.fired);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_FALSE(profileButton) << "\"Профиль...\" is locked during a run";
+    EXPECT_TRUE(shown.startsWith(U("Страница "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(U(": записей "))) << shown.toStdString();
+
+    EXPECT_GE(bar->value(), 30);
+    EXPECT_LT(bar->value(), bar->maximum());
+    EXPECT_FALSE(p.Enabled("ProfileStopButton"));
+    EXPECT_TRUE(w.Enabled("ProfileButton"));
+    const QStringList closing = w.LastMessage().split(QLatin1Char('\n'));
+    ASSERT_GE(closing.size(), 3) << w.LastMessage().toStdString();
+    EXPECT_TRUE(closing.front().startsWith(U("Страницы прочитаны ("))) << closing.front().toStdString();
+    EXPECT_TRUE(closing.contains(U("Операция прервана")));
+    EXPECT_EQ(closing.back(), U("Профиль в папку %1 не сохранён").arg(shop.string().c_str()));
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// "Профиль..." is locked while the register search runs, as during a run.
+TEST(ProfileWindowTest, TheProfileButtonIsLockedDuringTheSearch) {
+    if (!fs::exists(ORVANTA_SIM_PATH)) GTEST_SKIP() << "orvanta-sim is not built";
+    // A register that hears 57700 only: the search tries several speeds first.
+    orvanta::testing::SimProcess simulator({"--model", "Neon", "--number", "1", "--only-speed", "57700"});
+    HarnessOptions options;
+    options.realLink = true;
+    options.ports = {simulator.Device()};
+    WindowHarness h(options);
+    EXPECT_TRUE(h.Enabled("ProfileButton"));
+    bool during = true;
+    PumpWatch watch([&] { return h.Enabled("Button6"); }, [&] { during = h.Enabled("ProfileButton"); });
+    h.Button("SearchButton")->click();
+    ASSERT_TRUE(watch.fired);
+    EXPECT_FALSE(during);
+    EXPECT_TRUE(h.Enabled("ProfileButton"));
 }
 
 // A profile of the departments page alone, with the records of a register that has none written.
@@ -228,6 +307,13 @@ TEST(ProfileWindowTest, RefusalsAndNoSendNothing) {
     TempDir dir("profile-window");
     WriteDepartmentsProfile(dir.Path() / "neon", tables::DeviceModel::Neon);
     WriteDepartmentsProfile(dir.Path() / "shop", tables::DeviceModel::MP550T);
+    // A folder of other things and a file are never replaced by a backup, and not asked about.
+    fs::create_directories(dir.Path() / "docs");
+    std::ofstream(dir.Path() / "docs" / "contract.txt") << "important";
+    std::ofstream(dir.Path() / "afile") << "a file";
+    const auto refusal = [&](const char* name) {
+        return FromUtf8(profile::InspectBackupTarget(dir.Path() / name).refusal);
+    };
     const QString otherModel = U("Профиль снят с модели Neon, его записи не подходят для этой модели");
     const struct {
         const char* button;
@@ -242,6 +328,9 @@ TEST(ProfileWindowTest, RefusalsAndNoSendNothing) {
         {"ProfileBackupButton", "shop",
          U("Папка \"%1\" не пуста: всё, что в ней есть, будет удалено.\nЗаменить её профилем?")
              .arg((dir.Path() / "shop").string().c_str())},
+        {"ProfileBackupButton", "docs", refusal("docs")},
+        {"ProfileBackupButton", "afile", refusal("afile")},
+        {"ProfileBackupButton", "missing/shop", refusal("missing/shop")},
     };
     for (const auto& c : cases) {
         WindowHarness h;
@@ -250,13 +339,22 @@ TEST(ProfileWindowTest, RefusalsAndNoSendNothing) {
         p.Tick({kDepartmentsPage});
         const fs::path folder = dir.Path() / c.folder;
         p.Folder()->setText(QString::fromStdString(folder.string()));
-        const std::string manifest = ReadWhole(folder / profile::kManifestName);
+        const fs::path kept = fs::is_directory(folder) ? folder / profile::kManifestName : folder;
+        const std::string manifest = fs::exists(kept) ? ReadWhole(kept) : std::string();
         const std::size_t sent = h.script->sent.size();
         p.Button(c.button)->click();
+        EXPECT_FALSE(c.message.isEmpty()) << c.folder;
         EXPECT_EQ(h.interaction->MessageTexts(), QStringList{c.message}) << c.button << " " << c.folder;
+        // The questions and refusals are warnings; the questions have "No" as their default.
+        const MessageRequest& asked = h.interaction->asked.back().message;
+        EXPECT_EQ(asked.icon, MessageIcon::Warning) << c.button << " " << c.folder;
+        EXPECT_EQ(asked.defaultNo, asked.buttons == MessageButtons::YesNo) << c.button << " " << c.folder;
         EXPECT_EQ(h.script->sent.size(), sent) << c.button << " " << c.folder;
-        EXPECT_EQ(ReadWhole(folder / profile::kManifestName), manifest);
+        EXPECT_EQ(fs::exists(kept) ? ReadWhole(kept) : std::string(), manifest);
     }
+    EXPECT_EQ(ReadWhole(dir.Path() / "docs" / "contract.txt"), "important");
+    EXPECT_EQ(ReadWhole(dir.Path() / "afile"), "a file");
+    EXPECT_FALSE(fs::exists(dir.Path() / "missing"));
 }
 
 }  // namespace

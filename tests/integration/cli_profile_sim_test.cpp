@@ -152,12 +152,64 @@ TEST_P(CliProfile, StoppedBackupLeavesNoFolder) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << err;
     EXPECT_EQ(WEXITSTATUS(status), 5) << err;
-    EXPECT_NE(err.find("Страницы выполнены"), std::string::npos) << err;
+    // Read, not kept: the pages read are named as such, and the profile as not saved.
+    EXPECT_NE(err.find("Страницы прочитаны"), std::string::npos) << err;
+    EXPECT_NE(err.find("Профиль в папку " + (dir.Path() / "shop").string() + " не сохранён"), std::string::npos) << err;
     std::vector<fs::path> left;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         if (entry.path().filename() != "sim.state") left.push_back(entry.path().filename());
     }
     EXPECT_TRUE(left.empty()) << left.front();
+}
+
+// Ways a backup is ended in the middle that once killed the program before it could clean up: a
+// second Ctrl-C, and the reader of its messages going away (`2>&1 | head`). Each still ends the run
+// as "Стоп" does and leaves no work folder beside the profile's name.
+TEST(CliProfileEnds, ASecondInterruptOrAClosedPipeStillRemovesTheWorkFolder) {
+    const DeviceModel model = DeviceModel::Neon;
+    const struct {
+        const char* what;
+        bool closeReader;
+        int interrupts;
+    } cases[] = {
+        {"two interrupts", false, 2},
+        {"the reader gone", true, 0},
+    };
+    for (const auto& c : cases) {
+        TempDir dir("cli-profile");
+        std::vector<std::string> options = SimOptions(model, dir.Path() / "sim.state");
+        options.insert(options.end(), {"--speed", "115200"});
+        SimProcess sim(options);
+        int errPipe[2];
+        ASSERT_EQ(pipe2(errPipe, O_CLOEXEC), 0);
+        std::vector<std::string> argv{ORVANTA_CLI_PATH, "--speed", "115200"};
+        for (const std::string& arg : Command(Connection(sim, model), {"backup", (dir.Path() / "shop").string()})) {
+            argv.push_back(arg);
+        }
+        const pid_t pid = detail::Spawn(argv, -1, errPipe[1]);
+        close(errPipe[1]);
+        std::string err;
+        char ch = 0;
+        while (err.find("Страница " + std::to_string(kGoods) + " ") == std::string::npos &&
+               read(errPipe[0], &ch, 1) == 1) {
+            err.push_back(ch);
+        }
+        if (c.closeReader) close(errPipe[0]);
+        for (int i = 0; i < c.interrupts; ++i) kill(pid, SIGINT);
+        if (!c.closeReader) {
+            err += detail::ReadAll(errPipe[0], 30000);
+            close(errPipe[0]);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid) << c.what;
+        ASSERT_TRUE(WIFEXITED(status)) << c.what << ": ended by signal " << WTERMSIG(status) << "\n" << err;
+        EXPECT_EQ(WEXITSTATUS(status), 5) << c.what << "\n" << err;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            if (entry.path().filename() != "sim.state") left.push_back(entry.path().filename().string());
+        }
+        EXPECT_TRUE(left.empty()) << c.what << ": " << left.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, CliProfile,

@@ -115,40 +115,97 @@ TEST(ProfilePages, RangesTakeThePagesWithATableWithinThem) {
 
 // Every end of a run in the words both clients show, line for line.
 TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
-    const auto ended = [](RunEnd end, std::vector<int> completed) {
+    const auto ended = [](RunKind kind, RunEnd end, std::vector<int> completed) {
         ProfileResult result;
+        result.kind = kind;
         result.end = end;
         result.completed = std::move(completed);
+        result.folder = "/backup/shop";
         return result;
     };
-    ProfileResult fileFailed = ended(RunEnd::FileFailed, {});
-    fileFailed.fileFailure = files::CreateFailure();
-    fileFailed.failedPath = "/backup/page03.otd";
-    ProfileResult pageFailed = ended(RunEnd::PageFailed, {3, 1});
-    pageFailed.failedPage = 0;
-    pageFailed.pageOutcome = Outcome{};
-    pageFailed.pageOutcome->status = Status::BadAnswer;
+    // The page under way and what of it reached the register: records first to last, some given up.
+    const auto under = [](ProfileResult result, int page, Status status, int done, int first, int last,
+                          std::vector<int> skipped = {}, tables::Transfer transfer = tables::Transfer::Write) {
+        result.failedPage = page;
+        result.pageOutcome = Outcome{};
+        result.pageOutcome->status = status;
+        result.pageOutcome->transfer = transfer;
+        result.pageOutcome->recordsDone = done;
+        result.pageOutcome->firstRecordDone = first;
+        result.pageOutcome->lastRecordDone = last;
+        result.pageOutcome->recordsSkipped = std::move(skipped);
+        return result;
+    };
+    ProfileResult fileFailed = ended(RunKind::Backup, RunEnd::FileFailed, {});
+    fileFailed.fileFailure =
+        files::WithSystemReason(files::CreateFailure(), std::make_error_code(std::errc::no_space_on_device));
+    fileFailed.failedPath = "/backup/shop/page03.otd";
+    ProfileResult refused = ended(RunKind::Backup, RunEnd::FileFailed, {});
+    refused.refusal = "Папка /backup не существует; профиль не сохранён";
     // A backup page read through with two records given up at the prompt.
-    ProfileResult givenUp = ended(RunEnd::PageFailed, {1});
-    givenUp.failedPage = 3;
-    givenUp.pageOutcome = Outcome{};
-    givenUp.pageOutcome->status = Status::TableDone;
+    ProfileResult givenUp = under(ended(RunKind::Backup, RunEnd::PageFailed, {1}), 3, Status::TableDone, 18, 1, 20,
+                                  {4, 9}, tables::Transfer::Read);
     givenUp.pageOutcome->recordsGivenUp = 2;
+    ProfileResult stale = ended(RunKind::Backup, RunEnd::Done, {3});
+    stale.staleRemoved = {"/backup/.shop.partial-1-0"};
+    std::vector<int> many;
+    for (int record = 2; record <= 24; record += 2) many.push_back(record);
+    const std::string wait = "Операция прервана";
     const struct {
         const char* what;
         ProfileResult result;
         std::vector<std::string> lines;
     } cases[] = {
-        {"done", ended(RunEnd::Done, {3, 1, 0}), {"Страницы выполнены (3 из 3): 3 1 0", "Операция завершена успешно"}},
-        {"stopped", ended(RunEnd::Stopped, {3}), {"Страницы выполнены (1 из 3): 3", "Операция прервана"}},
-        {"file failed", fileFailed, {"Страницы выполнены (0 из 3):", "Ошибка открытия файла (/backup/page03.otd)"}},
+        {"done",
+         ended(RunKind::Restore, RunEnd::Done, {3, 1, 0}),
+         {"Страницы выполнены (3 из 3): 3 1 0", "Операция завершена успешно"}},
+        {"backup done",
+         stale,
+         {"Удалена папка незавершённого профиля, оставшаяся от прерванного сохранения: /backup/.shop.partial-1-0",
+          "Страницы выполнены (1 из 3): 3", "Операция завершена успешно"}},
+        {"stopped between pages",
+         ended(RunKind::Restore, RunEnd::Stopped, {3}),
+         {"Страницы выполнены (1 из 3): 3", wait}},
+        {"restore stopped in the goods",
+         under(ended(RunKind::Restore, RunEnd::Stopped, {3, 1}), 0, Status::TableStopped, 49, 1, 49),
+         {"Страницы выполнены (2 из 3): 3 1", "Страница 0 \"Товары\": в ЭККА записано 49 записей (1–49)", wait}},
+        {"one record, cleared",
+         under(ended(RunKind::Restore, RunEnd::Stopped, {}), 3, Status::TableStopped, 1, 1, 1, {},
+               tables::Transfer::Clear),
+         {"Страницы выполнены (0 из 3):", "Страница 3 \"Отделы\": в ЭККА очищена 1 запись (1)", wait}},
+        {"records given up inside",
+         under(ended(RunKind::Restore, RunEnd::Stopped, {}), 0, Status::TableStopped, 22, 1, 24, {5, 7}),
+         {"Страницы выполнены (0 из 3):", "Страница 0 \"Товары\": в ЭККА записано 22 записи (1–24, кроме 5, 7)", wait}},
+        {"a long list cut",
+         under(ended(RunKind::Restore, RunEnd::Stopped, {}), 0, Status::TableStopped, 13, 1, 25, many),
+         {"Страницы выполнены (0 из 3):",
+          "Страница 0 \"Товары\": в ЭККА записано 13 записей (1–25, кроме 2, 4, 6, 8, 10, 12, 14, 16, 18, 20 и ещё 2)",
+          wait}},
         {"page failed",
-         pageFailed,
-         {"Страницы выполнены (2 из 3): 3 1",
-          "Страница 0:", "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!", "Операция прервана"}},
+         under(ended(RunKind::Restore, RunEnd::PageFailed, {3, 1}), 0, Status::BadAnswer, 7, 1, 7),
+         {"Страницы выполнены (2 из 3): 3 1", "Страница 0 \"Товары\": в ЭККА записано 7 записей (1–7)",
+          "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!", wait}},
+        {"failed before a record",
+         under(ended(RunKind::Restore, RunEnd::PageFailed, {}), 0, Status::BadAnswer, 0, 0, 0),
+         {"Страницы выполнены (0 из 3):", "Страница 0 \"Товары\": в ЭККА не записано ни одной записи",
+          "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!", wait}},
+        {"backup stopped",
+         under(ended(RunKind::Backup, RunEnd::Stopped, {3}), 1, Status::TableStopped, 21, 1, 21, {},
+               tables::Transfer::Read),
+         {"Страницы прочитаны (1 из 3): 3", "Страница 1 \"Операторы\": из ЭККА прочитана 21 запись (1–21)", wait,
+          "Профиль в папку /backup/shop не сохранён"}},
+        {"comparison stopped",
+         under(ended(RunKind::Diff, RunEnd::Stopped, {}), 3, Status::TableStopped, 2, 1, 2, {}, tables::Transfer::Read),
+         {"Страницы выполнены (0 из 3):",
+          "Страница 3 \"Отделы\": из ЭККА прочитано 2 записи (1–2); страница не сравнивалась", wait}},
+        {"file failed",
+         fileFailed,
+         {"Страницы прочитаны (0 из 3):", "Ошибка открытия файла (/backup/shop/page03.otd)", "нет места на диске",
+          "Профиль в папку /backup/shop не сохранён"}},
+        {"refused", refused, {"Страницы прочитаны (0 из 3):", "Папка /backup не существует; профиль не сохранён"}},
         {"records given up",
          givenUp,
-         {"Страницы выполнены (1 из 3): 1", "Страница 3:",
+         {"Страницы прочитаны (1 из 3): 1", "Страница 3 \"Отделы\": из ЭККА прочитано 18 записей (1–20, кроме 4, 9)",
           "Записей пропущено: 2. Профиль не сохранён: в нём не должно быть пустых записей вместо пропущенных"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DescribeProfileResult(c.result, 3), c.lines) << c.what;
@@ -287,6 +344,111 @@ TEST(ProfileRuns, StoppedBackupLeavesNothingUnderTheName) {
     EXPECT_EQ(result.end, RunEnd::Stopped);
     EXPECT_LT(result.completed.size(), ProfilePages(model).size());
     EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// What a backup may take as its folder: nothing, an empty folder, a profile (only when told to
+// replace it); never a file or a folder of other things, with or without being told. A refused
+// folder is refused before a single record is read and is left as it was.
+TEST(ProfileRuns, BackupTakesOnlyAnEmptyPlaceOrAProfile) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    fs::create_directories(dir.Path() / "empty");
+    fs::create_directories(dir.Path() / "docs");
+    std::ofstream(dir.Path() / "docs" / "contract.txt") << "important";
+    fs::create_directories(dir.Path() / "shop");
+    std::ofstream(dir.Path() / "shop" / std::string(kManifestName)) << "[Profile]";
+    std::ofstream(dir.Path() / "afile") << "a file";
+    const struct {
+        const char* name;
+        BackupTarget kind;
+        const char* words;  // in the refusal
+    } cases[] = {
+        {"new", BackupTarget::Free, ""},
+        {"empty", BackupTarget::Free, ""},
+        {"shop", BackupTarget::Profile, ""},
+        {"docs", BackupTarget::Refused, "нет профиля"},
+        {"afile", BackupTarget::Refused, "это файл, а не папка"},
+        {"missing/shop", BackupTarget::Refused, "не существует"},
+        {"afile/shop", BackupTarget::Refused, "это файл, а не папка"},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = dir.Path() / c.name;
+        const BackupTargetCheck check = InspectBackupTarget(folder);
+        EXPECT_EQ(check.kind, c.kind) << c.name;
+        EXPECT_NE(check.refusal.find(c.words), std::string::npos) << c.name << ": " << check.refusal;
+        // Named as the engineer named it, never by a hidden work folder.
+        EXPECT_EQ(check.refusal.find(".partial"), std::string::npos) << check.refusal;
+        EXPECT_EQ(CheckBackupTarget(folder, true).has_value(), c.kind == BackupTarget::Refused) << c.name;
+        EXPECT_EQ(CheckBackupTarget(folder, false).has_value(), c.kind != BackupTarget::Free) << c.name;
+        if (c.kind != BackupTarget::Refused) continue;
+
+        Bench bench(model);
+        ProfileRun run(bench.log, bench.prompt, bench.flags);
+        const ProfileResult result = run.Backup({model, 1, false}, ProfilePages(model), folder, true);
+        EXPECT_EQ(result.end, RunEnd::FileFailed) << c.name;
+        EXPECT_TRUE(bench.log.calls.empty()) << c.name;
+        EXPECT_EQ(DescribeProfileResult(result, 1).back(), check.refusal) << c.name;
+    }
+    EXPECT_EQ(orvanta::testing::ReadWhole(dir.Path() / "docs" / "contract.txt"), "important");
+    EXPECT_EQ(orvanta::testing::ReadWhole(dir.Path() / "afile"), "a file");
+    // The parent that is missing is the folder named.
+    EXPECT_EQ(InspectBackupTarget(dir.Path() / "missing" / "shop").refusal,
+              "Папка " + (dir.Path() / "missing").string() + " не существует; профиль не сохранён");
+}
+
+// Work folders of the same folder that a backup which never ended left beside it are removed and
+// named; other hidden folders, and a previous profile moved aside, are left alone.
+TEST(ProfileRuns, BackupRemovesTheWorkFoldersOfAnEarlierBackupThatNeverEnded) {
+    const M model = M::MP50Junior;
+    orvanta::testing::TempDir dir("profile");
+    const std::vector<std::string> stale = {".shop.partial-123-0", ".shop.partial-9-4"};
+    const std::vector<std::string> kept = {".shop.old-123-0", ".shopx.partial-1-0", ".shop.partial-mine", "other"};
+    for (const auto& name : stale)
+        std::ofstream((fs::create_directories(dir.Path() / name), dir.Path() / name / "page03.otd")) << "x";
+    for (const auto& name : kept) fs::create_directories(dir.Path() / name);
+    Bench bench(model);
+    ProfileRun run(bench.log, bench.prompt, bench.flags);
+    const ProfileResult result = run.Backup({model, 1, false}, {kDepartments}, dir.Path() / "shop", false);
+    ASSERT_EQ(result.end, RunEnd::Done);
+    std::vector<std::string> removed;
+    for (const auto& path : result.staleRemoved) removed.push_back(path.filename().string());
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, stale);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+    EXPECT_NE(DescribeProfileResult(result, 1).front().find(".shop.partial-"), std::string::npos);
+}
+
+// A run stopped in the middle of a page counts the records it got to, not the page's whole count,
+// and its result names them.
+TEST(ProfileRuns, AStoppedPageCountsOnlyTheRecordsThatReachedTheRegister) {
+    const M model = M::MP50Junior;
+    Filled source(model);
+    orvanta::testing::TempDir dir("profile");
+    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
+    ASSERT_EQ(backup.Backup(source.Request(), {kGoods}, dir.Path() / "shop", false).end, RunEnd::Done);
+    const LoadedProfile profile = LoadProfile(dir.Path() / "shop", {model, false, std::vector<int>{kGoods}, false});
+    ASSERT_TRUE(profile.Ok());
+
+    Bench target(model);
+    StopAfter view(49);
+    ProfileRun restore(target.log, target.prompt, target.flags, &view);
+    view.run = &restore;
+    const ProfileResult result = restore.Restore(source.Request(), profile);
+    ASSERT_EQ(result.end, RunEnd::Stopped);
+    ASSERT_TRUE(result.pageOutcome);
+    const int written = result.pageOutcome->recordsDone;
+    EXPECT_GE(written, 49);
+    EXPECT_LT(view.last.recordsDone, view.last.recordsTotal);
+    EXPECT_EQ(view.last.recordsDone, written);
+    EXPECT_EQ(result.pageOutcome->firstRecordDone, 1);
+    EXPECT_EQ(result.pageOutcome->lastRecordDone, written);
+    EXPECT_TRUE(target.Stored(TableOf(kGoods, model), written).has_value());
+    EXPECT_FALSE(target.Stored(TableOf(kGoods, model), written + 1).has_value());
+    const auto lines = DescribeProfileResult(result, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Страница 0 \"Товары\": в ЭККА записано " + std::to_string(written) + " записей (1–" +
+                            std::to_string(written) + ")");
 }
 
 TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
