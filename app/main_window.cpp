@@ -783,6 +783,12 @@ void MainWindow::Disconnect() {
     repaint();
 }
 
+void MainWindow::DisconnectLostPort() {
+    if (state.Connected != 1 || !link_->PortVanished()) return;
+    Disconnect();
+    emit connectionChanged();
+}
+
 void MainWindow::ApplyPageState(const tables::PageInfo& info, tables::PageState change) {
     if (change != tables::PageState::Kept) {
         pages_->SetPageVisible(tables::PageIndex(info.page), change == tables::PageState::Shown);
