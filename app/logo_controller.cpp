@@ -137,6 +137,7 @@ void LogoController::WriteLogo() {
     // while connected, so the two cannot differ.
     outcome_ = transfer_.Write(picture_, model, window_.state.ActiveRegisterNumber, *repeats);
     ShowOutcome(window_.interaction(), outcome_);
+    window_.DisconnectLostPort();
 }
 
 void LogoController::ReadLogo() {
@@ -146,10 +147,12 @@ void LogoController::ReadLogo() {
     outcome_ = transfer_.Read(picture_, window_.state.ActiveRegisterNumber, *repeats);
     reading_ = false;
     ShowOutcome(window_.interaction(), outcome_);
-    if (outcome_.status != Status::LogoDone && outcome_.status != Status::LogoFailed) return;
-    // Rows whose record failed keep what they showed; the picture counts as present either way.
-    ShowPicture();
-    MarkLoaded();
+    if (outcome_.status == Status::LogoDone || outcome_.status == Status::LogoFailed) {
+        // Rows whose record failed keep what they showed; the picture counts as present either way.
+        ShowPicture();
+        MarkLoaded();
+    }
+    window_.DisconnectLostPort();
 }
 
 // ---- What a run shows ------------------------------------------------------------------------

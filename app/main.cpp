@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/screenshots.h"
 #include "app/scripted_interaction.h"
+#include "app/toolkit_translation.h"
 #include "orvanta/tables.h"
 
 namespace {
@@ -94,6 +95,9 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     orvanta::app::ApplyLook(application);
+    // The message boxes' buttons and the file dialogs in Russian, when the system has Qt's
+    // Russian texts; in English otherwise.
+    orvanta::app::InstallToolkitTranslation(application);
 
     orvanta::app::MainWindowServices services;
     services.offeredPort = parser.value(port).toLocal8Bit().toStdString();

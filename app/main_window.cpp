@@ -392,6 +392,9 @@ void MainWindow::LoadSettings() {
     // A model named on the command line is the register the user came to connect to.
     if (offeredModel_) {
         model->setCurrentIndex(static_cast<int>(*offeredModel_));
+        // The window then looks as after choosing that model in the box: its title, the
+        // connection group's caption, the grids and the parameter labels follow the model.
+        SwitchModel();
     } else if (!SelectItem(model, FromWin1251(state.connection.model))) {
         model->setCurrentIndex(0);
     }
@@ -781,6 +784,12 @@ void MainWindow::Disconnect() {
     Find<QPushButton>("Button5")->setText(QStringLiteral("Подключить"));
     state.Connected = 0;
     repaint();
+}
+
+void MainWindow::DisconnectLostPort() {
+    if (state.Connected != 1 || !link_->PortVanished()) return;
+    Disconnect();
+    emit connectionChanged();
 }
 
 void MainWindow::ApplyPageState(const tables::PageInfo& info, tables::PageState change) {

@@ -113,6 +113,11 @@ public:
     // Lists the ports in the port box again; the box keeps its text, a typed port included.
     // Runs whenever the box's list is about to open.
     void RelistPorts();
+    // Called by every run of the window once its closing message has been shown and its controls
+    // given back. A port that went away under the run (a cable or adapter pulled out) leaves the
+    // window disconnected, as after "Отключить": the port box still names the port, so that
+    // "Подключить" is all it takes once the cable is back. Nothing changes while the port is there.
+    void DisconnectLostPort();
     // When no register is connected, says "ЭККА не подключен" and returns false. The window stays.
     bool RequireConnection();
     // The message for a text that should be a whole number and is not.

@@ -10,6 +10,7 @@
 #include <QStyleOptionTabWidgetFrame>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvanta::app {
 
@@ -28,7 +29,9 @@ public:
     Tab(const QString& caption, int index, PageControl* owner) : QAbstractButton(owner), index_(index), owner_(owner) {
         setText(caption);
         setCheckable(true);
-        setFocusPolicy(Qt::TabFocus);
+        // A tab clicked with the mouse takes the focus, as a tab bar's does, so that the arrows
+        // then move on from the page just picked.
+        setFocusPolicy(Qt::StrongFocus);
         setAccessibleDescription(QStringLiteral("Вкладка"));
     }
     QSize sizeHint() const override {
@@ -82,18 +85,15 @@ private:
 };
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
-    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    next->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(next, &QShortcut::activated, this, [this] {
-        const int target = NextShown(active_ + 1, 1);
-        if (target >= 0) SelectPage(target);
-    });
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    previous->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(previous, &QShortcut::activated, this, [this] {
-        const int target = NextShown(active_ - 1, -1);
-        if (target >= 0) SelectPage(target);
-    });
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the window, whatever control
+    // has the focus, as in any tabbed window.
+    const std::pair<QKeySequence, int> turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
+    for (const auto& [keys, step] : turns) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
+    }
 }
 
 int PageControl::AddPage(QWidget* page, const QString& caption) {
@@ -177,6 +177,20 @@ void PageControl::SelectNeighbour(int from, int step) {
     if (target < 0) return;
     SelectPage(target);
     pages_[static_cast<std::size_t>(target)].tab->setFocus(Qt::TabFocusReason);
+}
+
+void PageControl::TurnPage(int step) {
+    // Past the last shown page the turn goes on from the first, and back past the first from the
+    // last; hidden pages are passed over.
+    int target = NextShown(active_ + step, step);
+    if (target < 0) target = NextShown(step > 0 ? 0 : PageCount() - 1, step);
+    if (target < 0 || target == active_) return;
+    // The focus on a tab follows the turn to the tab of the new page; a control of the page that
+    // goes out of sight hands the focus to the new page.
+    bool onTab = false;
+    for (const Entry& entry : pages_) onTab = onTab || entry.tab->hasFocus();
+    SelectPage(target);
+    if (onTab) pages_[static_cast<std::size_t>(target)].tab->setFocus(Qt::TabFocusReason);
 }
 
 void PageControl::Activate(int index) {

@@ -63,6 +63,9 @@ private:
     // Selects the next shown page after `from` in the direction of `step` (1 or -1), if any, and
     // gives its tab the focus.
     void SelectNeighbour(int from, int step);
+    // Ctrl+Tab (`step` 1) and Ctrl+Shift+Tab (-1): selects the next shown page in that direction,
+    // going round from the last to the first.
+    void TurnPage(int step);
     void Relayout();
     int NextShown(int from, int step) const;
 

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace orvanta::app {
@@ -23,6 +27,12 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Window managers draw a caption in a bold face larger than the windows' own 11-pixel font, and
+// keep room beside it for the window's icon and its close, minimize and maximize buttons. The
+// toolkit's own allowance for the caption is smaller than either.
+constexpr int kCaptionPixelSize = 15;
+constexpr int kTitleBarButtonsWidth = 150;
+
 QFileDialog::Options DialogOptions() {
     // A replaced file is not asked about: saving over an existing file replaces it.
     return QFileDialog::DontConfirmOverwrite;
@@ -39,16 +49,36 @@ void Prepare(QFileDialog& dialog, const FileRequest& request) {
 
 }  // namespace
 
+int CaptionWidth(const QString& caption) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kCaptionPixelSize);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarButtonsWidth;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidget* parent) {
+    const QString caption = request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption;
+    auto box = std::make_unique<QMessageBox>(ToQt(request.icon), caption, request.text, QMessageBox::NoButton, parent);
+    switch (request.buttons) {
+        case MessageButtons::Ok: box->setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::OkCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MessageButtons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    if (request.defaultNo && request.buttons == MessageButtons::YesNo) box->setDefaultButton(QMessageBox::No);
+    // The box gives itself the width of its contents when it is shown, so the caption's width is
+    // made the least width of the row of buttons, which spans the whole box.
+    auto* buttons = box->findChild<QDialogButtonBox*>();
+    if (buttons != nullptr && box->layout() != nullptr) {
+        const QMargins margins = box->layout()->contentsMargins();
+        buttons->setMinimumWidth(std::max(0, CaptionWidth(caption) - margins.left() - margins.right()));
+    }
+    return box;
+}
+
 MessageAnswer QtInteraction::Message(const MessageRequest& request) {
     QWidget* parent = request.ownerless ? nullptr : Owner();
-    const QString caption = request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption;
-    QMessageBox box(ToQt(request.icon), caption, request.text, QMessageBox::NoButton, parent);
-    switch (request.buttons) {
-        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    }
-    if (request.defaultNo && request.buttons == MessageButtons::YesNo) box.setDefaultButton(QMessageBox::No);
+    const std::unique_ptr<QMessageBox> shown = MakeMessageBox(request, parent);
+    QMessageBox& box = *shown;
     switch (box.exec()) {
         case QMessageBox::Ok: return MessageAnswer::Ok;
         case QMessageBox::Cancel: return MessageAnswer::Cancel;

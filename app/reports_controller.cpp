@@ -102,6 +102,7 @@ void ReportsController::ReadReports() {
     outcome_ = engine_.Run(request, window_.state.ActiveRegisterNumber);
     ShowOutcome(window_.interaction(), outcome_);
     Unlock();
+    window_.DisconnectLostPort();
 }
 
 // ---- Buttons during a run --------------------------------------------------------------------

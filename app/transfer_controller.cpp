@@ -134,6 +134,7 @@ void TransferController::Write() {
     Begin();
     outcome_ = engine_.Write(run, {cells ? &*cells : nullptr, &edits});
     End(run);
+    window_.DisconnectLostPort();
 }
 
 void TransferController::Read() {
@@ -159,6 +160,7 @@ void TransferController::Read() {
         for (const char* name : {"Button1", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
         if (auto* progress = window_.Find<QProgressBar>("ProgressBar1")) progress->setValue(0);
     }
+    window_.DisconnectLostPort();
 }
 
 void TransferController::Clear() {
@@ -172,6 +174,7 @@ void TransferController::Clear() {
     Begin();
     outcome_ = engine_.Clear(run, password);
     End(run);
+    window_.DisconnectLostPort();
 }
 
 void TransferController::Stop() {
@@ -218,6 +221,7 @@ bool TransferController::RunProfile(
     // another page meanwhile gets the buttons of the page shown.
     if (window_.ActivePageIndex() != page) window_.ApplyPageRules();
     running_ = false;
+    window_.DisconnectLostPort();
     return true;
 }
 

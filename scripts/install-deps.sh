@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev
+  # Qt's own Russian texts: the message boxes' buttons and the file dialogs of the window.
+  qt6-translations-l10n
   xvfb xauth fonts-dejavu-core
   # scripts/fuzz.sh: clang, and libFuzzer with the sanitizer runtimes, which clang-14 only
   # recommends and so needs naming here.

@@ -133,6 +133,52 @@ TEST(WindowCommandLineModel, IsSelectedInTheModelBox) {
     }
 }
 
+// What the window shows that a model choice may change: its title, and for every control its
+// caption and whether it is hidden, and for a grid its shape, its header row and its first column.
+// "Кодировка DOS" is left out: the start-up shows it for the model it selects, while a choice in
+// the box leaves it to the connect.
+QStringList Look(const orvanta::app::MainWindow& window) {
+    QStringList look{window.windowTitle()};
+    for (const auto& [name, widget] : window.Controls().Widgets()) {
+        if (name == "CheckBox6") continue;
+        QString line = QString::fromStdString(name) + (widget->isHidden() ? QStringLiteral(" hidden") : QString());
+        for (const char* property : {"text", "title"}) {
+            const QVariant value = widget->property(property);
+            if (value.isValid()) line += QStringLiteral(" %1=%2").arg(QString::fromLatin1(property), value.toString());
+        }
+        if (const orvanta::app::ByteGridModel* grid = window.Grid(name)) {
+            line += QStringLiteral(" %1x%2").arg(grid->RowCount()).arg(grid->ColumnCount());
+            for (int column = 0; column < grid->ColumnCount(); ++column)
+                line += QStringLiteral("|") + grid->CellText(0, column);
+            for (int row = 1; row < grid->RowCount() && row < 40; ++row)
+                line += QStringLiteral("|") + grid->CellText(row, 0);
+        }
+        look << line;
+    }
+    look.sort();
+    return look;
+}
+
+// A model named on the command line leaves the window as choosing it in the model box does, before
+// any connect: the title and the connection group name it, and the grids and parameter pages take
+// its shape.
+TEST(WindowCommandLineModel, LaysTheWindowOutAsChoosingItInTheBox) {
+    for (int model = 0; model < orvanta::tables::kModelCount; ++model) {
+        orvanta::app::test::WindowHarness chosen;
+        chosen.PickModel(model);
+        orvanta::app::test::HarnessOptions options;
+        options.offeredModel = static_cast<orvanta::tables::DeviceModel>(model);
+        orvanta::app::test::WindowHarness named(options);
+        EXPECT_EQ(Look(*named.window), Look(*chosen.window)) << "model " << model;
+    }
+    // The demo's register: the window names the Neon, not the first model of the box.
+    orvanta::app::test::HarnessOptions options;
+    options.offeredModel = orvanta::tables::DeviceModel::Neon;
+    orvanta::app::test::WindowHarness demo(options);
+    EXPECT_EQ(demo.window->windowTitle(), QStringLiteral("Программирование Neon"));
+    EXPECT_EQ(demo.window->Find("GroupBox1")->property("title").toString(), QStringLiteral("Подключить Neon"));
+}
+
 // The whole program against the simulated register: --port, --model and --trace from the command
 // line, connected by the unattended picture run, leave the model connected and the trace written.
 TEST(WindowCommandLineModel, ConnectsTheNamedModelAndTracesTheLine) {

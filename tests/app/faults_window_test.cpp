@@ -9,8 +9,16 @@
 // of the same faults is tests/faults.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/directory_edit.h"
+#include "app/logo_controller.h"
+#include "app/outcome_messages.h"
+#include "app/reports_controller.h"
 #include "faults/goods_rows.h"
+#include "logo_test_support.h"
 #include "orvanta/link.h"
+#include "orvanta/profile.h"
 #include "transfer_harness.h"
 
 namespace orvanta::app::test {
@@ -177,30 +185,139 @@ TEST(WindowUnderFaults, FillBytesInsideAnswersChangeNothing) {
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowRecord(w, row), GoodsRecord(row)) << "row " << row;
 }
 
+// The window as the engineer finds it after a run whose port vanished: disconnected, as after
+// "Отключить", with the port box still naming the port, so that "Подключить" tries that port again
+// (and, with the register still gone, says that it cannot be opened).
+void ExpectDisconnectedFromLostPort(SimWindow& w, const QString& port) {
+    EXPECT_FALSE(w.window->Transfers().Running());
+    EXPECT_EQ(w.window->state.Connected, 0);
+    EXPECT_EQ(w.window->state.ActiveRegisterNumber, -1);
+    EXPECT_EQ(w.window->Find<QLabel>("Label3")->text(), U("Не подключена"));
+    EXPECT_EQ(w.Button("Button5")->text(), U("Подключить"));
+    EXPECT_TRUE(w.Enabled("Button5"));
+    for (const char* button : {"Button4", "Button8", "Button9", "Button6"}) EXPECT_FALSE(w.Enabled(button)) << button;
+    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) EXPECT_TRUE(w.Enabled(box)) << box;
+    EXPECT_EQ(w.window->Find<QComboBox>("ComboBox1")->currentText(), port);
+
+    w.interaction->asked.clear();
+    w.window->ConnectOrDisconnect();
+    EXPECT_EQ(w.window->state.Connected, 0);
+    EXPECT_TRUE(w.LastMessage().startsWith(U("Не удалось открыть порт ") + port)) << w.LastMessage().toStdString();
+}
+
 // The line closed under a running goods read, as when the USB adapter is pulled: the simulator
 // takes six writes and three reads and closes its terminal at the next request. The read ends at
-// the prompt, the rows read show the records, and the window goes on working: it disconnects, and
-// connecting again says that the port cannot be opened.
+// the prompt, the rows read show the records, and the window is left disconnected from the port.
 TEST(WindowUnderFaults, AdapterPulledUnderAGoodsRead) {
     SimWindow w = GoodsWindow({"--close-after", "9"});
     ASSERT_TRUE(w.Connected());
     WriteGoods(w, 6, "1");
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
 
+    const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
     ReadGoods(w, 6, "1", {PromptChoice::Finish});
     EXPECT_EQ(w.Prompts(), 1);
     EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
     for (int row = 1; row <= 6; ++row) EXPECT_EQ(RowRecord(w, row), row <= 3 ? GoodsRecord(row) : kOldRow) << row;
-    ExpectIdle(w);
-
-    const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
-    w.window->ConnectOrDisconnect();
-    EXPECT_EQ(w.window->state.Connected, 0);
-    w.interaction->asked.clear();
-    w.window->ConnectOrDisconnect();
-    EXPECT_EQ(w.window->state.Connected, 0);
-    EXPECT_TRUE(w.LastMessage().startsWith(U("Не удалось открыть порт ") + port)) << w.LastMessage().toStdString();
+    EXPECT_TRUE(w.Grid(kGoodsPage).IsEditable());
+    EXPECT_EQ(w.Edit("Edit1")->text(), QString());
+    EXPECT_EQ(w.window->state.flags.StopRequested, 0);
+    ExpectDisconnectedFromLostPort(w, port);
 }
+
+// Every kind of run the window makes over its link, started after the register's terminal hung
+// up: each one says that the cable was pulled, then leaves the window disconnected. A run that is
+// not told would leave the window showing a connection that is gone, and the next command would go
+// straight to the error prompt.
+struct LostPortRun {
+    const char* what;
+    int model;
+    std::function<void(SimWindow&)> run;
+};
+
+std::ostream& operator<<(std::ostream& out, const LostPortRun& c) { return out << c.what; }
+
+class WindowAfterLostPort : public ::testing::TestWithParam<LostPortRun> {};
+
+TEST_P(WindowAfterLostPort, IsDisconnectedWithThePortStillInItsBox) {
+    const LostPortRun& c = GetParam();
+    SimWindowOptions options;
+    options.model = c.model;
+    SimWindow w(options);
+    ASSERT_TRUE(w.Connected());
+    const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
+    const std::string device = w.window->ConnectedLinkTarget().port;
+    w.StopSimulator();
+
+    w.interaction->promptAnswers = {PromptChoice::Finish};
+    c.run(w);
+    EXPECT_TRUE(w.Messages().contains(QString::fromStdString(link::DescribeLostPort(device))))
+        << w.Messages().join(QStringLiteral(" | ")).toStdString();
+    ExpectDisconnectedFromLostPort(w, port);
+}
+
+constexpr int kParametersPage = tables::PageIndex(tables::Page::ReceiptParameters);
+constexpr int kDepartmentsPage = tables::PageIndex(tables::Page::Departments);
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, WindowAfterLostPort,
+    ::testing::Values(
+        LostPortRun{"goods write", 0, [](SimWindow& w) { WriteGoods(w, 3, "1", {PromptChoice::Finish}); }},
+        LostPortRun{"goods read", 0, [](SimWindow& w) { ReadGoods(w, 3, "1", {PromptChoice::Finish}); }},
+        LostPortRun{"departments clear", 0,
+                    [](SimWindow& w) {
+                        w.Select(kDepartmentsPage);
+                        w.AnswerYes();
+                        w.window->ClearTable();
+                    }},
+        LostPortRun{"parameter page write", 0,
+                    [](SimWindow& w) {
+                        w.Select(kParametersPage);
+                        w.Edit("Edit15")->setText(U("1"));
+                        w.window->WriteTable();
+                    }},
+        LostPortRun{"parameter page read", 0,
+                    [](SimWindow& w) {
+                        w.Select(kParametersPage);
+                        w.window->ReadTable();
+                    }},
+        LostPortRun{"logo read", 0,
+                    [](SimWindow& w) {
+                        w.Edit("Edit46")->setText(U("1"));
+                        w.window->findChild<LogoController*>(QStringLiteral("LogoController"))->ReadLogo();
+                    }},
+        LostPortRun{"logo write", 0,
+                    [](SimWindow& w) {
+                        const QTemporaryDir folder;
+                        const QString bmp = folder.filePath(QStringLiteral("logo.bmp"));
+                        WriteFile(bmp, BmpOfDepth(PatternPicture(logo::kLogoRowPixels, logo::kLogoReadRows), 1));
+                        auto* logo = w.window->findChild<LogoController*>(QStringLiteral("LogoController"));
+                        w.interaction->fileAnswers.push_back(bmp);
+                        logo->LoadLogoFile();
+                        ASSERT_FALSE(logo->Picture().Empty());
+                        w.Edit("Edit46")->setText(U("1"));
+                        logo->WriteLogo();
+                    }},
+        LostPortRun{"reports read", 2,
+                    [](SimWindow& w) {
+                        const QTemporaryDir folder;
+                        w.window->Find<DirectoryEdit>("DirectoryEdit1")->SetText(folder.path() + QStringLiteral("/"));
+                        w.window->Find<QCheckBox>("CheckBox4")->setChecked(true);
+                        w.window->findChild<ReportsController*>(QStringLiteral("ReportsController"))->ReadReports();
+                    }},
+        LostPortRun{"profile backup", 0, [](SimWindow& w) {
+                        const QTemporaryDir folder;
+                        const std::filesystem::path target = (folder.path() + QStringLiteral("/profile")).toStdString();
+                        w.window->Transfers().RunProfile(
+                            [&](profile::ProfileRun& run, const profile::RunRequest& request) {
+                                return run.Backup(request, {kDepartmentsPage}, target, false);
+                            },
+                            [&](const profile::ProfileResult& result) {
+                                // The profile window words the whole run; here the failed page's
+                                // own messages stand for its closing words.
+                                if (result.pageOutcome) ShowOutcome(w.window->interaction(), *result.pageOutcome);
+                            });
+                    }}));
 
 // Answers 350 ms late miss the limit after every request frame: the prompt comes, "Завершить
 // операцию" ends the read, and the rows keep their text. (Should a host held up past the limit

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 
@@ -63,13 +64,38 @@ void DoAccessibleAction(QWidget* widget, const QString& action) {
 
 enum class Way { Click, SpaceKey, PressAction, ToggleAction, ArrowRight, ArrowLeft, CtrlTab, CtrlShiftTab };
 
+// Where the focus is when Ctrl+Tab or Ctrl+Shift+Tab is pressed.
+enum class Focus { Tab, Grid, GridEditor, PortBox };
+
 struct PickCase {
     const char* what;
     Way way;
     int from;                    // the page on screen before
     int to;                      // the page picked
     bool hiddenBetween = false;  // the pages between the two are hidden
+    Focus focus = Focus::Tab;    // for the keyboard shortcuts
 };
+
+// Gives the focus to a control of the window as the engineer would, and returns the widget that
+// has it: the tab of the page on screen, the goods grid, a goods cell being edited, the port box.
+QWidget* FocusOn(WindowHarness& h, Focus focus, QAbstractButton* tab) {
+    QWidget* target = tab;
+    switch (focus) {
+        case Focus::Tab: break;
+        case Focus::Grid: target = &h.View("StringGrid1"); break;
+        case Focus::GridEditor: {
+            ByteGridView& grid = h.View("StringGrid1");
+            const QModelIndex cell = grid.model()->index(1, 2);
+            grid.setCurrentIndex(cell);
+            grid.edit(cell);
+            target = grid.indexWidget(cell) != nullptr ? grid.indexWidget(cell) : QApplication::focusWidget();
+            break;
+        }
+        case Focus::PortBox: target = h.Box("ComboBox1"); break;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget();
+}
 
 std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.what; }
 
@@ -107,13 +133,18 @@ TEST_P(PickPage, BringsThePageWithItsRulesAndOneSelectedTab) {
             h.window->show();
             h.window->activateWindow();
             ASSERT_TRUE(HandleEventsUntil([&] { return QApplication::activeWindow() == h.window.get(); }));
-            from->setFocus();
+            QWidget* focused = FocusOn(h, c.focus, from);
+            ASSERT_NE(focused, nullptr);
             const bool back = c.way == Way::CtrlShiftTab;
             const Qt::KeyboardModifiers modifiers =
                 back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
             // A key press that the system did not send is offered to the shortcuts first, as a
             // real one is.
-            Press(from, back ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            Press(focused, back ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            // A turn from a tab leaves the focus on the tab of the page it turned to.
+            if (c.focus == Focus::Tab) {
+                EXPECT_TRUE(HandleEventsUntil([&] { return to->hasFocus(); })) << "the focus stayed behind";
+            }
             break;
         }
     }
@@ -144,7 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"the right arrow", Way::ArrowRight, 0, 1},
                       PickCase{"the left arrow", Way::ArrowLeft, 1, 0},
                       PickCase{"the right arrow passes over hidden pages", Way::ArrowRight, 8, 22, true},
-                      PickCase{"Ctrl+Tab", Way::CtrlTab, 0, 1}, PickCase{"Ctrl+Shift+Tab", Way::CtrlShiftTab, 2, 1}));
+                      PickCase{"Ctrl+Tab", Way::CtrlTab, 0, 1}, PickCase{"Ctrl+Shift+Tab", Way::CtrlShiftTab, 2, 1},
+                      PickCase{"Ctrl+Tab from inside the goods grid", Way::CtrlTab, 0, 1, false, Focus::Grid},
+                      PickCase{"Ctrl+Shift+Tab from inside the goods grid", Way::CtrlShiftTab, 0, 23, true,
+                               Focus::Grid},
+                      PickCase{"Ctrl+Tab from a goods cell being edited", Way::CtrlTab, 0, 1, false, Focus::GridEditor},
+                      PickCase{"Ctrl+Tab from the port box", Way::CtrlTab, 3, 4, false, Focus::PortBox},
+                      PickCase{"Ctrl+Shift+Tab from the port box", Way::CtrlShiftTab, 4, 3, false, Focus::PortBox},
+                      PickCase{"Ctrl+Tab passes over hidden pages", Way::CtrlTab, 8, 22, true},
+                      PickCase{"Ctrl+Tab goes round from the last page", Way::CtrlTab, 23, 0, true},
+                      PickCase{"Ctrl+Shift+Tab goes round from the first page", Way::CtrlShiftTab, 0, 23, true}));
+
+// A tab clicked with the mouse takes the focus, so that the arrow keys then go on from its page.
+TEST(PickPageEdges, AClickedTabTakesTheFocus) {
+    WindowHarness h;
+    h.window->show();
+    h.window->activateWindow();
+    ASSERT_TRUE(HandleEventsUntil([&] { return QApplication::activeWindow() == h.window.get(); }));
+    PageControl& pages = *h.window->Pages();
+    QAbstractButton* operators = TabOf(pages, 1);
+    ASSERT_NE(operators, nullptr);
+    h.Box("ComboBox1")->setFocus();
+    // Only a click that comes from the system gives the focus, as the window system's clicks do.
+    const QPointF at = QPointF(operators->rect().center());
+    const QPointF global = QPointF(operators->mapToGlobal(operators->rect().center()));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    QSpontaneKeyEvent::setSpontaneous(&release);
+    // sendEvent() would take the mark off again: the events go to the application as the system's do.
+    QCoreApplication::instance()->notify(operators, &press);
+    QCoreApplication::instance()->notify(operators, &release);
+    EXPECT_EQ(pages.ActivePageIndex(), 1);
+    EXPECT_TRUE(operators->hasFocus());
+    Press(operators, Qt::Key_Right);
+    EXPECT_EQ(pages.ActivePageIndex(), 2);
+}
 
 // Picking the page already on screen changes nothing and keeps its tab selected.
 TEST(PickPageEdges, TheActiveTabStaysSelected) {
