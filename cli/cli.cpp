@@ -71,12 +71,9 @@ constexpr const char* kUsage =
     "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"
     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
     "  backup DIR [--pages LIST] [--force]\n"
-    "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a
-"
-    "                             new profile folder; --force replaces a profile already there
-"
-    "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]
-"
+    "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a\n"
+    "                             new profile folder; --force replaces a profile already there\n"
+    "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]\n"
     "                             write a profile's pages to the register, goods last;\n"
     "                             --clear-first first writes the default records of the pages\n"
     "                             that can be cleared, goods first;\n"
