@@ -191,7 +191,9 @@ TEST(VanishedPort, ThePromptAndTheClosingMessagesSayTheCableWasPulled) {
             EXPECT_EQ(asked.text, Q(std::string(transfer::kPromptText)) + QStringLiteral("\n") + lost);
         }
     }
-    EXPECT_EQ(w.Messages(), (QStringList{lost, U("Операция прервана")}));
+    // One closing box: the fixed words for the engineer's "Завершить операцию", the reason on the
+    // next line, then the records read before the port went.
+    EXPECT_EQ(w.Messages(), (QStringList{U("Операция прервана\n") + lost + U("\nПрочитано из ЭККА записей: 3 (1–3)")}));
     // The prompt has its usual words again for the next run.
     EXPECT_EQ(w.window->TransferPromptWindow()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               Q(std::string(transfer::kPromptText)));
