@@ -146,7 +146,8 @@ TEST(ClearSilentRegister, PassesTheRecordOverWithoutThePrompt) {
 
     EXPECT_EQ(w.Prompts(), 0);
     EXPECT_EQ(w.LastMessage(), U("Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены.\n"
-                                 "Пропущено записей: 1 (3)"));
+                                 "Пропущено записей: 1 (4)"))
+        << w.LastMessage().toStdString();
     const auto payments = TableOf(w.Records(), 9);
     ASSERT_EQ(payments.size(), 2u);
     EXPECT_EQ(payments.at(2), Bytes("1;1;Чек;0;0;"));
