@@ -141,9 +141,10 @@ TEST(PortFailures, TheConnectMessageSaysWhatToDo) {
         ASSERT_EQ(h.interaction->asked.size(), 1u);
         EXPECT_EQ(h.interaction->asked[0].message.caption, QStringLiteral("Ошибка подключения"));
         EXPECT_EQ(h.interaction->asked[0].message.text,
-                  QStringLiteral("Не удалось открыть порт ttyUSB0.\n") + Q(std::strerror(EACCES)) +
+                  QStringLiteral("Не удалось открыть порт ttyUSB0.\nнет прав доступа") +
                       QStringLiteral(": /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и "
-                                     "войдите в систему заново."));
+                                     "войдите в систему заново."))
+            << h.interaction->asked[0].message.text.toStdString();
     }
     // A port that opens and refuses its settings.
     {

@@ -75,9 +75,11 @@ TEST(CliPorts, RefusedPermissionNamesTheGroupToJoin) {
     };
     const CliRun run = RunWith({"--port", "ttyUSB0", "probe"}, services);
     EXPECT_EQ(run.status, kExitLink);
-    EXPECT_EQ(run.err, "Ошибка подключения: Не удалось открыть порт ttyUSB0.\n" + std::string(std::strerror(EACCES)) +
-                           ": /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и войдите в "
-                           "систему заново.\n");
+    // The system's reason in the program's words.
+    EXPECT_EQ(run.err,
+              "Ошибка подключения: Не удалось открыть порт ttyUSB0.\n"
+              "нет прав доступа: /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и войдите в "
+              "систему заново.\n");
 }
 
 TEST(CliPorts, PortHeldByAnotherDescriptorNamesTheProgram) {
