@@ -226,13 +226,20 @@ bool CanCreateFile(const std::string& path) {
     return fs::is_directory(directory, error) && files::DirectoryWritable(directory);
 }
 
-// The exit status of a run that ended with this outcome.
+// The exit status of a run that ended with this outcome. A run the link or the register failed
+// exits 2 whoever ended it in the end: with --on-error stop, or a port that cannot be opened again,
+// the prompt answers by itself, and only an interrupt is the user's stop.
 int ExitStatus(const Outcome& outcome) {
     switch (outcome.status) {
         case Status::TableDone:
         case Status::ParametersDone:
         case Status::LogoDone:
-        case Status::ReportsDone: return outcome.recordsGivenUp > 0 ? kExitSkipped : kExitDone;
+        case Status::ReportsDone:
+            if (outcome.recordsGivenUp == 0) return kExitDone;
+            return LinkFailed(outcome) ? kExitLink : kExitSkipped;
+        // A clear and a logo run pass failed records over on their own and go through.
+        case Status::ClearIncomplete:
+        case Status::LogoFailed: return LinkFailed(outcome) ? kExitLink : kExitSkipped;
         case Status::NotConnected: return kExitLink;
         case Status::NoTable: return kExitUsage;
         case Status::BadInterval:
@@ -242,15 +249,14 @@ int ExitStatus(const Outcome& outcome) {
         case Status::LogoNothingToWrite: return kExitBadData;
         case Status::ReportFileNotCreated:
         case Status::ReportFileNotWritten: return kExitFile;
-        // Declined and ReportsBusy do not happen here: the command line answers yes, and starts one run.
-        case Status::ClearIncomplete:
-        case Status::LogoFailed:
+        // The register sent an answer the page cannot hold: the register failed the run.
+        case Status::BadAnswer: return kExitLink;
         case Status::TableStopped:
-        case Status::BadAnswer:
         case Status::ParametersGivenUp:
+        case Status::ReportsEnded: return LinkFailed(outcome) ? kExitLink : kExitStopped;
+        // Declined and ReportsBusy do not happen here: the command line answers yes, and starts one run.
         case Status::Declined:
-        case Status::ReportsBusy:
-        case Status::ReportsEnded: break;
+        case Status::ReportsBusy: break;
     }
     return kExitStopped;
 }

@@ -36,8 +36,9 @@ void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view pa
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
     const bool portLost = !link_.IsOpen();
     if (portLost) err_ << link::kOpenFailureCaption << ": " << link_.DescribeOpenFailure() << "\n";
-    const transfer::PromptChoice choice =
-        InterruptAsStop::Requested() || portLost ? transfer::PromptChoice::Finish : choice_;
+    const bool interrupted = InterruptAsStop::Requested();
+    answeredItself_ = !interrupted;
+    const transfer::PromptChoice choice = interrupted || portLost ? transfer::PromptChoice::Finish : choice_;
     err_ << transfer::kPromptText << ". Таблица " << record.table << ", запись " << record.record << ": "
          << link::DescribeRecordFailure(record.code) << ". Ответ: " << transfer::PromptChoiceCaption(choice) << "\n";
     return choice;

@@ -48,11 +48,14 @@ public:
     ConsolePrompt(transfer::PromptChoice choice, std::ostream& err, const link::RegisterLink& link)
         : choice_(choice), err_(err), link_(link) {}
     transfer::PromptChoice Ask(const transfer::FailedRecord& record) override;
+    // Every answer but the one an interrupt gives is the prompt's own: nobody chose it then.
+    bool AnsweredItself() const override { return answeredItself_; }
 
 private:
     transfer::PromptChoice choice_;
     std::ostream& err_;
     const link::RegisterLink& link_;
+    bool answeredItself_ = true;
 };
 
 // Progress of a grid write, read or clear, and the pump between two records where an interrupt

@@ -138,9 +138,15 @@ std::string RegisterLink::DescribeOpenFailure() const {
             lastFailed_.group.empty() ? "группу, которой принадлежит порт," : "группу " + lastFailed_.group;
         advice = "Нет прав на порт: добавьте пользователя в " + group + " и войдите в систему заново.";
     } else if (error == EBUSY) {
-        advice = lastFailed_.holders.empty() ? std::string("Порт занят другой программой.")
-                                             : "Порт занят другой программой: " + lastFailed_.holders + ".";
-        advice += " Закройте её и подключитесь снова.";
+        // The holders are joined by ", ": several programs are worded in the plural.
+        const bool several = lastFailed_.holders.find(", ") != std::string::npos;
+        if (lastFailed_.holders.empty()) {
+            advice = "Порт занят другой программой. Закройте её и подключитесь снова.";
+        } else if (several) {
+            advice = "Порт занят другими программами: " + lastFailed_.holders + ". Закройте их и подключитесь снова.";
+        } else {
+            advice = "Порт занят другой программой: " + lastFailed_.holders + ". Закройте её и подключитесь снова.";
+        }
     } else if (vanished_) {
         advice = DescribeLostPort(lastPort_);
     }

@@ -22,4 +22,6 @@ std::string DescribeLostPort(std::string_view port) {
     return "Порт " + std::string(port) + " отключился: вынут кабель или USB-адаптер. Подключите его и повторите.";
 }
 
+bool IsNoAnswer(int code) { return code == kNoAttention || code == kBrokenOff; }
+
 }  // namespace orvanta::link

@@ -45,6 +45,7 @@
 #include "link/line_clock.h"
 #include "link/port_request.h"
 #include "link/posix_port_system.h"
+#include "orvanta/files.h"
 
 namespace orvanta::link {
 namespace {
@@ -55,8 +56,10 @@ namespace {
 constexpr int kWriteStallBaseMs = 2000;
 constexpr int kKernelOutputBuffer = 4096;
 
+// The system's reason in the program's words for the common cases (busy, no such device, no
+// rights, an input/output error), the system's own otherwise; then the device.
 std::string SystemMessage(int error, const std::string& path) {
-    return std::string(std::strerror(error)) + ": " + path;
+    return files::DescribeSystemError(std::error_code(error, std::generic_category())) + ": " + path;
 }
 
 class SystemCalls final : public SerialDriverCalls {

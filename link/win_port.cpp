@@ -21,6 +21,7 @@
 #include "link/line_clock.h"
 #include "link/port_request.h"
 #include "link/win_port_system.h"
+#include "orvanta/files.h"
 #include "text/win_utf16.h"
 
 namespace orvanta::link {
@@ -30,7 +31,26 @@ namespace {
 constexpr DWORD kDriverQueue = 1024;
 constexpr int kWriteStallBaseMs = 2000;
 
-std::string SystemMessage(DWORD error, const std::string& path) { return text::SystemErrorText(error) + ": " + path; }
+// The system's reason in the program's words for the common cases (busy, no such device, no
+// rights, an input/output error), as the POSIX port gives them; the system's own otherwise.
+std::string SystemMessage(DWORD error, const std::string& path) {
+    int common = 0;
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_BUSY: common = EBUSY; break;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: common = ENOENT; break;
+        case ERROR_PRIVILEGE_NOT_HELD: common = EACCES; break;
+        case ERROR_GEN_FAILURE:
+        case ERROR_IO_DEVICE: common = EIO; break;
+        default: break;
+    }
+    const std::string reason = common != 0
+                                   ? files::DescribeSystemError(std::error_code(common, std::generic_category()))
+                                   : text::SystemErrorText(error);
+    return reason + ": " + path;
+}
 
 class WindowsPort final : public SerialPort {
 public:

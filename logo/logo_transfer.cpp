@@ -13,6 +13,19 @@ constexpr int kRowsPerRepaint = 10;
 
 bool RepaintsAtRecord(int record) { return (record - 1) % kRowsPerRepaint == 0; }
 
+// Counts record `record` as done or failed by the link's result of its last attempt, so that the
+// outcome can name the records that failed.
+void CountRecord(Outcome& outcome, int record, int result) {
+    if (result >= 0) {
+        ++outcome.recordsDone;
+        if (outcome.firstRecordDone == 0) outcome.firstRecordDone = record;
+        outcome.lastRecordDone = record;
+    } else {
+        ++outcome.recordsGivenUp;
+        outcome.recordsSkipped.push_back(record);
+    }
+}
+
 }  // namespace
 
 LogoTransfer::LogoTransfer(transfer::RecordLink& link, LogoRunView& view) : link_(link), view_(view) {}
@@ -59,11 +72,7 @@ Outcome LogoTransfer::Write(const Picture& picture, tables::DeviceModel model, i
             if (result >= 0) break;
             outcome.lastFailure = result;
         }
-        if (result >= 0) {
-            ++outcome.recordsDone;
-        } else {
-            ++outcome.recordsGivenUp;
-        }
+        CountRecord(outcome, record, result);
     }
     return Finish(outcome);
 }
@@ -86,12 +95,8 @@ Outcome LogoTransfer::Read(Picture& picture, int registerNumber, int repeats) {
             if (result >= 0) break;
             outcome.lastFailure = result;
         }
-        if (result >= 0) {
-            DrawLogoRow(picture, record - 1, DecodeLogoRecord(answer));
-            ++outcome.recordsDone;
-        } else {
-            ++outcome.recordsGivenUp;
-        }
+        if (result >= 0) DrawLogoRow(picture, record - 1, DecodeLogoRecord(answer));
+        CountRecord(outcome, record, result);
     }
     return Finish(outcome);
 }

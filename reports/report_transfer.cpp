@@ -79,6 +79,7 @@ Outcome ReportTransfer::Run(const ReportRunRequest& request, int registerNumber)
                 outcome.status = Status::ReportsEnded;
                 outcome.stoppedAtRecord = record;
                 outcome.fate = exchange.fate;
+                outcome.stop = exchange.answeredItself ? RunStop::LinkFailed : RunStop::PromptAnswered;
                 outcome.lostPort = link_.LostPort();
                 return outcome;
             }

@@ -53,6 +53,7 @@ RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord
         what.code = outcome.result;
         what.lostPort = link.LostPort();
         const PromptChoice choice = prompt.Ask(what);
+        outcome.answeredItself = prompt.AnsweredItself();
         ApplyPromptChoice(choice, flags);
         // The flags, not the choice, decide: this is the order every user of the prompt tests them in.
         if (flags.SkipRequested) {

@@ -66,8 +66,23 @@ TableTransfer::TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation
 
 void TableTransfer::Stop() {
     flags_.StopRequested = true;
+    if (stop_ == RunStop::None) stop_ = RunStop::User;
     link_.StopLink();
 }
+
+void TableTransfer::NoteStop(const RecordExchange& exchange) {
+    if (exchange.fate != RecordFate::Finished || stop_ != RunStop::None) return;
+    stop_ = exchange.answeredItself ? RunStop::LinkFailed : RunStop::PromptAnswered;
+}
+
+namespace {
+
+// Who gave up the one record of a parameter page: the engineer at the prompt, or the prompt itself.
+RunStop GivenUpBy(const RecordExchange& exchange) {
+    return exchange.answeredItself ? RunStop::LinkFailed : RunStop::PromptAnswered;
+}
+
+}  // namespace
 
 Outcome TableTransfer::Refuse(Status status) {
     Outcome outcome;
@@ -107,6 +122,8 @@ Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
         outcome.status = Status::BadAnswer;
     } else if (flags_.StopRequested) {
         outcome.status = Status::TableStopped;
+        // Flags set from outside the engine are the window's "Стоп".
+        outcome.stop = stop_ == RunStop::None ? RunStop::User : stop_;
     } else if (transfer == Transfer::Clear && tally.givenUp > 0) {
         // Only a clear passes records over on its own; a write or read gives one up only when the
         // engineer says so at the prompt.
@@ -117,6 +134,7 @@ Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
     outcome.transfer = transfer;
     flags_.StopRequested = false;
     badAnswer_ = false;
+    stop_ = RunStop::None;
     recordCursor_ = 0;
     tally.Into(outcome);
     outcome.lostPort = link_.LostPort();
@@ -161,6 +179,7 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
             link_.StopLink();
         }
         outcome.status = Status::ParametersGivenUp;
+        outcome.stop = GivenUpBy(exchange);
         outcome.lostPort = link_.LostPort();
         return outcome;
     }
@@ -171,6 +190,7 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
 Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, const files::GridCells& grid) {
     if (!confirmation_.Confirm(OverwriteQuestion(run.pageCaption))) return Refuse(Status::Declined);
     flags_.StopRequested = false;
+    stop_ = RunStop::None;
     recordCursor_ = 0;
 
     std::optional<CodingInterval> interval;
@@ -215,9 +235,11 @@ Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, con
 
 RecordExchange TableTransfer::forProgram(const PageRun& run, const PageTable& table, int translate) {
     const int record = recordCursor_;
-    return ExchangeRecord(
+    const RecordExchange exchange = ExchangeRecord(
         [&] { return link_.WriteRecord(run.registerNumber, table.table, record, recordBuffer_, translate); },
         {Transfer::Write, run.page, table.table, record, 0}, link_, prompt_, flags_);
+    NoteStop(exchange);
+    return exchange;
 }
 
 // ---- Reading --------------------------------------------------------------------------------
@@ -229,6 +251,7 @@ Outcome TableTransfer::Read(const PageRun& runAsGiven, const PageData& data) {
     const PageTable* table = tables::FindPageTable(run.page, run.model);
     if (table == nullptr) return NoTable(run, Transfer::Read);
     flags_.StopRequested = false;
+    stop_ = RunStop::None;
     recordCursor_ = 0;
     if (table->kind == PageKind::Parameters) {
         return ReadParameters(run, *table, Need(data.edits, "a parameter page read needs the page's edits"));
@@ -247,6 +270,7 @@ Outcome TableTransfer::ReadParameters(const PageRun& run, const PageTable& table
     tally.Into(outcome);
     if (exchange.fate != RecordFate::Done) {
         outcome.status = Status::ParametersGivenUp;
+        outcome.stop = GivenUpBy(exchange);
         outcome.lostPort = link_.LostPort();
         return outcome;
     }
@@ -292,6 +316,7 @@ RecordExchange TableTransfer::forReadTable(const PageRun& run, const PageTable& 
     const RecordExchange exchange = ExchangeRecord(
         [&] { return link_.ReadRecord(run.registerNumber, table.table, record, recordBuffer_, translate); },
         {Transfer::Read, run.page, table.table, record, 0}, link_, prompt_, flags_);
+    NoteStop(exchange);
     // A given-up record leaves its row as it was.
     if (exchange.fate != RecordFate::Done) return exchange;
     tables::GridAnswer answer = tables::SplitGridAnswer(table, recordBuffer_);
@@ -314,6 +339,7 @@ Outcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operato
     flags_.SkipRequested = false;
     // A stop left over from a parameter page transfer must not end the clear before it begins.
     flags_.StopRequested = false;
+    stop_ = RunStop::None;
     const PageTable* table = tables::FindPageTable(run.page, run.model);
     if (table == nullptr || !table->cleared) return NoTable(run, Transfer::Clear);
     if (run.page == kOperatorsPage && !IsValidClearPassword(operatorPassword)) {

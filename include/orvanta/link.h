@@ -229,6 +229,11 @@ std::string DescribeRecordFailure(int code);
 // What a run says when its port vanished under it: the cable or adapter was pulled out.
 std::string DescribeLostPort(std::string_view port);
 
+// Whether a negative result of ReadRecord or WriteRecord means that the register did not answer
+// (no answer to the attention calls, or an answer that broke off), as opposed to one that answered
+// and refused or whose answer was damaged.
+bool IsNoAnswer(int code);
+
 }  // namespace orvanta::link
 
 // ------------------------------------------------------------------------------------------------

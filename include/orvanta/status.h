@@ -58,6 +58,19 @@ bool Succeeded(Status status);
 
 enum class MessageIcon { None, Information, Warning, Error };
 
+// Why a run ended before it was through: the user stopped it, or the link failed under it. The
+// user's stop keeps the words the engineers know ("Операция прервана"); a run that the link ended
+// says what failed instead, and the command line exits with a code of its own for it.
+enum class RunStop {
+    None,            // the run was not stopped
+    User,            // "Стоп", or an interrupt of the command line
+    PromptAnswered,  // the engineer answered the error prompt with "Завершить операцию"
+    // The error prompt answered by itself (the command line's --on-error, or a port that could not
+    // be opened again) and the run gave up there: the register fell silent or refused the record,
+    // or the line dropped.
+    LinkFailed,
+};
+
 // One message for the user.
 struct Message {
     std::string caption;  // UTF-8; empty for the program's own name
@@ -79,8 +92,10 @@ struct Outcome {
     // The record numbers given up at the prompt or passed over by a clear, in run order.
     std::vector<int> recordsSkipped{};
     // The port that vanished under the run (a cable pulled out), empty when it is there: the
-    // messages then say so before the run's own end.
+    // messages then say so before the run's own end, or after the fixed words of a stopped run.
     std::string lostPort{};
+    // What stopped the run: TableStopped, ParametersGivenUp and ReportsEnded say who ended it.
+    RunStop stop = RunStop::None;
 
     // NoTable: the command refused and the caption of its page (UTF-8), quoted in the message.
     tables::Transfer transfer = tables::Transfer::Write;
@@ -99,10 +114,22 @@ struct Outcome {
 };
 
 // The messages that close a run with this outcome, in the order they are shown: none for a run
-// that ends without a word (Declined, ParametersGivenUp, ReportsBusy, ReportsEnded), two when a
-// bad read answer stopped a run (the answer's message, then the run's end). A run whose port
-// vanished under it says so first (link::DescribeLostPort), whatever its status.
+// that the engineer ended at the prompt without a word (Declined, ParametersGivenUp, ReportsBusy,
+// ReportsEnded), two when a bad read answer stopped a run (the answer's message, then the run's
+// end). A run whose port vanished under it says so first (link::DescribeLostPort), save a stopped
+// grid run, which says it on the line after "Операция прервана".
+//
+// A grid run that was stopped names on the following lines the records that reached the register,
+// as a count and an interval ("Записано в ЭККА записей: 7 (1–7)"), and those given up; one that
+// went through with records given up names those. A run that the link ended (RunStop::LinkFailed)
+// starts with what failed instead of "Операция прервана".
 std::vector<Message> Describe(const Outcome& outcome);
+
+// Whether the link or the register failed the run: it was given up at an automatic answer of the
+// prompt, or it went through but its last given-up record failed because the register did not
+// answer or the port vanished. A run the user stopped, and one that went through with records the
+// register refused, did not.
+bool LinkFailed(const Outcome& outcome);
 
 // The message of a failed file command: its title, its text with the bytes it quotes from the file
 // (converted from Windows-1251), an error icon, and OK and Cancel for the save failures.

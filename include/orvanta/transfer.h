@@ -135,6 +135,10 @@ public:
     virtual ~ErrorPrompt() = default;
     // Shown modally; returns when the engineer has answered.
     virtual PromptChoice Ask(const FailedRecord& record) = 0;
+    // Whether the last answer was given without anyone choosing it at that moment: an answer fixed
+    // beforehand (the command line's --on-error), or one forced because the port is gone. A run
+    // that such an answer ends was ended by the failing link, not by the engineer.
+    virtual bool AnsweredItself() const { return false; }
 };
 
 // A prompt that always gives the same answer: the command line's --on-error stop (Finish), skip
@@ -143,6 +147,7 @@ class FixedPrompt final : public ErrorPrompt {
 public:
     explicit FixedPrompt(PromptChoice choice, std::function<void(const FailedRecord&)> notify = {});
     PromptChoice Ask(const FailedRecord& record) override;
+    bool AnsweredItself() const override { return true; }
     int Asked() const { return asked_; }
 
 private:
@@ -167,6 +172,8 @@ struct RecordExchange {
     RecordFate fate = RecordFate::Done;
     int result = 0;    // the link's result of the last attempt
     int attempts = 0;  // attempts made in all, over every series
+    // The prompt's last answer came from the prompt itself (ErrorPrompt::AnsweredItself).
+    bool answeredItself = false;
 };
 
 // Exchanges one record under the prompt contract: `exchange` is called up to ten times in a row
@@ -194,6 +201,16 @@ inline constexpr std::string_view kNotConnectedText = "ЭККА не подкл�
 inline constexpr std::string_view kBadIntervalText = "Ошибка! Неверные границы данных!";
 inline constexpr std::string_view kGridDoneText = "Операция завершена успешно";
 inline constexpr std::string_view kStoppedText = "Операция прервана";
+// The line after the closing words that names the records a run got through: "Записано в ЭККА
+// записей: 7 (1–7)", "Прочитано из ЭККА записей: ...", "Очищено в ЭККА записей: ...", with the
+// interval of record numbers from the first to the last when there is one.
+std::string RecordsDoneText(tables::Transfer transfer, int count, int first, int last);
+// The line that names the records given up, runs of consecutive numbers joined: "Пропущено
+// записей: 4 (3, 7–9)".
+std::string RecordsSkippedText(const std::vector<int>& records);
+// What ended a run that the link failed: the port that vanished, or the register's silence or
+// refusal of the record (the link's result `code`).
+std::string LinkFailureText(int code, std::string_view lostPort);
 // The end of a clear that passed records over: the register kept its old contents there, and a
 // clear that says "успешно" would send the engineer away with a half-cleared table.
 std::string ClearIncompleteText(int recordsPassedOver);
@@ -484,6 +501,10 @@ private:
     int recordCursor_ = 0;
     // A grid read took an answer with a field the page has no column for: the run stops.
     bool badAnswer_ = false;
+    // Who asked the grid run under way to stop, once someone has.
+    RunStop stop_ = RunStop::None;
+    // Notes who ended the run when the exchange of a record ended it.
+    void NoteStop(const RecordExchange& exchange);
     // The text of the record in transfer: the record sent, or the answer taken.
     std::string recordBuffer_;
 };

@@ -106,7 +106,8 @@ TEST(WindowUnderFaults, RegisterFallingSilentEndsAGoodsWriteAfterTheRecordsItToo
     ASSERT_TRUE(w.Connected());
     WriteGoods(w, 5, "100", {PromptChoice::Finish});
     EXPECT_EQ(w.Prompts(), 1);
-    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    // The engineer ended the run: the fixed words, then the records that reached the register.
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана\nЗаписано в ЭККА записей: 3 (100–102)"));
     EXPECT_EQ(w.window->Transfers().LastOutcome().lastFailure, link::kNoAttention);
     EXPECT_EQ(StoredGoods(w), GoodsRecords(3, 100));
     ExpectIdle(w);
@@ -118,8 +119,16 @@ struct RefusedRecordCase {
     const char* what;
     PromptChoice answer;
     const char* closing;
-    bool goesOn;  // the records after the refused one are exchanged
+    const char* reached;  // the records that reached the register, after the verb, or none
+    bool goesOn;          // the records after the refused one are exchanged
 };
+
+// The closing box of a run: its words, then "`verb` записей: `reached`" when the case names them.
+QString Closing(const RefusedRecordCase& c, const char* verb) {
+    std::string text = c.closing;
+    if (c.reached != nullptr) text += std::string("\n") + verb + " записей: " + c.reached;
+    return U(text.c_str());
+}
 
 std::ostream& operator<<(std::ostream& out, const RefusedRecordCase& c) { return out << c.what; }
 
@@ -132,7 +141,7 @@ TEST_P(WindowRefusedRecord, OnAGoodsWriteAndRead) {
 
     WriteGoods(w, 4, "100", {c.answer});
     EXPECT_EQ(w.Prompts(), 1);
-    EXPECT_EQ(w.LastMessage(), U(c.closing));
+    EXPECT_EQ(w.LastMessage(), Closing(c, "Записано в ЭККА"));
     EXPECT_EQ(StoredGoods(w), c.goesOn ? GoodsRecords(4, 100, {102}) : GoodsRecords(2, 100));
     ExpectIdle(w);
 
@@ -142,7 +151,7 @@ TEST_P(WindowRefusedRecord, OnAGoodsWriteAndRead) {
     w.interaction->asked.clear();
     ReadGoods(w, 4, "100", {c.answer});
     EXPECT_EQ(w.Prompts(), 1);
-    EXPECT_EQ(w.LastMessage(), U(c.closing));
+    EXPECT_EQ(w.LastMessage(), Closing(c, "Прочитано из ЭККА"));
     for (int row = 1; row <= 4; ++row) {
         const int record = 99 + row;
         const bool read = record != 102 && (c.goesOn || record < 102);
@@ -153,8 +162,9 @@ TEST_P(WindowRefusedRecord, OnAGoodsWriteAndRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, WindowRefusedRecord,
-    ::testing::Values(RefusedRecordCase{"skip", PromptChoice::Skip, "Операция завершена успешно", true},
-                      RefusedRecordCase{"finish", PromptChoice::Finish, "Операция прервана", false}));
+    ::testing::Values(RefusedRecordCase{"skip", PromptChoice::Skip,
+                                        "Операция завершена успешно\nПропущено записей: 1 (102)", nullptr, true},
+                      RefusedRecordCase{"finish", PromptChoice::Finish, "Операция прервана", "2 (100–101)", false}));
 
 // Every tenth read answer with both check bytes inverted: the damaged answers are asked for again
 // without the prompt, and every row is right. (That they were refused and asked again shows on the
@@ -215,9 +225,15 @@ TEST(WindowUnderFaults, AdapterPulledUnderAGoodsRead) {
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
 
     const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
+    const std::string lostPort = w.window->ConnectedLinkTarget().port;
+    const std::size_t messagesBefore = w.Messages().size();
     ReadGoods(w, 6, "1", {PromptChoice::Finish});
     EXPECT_EQ(w.Prompts(), 1);
-    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    // One closing box: the fixed words for the engineer's "Завершить операцию" first, the port that
+    // vanished on the next line, then the records read before it did.
+    EXPECT_EQ(w.Messages().size(), messagesBefore + 1);
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана\n") + QString::fromStdString(link::DescribeLostPort(lostPort)) +
+                                   U("\nПрочитано из ЭККА записей: 3 (1–3)"));
     for (int row = 1; row <= 6; ++row) EXPECT_EQ(RowRecord(w, row), row <= 3 ? GoodsRecord(row) : kOldRow) << row;
     EXPECT_TRUE(w.Grid(kGoodsPage).IsEditable());
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
@@ -332,7 +348,8 @@ TEST(WindowUnderFaults, AnswersJustOverTheLimitEndTheReadAtThePrompt) {
     ASSERT_TRUE(w.Connected());
     ReadGoods(w, 3, "1", {PromptChoice::Finish});
     EXPECT_EQ(w.Prompts(), 1);
-    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    EXPECT_TRUE(w.LastMessage().startsWith(U("Операция прервана\nПрочитано из ЭККА записей: ")))
+        << w.LastMessage().toStdString();
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowRecord(w, row), kOldRow) << "row " << row;
     ExpectIdle(w);
 }

@@ -243,11 +243,13 @@ TEST_P(LogoRepeats, OnARead) {
 
 // A negative count would send nothing at all; the run refuses to start rather than look like a
 // success.
-INSTANTIATE_TEST_SUITE_P(
-    Edit46, LogoRepeats,
-    ::testing::Values(RepeatCase{"0", 1, 1, "Фатальная ошибка!"}, RepeatCase{"2", 3, 1, "Фатальная ошибка!"},
-                      RepeatCase{"-1", 0, 0, "Количество повторений при ошибке не может быть отрицательным"}),
-    [](const auto& test) { return std::to_string(test.index); });
+INSTANTIATE_TEST_SUITE_P(Edit46, LogoRepeats,
+                         // A failed run names the record that failed, 5, on the line after its fixed words.
+                         ::testing::Values(RepeatCase{"0", 1, 1, "Фатальная ошибка!\nПропущено записей: 1 (5)"},
+                                           RepeatCase{"2", 3, 1, "Фатальная ошибка!\nПропущено записей: 1 (5)"},
+                                           RepeatCase{"-1", 0, 0,
+                                                      "Количество повторений при ошибке не может быть отрицательным"}),
+                         [](const auto& test) { return std::to_string(test.index); });
 
 }  // namespace
 }  // namespace orvanta::app::test

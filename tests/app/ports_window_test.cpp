@@ -141,9 +141,10 @@ TEST(PortFailures, TheConnectMessageSaysWhatToDo) {
         ASSERT_EQ(h.interaction->asked.size(), 1u);
         EXPECT_EQ(h.interaction->asked[0].message.caption, QStringLiteral("Ошибка подключения"));
         EXPECT_EQ(h.interaction->asked[0].message.text,
-                  QStringLiteral("Не удалось открыть порт ttyUSB0.\n") + Q(std::strerror(EACCES)) +
+                  QStringLiteral("Не удалось открыть порт ttyUSB0.\nнет прав доступа") +
                       QStringLiteral(": /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и "
-                                     "войдите в систему заново."));
+                                     "войдите в систему заново."))
+            << h.interaction->asked[0].message.text.toStdString();
     }
     // A port that opens and refuses its settings.
     {
@@ -191,7 +192,9 @@ TEST(VanishedPort, ThePromptAndTheClosingMessagesSayTheCableWasPulled) {
             EXPECT_EQ(asked.text, Q(std::string(transfer::kPromptText)) + QStringLiteral("\n") + lost);
         }
     }
-    EXPECT_EQ(w.Messages(), (QStringList{lost, U("Операция прервана")}));
+    // One closing box: the fixed words for the engineer's "Завершить операцию", the reason on the
+    // next line, then the records read before the port went.
+    EXPECT_EQ(w.Messages(), (QStringList{U("Операция прервана\n") + lost + U("\nПрочитано из ЭККА записей: 3 (1–3)")}));
     // The prompt has its usual words again for the next run.
     EXPECT_EQ(w.window->TransferPromptWindow()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               Q(std::string(transfer::kPromptText)));

@@ -120,7 +120,7 @@ TEST(ClearGoods, StopsAfterTheRecordUnderWay) {
 
     EXPECT_TRUE(stop.fired);
     EXPECT_EQ(maximum, 5000);
-    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана\nОчищено в ЭККА записей: 25 (1–25)"));
     const auto goods = TableOf(w.Records(), 0);
     ASSERT_EQ(goods.size(), 25u);
     EXPECT_EQ(goods.rbegin()->first, 25);
@@ -145,7 +145,9 @@ TEST(ClearSilentRegister, PassesTheRecordOverWithoutThePrompt) {
     w.window->ClearTable();
 
     EXPECT_EQ(w.Prompts(), 0);
-    EXPECT_EQ(w.LastMessage(), U("Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."));
+    EXPECT_EQ(w.LastMessage(), U("Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены.\n"
+                                 "Пропущено записей: 1 (4)"))
+        << w.LastMessage().toStdString();
     const auto payments = TableOf(w.Records(), 9);
     ASSERT_EQ(payments.size(), 2u);
     EXPECT_EQ(payments.at(2), Bytes("1;1;Чек;0;0;"));

@@ -71,7 +71,7 @@ TEST_P(PromptOutcome, OnAWrite) {
 
     EXPECT_EQ(w.Prompts(), c.prompts);
     EXPECT_EQ(w.opens, c.reopens);
-    EXPECT_EQ(w.LastMessage(), U(c.closing));
+    EXPECT_EQ(w.LastMessage(), U(c.closing).replace(U("{verb}"), U("Записано в ЭККА")));
     EXPECT_EQ(StoredRecords(w, kDepartmentsTable), Range(1, 20, c.notWritten));
     // The flags are clear again for the next run, whatever the prompt set.
     EXPECT_EQ(w.window->state.flags.SkipRequested, 0);
@@ -99,7 +99,7 @@ TEST_P(PromptOutcome, OnARead) {
 
     EXPECT_EQ(w.Prompts(), c.prompts);
     EXPECT_EQ(w.opens, c.reopens);
-    EXPECT_EQ(w.LastMessage(), U(c.closing));
+    EXPECT_EQ(w.LastMessage(), U(c.closing).replace(U("{verb}"), U("Прочитано из ЭККА")));
     // A row whose record was given up or never reached keeps what it held.
     ByteGridModel& grid = w.Grid(kDepartmentsPage);
     for (int row = 1; row <= 20; ++row) {
@@ -112,16 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, PromptOutcome,
     ::testing::Values(
         // "Пропустить" reopens the link and gives the record up; the next refused record asks again.
-        PromptCase{"skip", {PromptChoice::Skip, PromptChoice::Skip}, 2, 2, "Операция завершена успешно", {3, 5}},
+        PromptCase{"skip",
+                   {PromptChoice::Skip, PromptChoice::Skip},
+                   2,
+                   2,
+                   "Операция завершена успешно\nПропущено записей: 2 (3, 5)",
+                   {3, 5}},
         // The prompt closed by its title bar: the record is given up and the link is left alone.
-        PromptCase{"closed", {PromptChoice::Closed, PromptChoice::Closed}, 2, 0, "Операция завершена успешно", {3, 5}},
+        PromptCase{"closed",
+                   {PromptChoice::Closed, PromptChoice::Closed},
+                   2,
+                   0,
+                   "Операция завершена успешно\nПропущено записей: 2 (3, 5)",
+                   {3, 5}},
         // "Повторить" twice reopens twice and asks again after ten more attempts each time;
         // "Завершить операцию" then ends the run before its next record.
         PromptCase{"retry twice, then finish",
                    {PromptChoice::Retry, PromptChoice::Retry, PromptChoice::Finish},
                    3,
                    2,
-                   "Операция прервана",
+                   "Операция прервана\n{verb} записей: 2 (1–2)",
                    Range(3, 20)}));
 
 // A parameter page ends at once whatever the prompt says; only "Пропустить" and "Повторить"
@@ -227,7 +237,7 @@ TEST(StopButton, EndsTheWriteAfterTheRecordUnderWay) {
     w.window->WriteTable();
 
     EXPECT_TRUE(stop.fired);
-    EXPECT_EQ(w.LastMessage(), U("Операция прервана"));
+    EXPECT_EQ(w.LastMessage(), U("Операция прервана\nЗаписано в ЭККА записей: 40 (1–40)"));
     EXPECT_EQ(StoredRecords(w, kDepartmentsTable), Range(1, 40));
     EXPECT_EQ(w.Edit("Edit1")->text(), QString());
     EXPECT_EQ(w.window->state.flags.StopRequested, 0);

@@ -75,9 +75,11 @@ TEST(CliPorts, RefusedPermissionNamesTheGroupToJoin) {
     };
     const CliRun run = RunWith({"--port", "ttyUSB0", "probe"}, services);
     EXPECT_EQ(run.status, kExitLink);
-    EXPECT_EQ(run.err, "Ошибка подключения: Не удалось открыть порт ttyUSB0.\n" + std::string(std::strerror(EACCES)) +
-                           ": /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и войдите в "
-                           "систему заново.\n");
+    // The system's reason in the program's words.
+    EXPECT_EQ(run.err,
+              "Ошибка подключения: Не удалось открыть порт ttyUSB0.\n"
+              "нет прав доступа: /dev/ttyUSB0\nНет прав на порт: добавьте пользователя в группу dialout и войдите в "
+              "систему заново.\n");
 }
 
 TEST(CliPorts, PortHeldByAnotherDescriptorNamesTheProgram) {
@@ -102,12 +104,14 @@ TEST(CliPorts, APortThatVanishesUnderARunIsNamedAtThePromptAndAtTheEnd) {
     CliServices services;
     services.opener = testing::ScriptedOpener(script);
     const CliRun run = RunWith({"--port", "ttyUSB0", "read", "3"}, services);
-    EXPECT_EQ(run.status, kExitStopped);
+    // The line dropped, nobody stopped the run: the link failed.
+    EXPECT_EQ(run.status, kExitLink);
     const std::string lost = link::DescribeLostPort("ttyUSB0") + "\n";
     const std::size_t prompt = run.err.find(std::string(transfer::kPromptText));
     ASSERT_NE(prompt, std::string::npos) << run.err;
-    // The prompt's line, then the run's end with the lost port first.
-    EXPECT_EQ(run.err.substr(run.err.find('\n', prompt) + 1), lost + "Операция прервана\n") << run.err;
+    // The prompt's line, then the run's end: the lost port in place of the words of a stop, and the
+    // records read before it.
+    EXPECT_EQ(run.err.substr(run.err.find('\n', prompt) + 1), lost + "Прочитано из ЭККА записей: 0\n") << run.err;
 }
 
 }  // namespace

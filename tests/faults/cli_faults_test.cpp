@@ -86,14 +86,18 @@ protected:
 
 // A register that stops answering after three records of a goods write: the fourth gets no answer
 // to ten attempts, the prompt's default "Завершить операцию" ends the run, and what the run
-// reported written before it is exactly what the register holds.
+// reported written before it is exactly what the register holds. The link failed, not the user:
+// the run says so and exits 2.
 TEST_F(CliUnderFaults, RegisterFallingSilentEndsAGoodsWriteAfterTheRecordsItTook) {
     SimProcess sim(SimArgs({"--silent-after", "3"}));
     const RunResult write = Cli(sim, {"write", "0", "--in", GoodsFile(5), "--interval", "1", "5", "100"});
-    EXPECT_EQ(write.status, 5) << write.err;
-    EXPECT_TRUE(Contains(write.err, "Таблица 0, запись 103: ЭККА не отвечает (код -1). Ответ: Завершить операцию"))
+    EXPECT_EQ(write.status, 2) << write.err;
+    EXPECT_TRUE(Contains(write.err,
+                         "Таблица 0, запись 103: ЭККА не отвечает (код -1). Ответ: Завершить операцию\n"
+                         "ЭККА перестал отвечать: операция не завершена\n"
+                         "Записано в ЭККА записей: 3 (100–102)\n"))
         << write.err;
-    EXPECT_TRUE(write.err.ends_with("Операция прервана\n")) << write.err;
+    EXPECT_TRUE(write.err.ends_with("Записано в ЭККА записей: 3 (100–102)\n")) << write.err;
     EXPECT_EQ(StoredGoods(), GoodsRecords(3, 100));
 }
 
@@ -101,7 +105,8 @@ TEST_F(CliUnderFaults, RegisterFallingSilentEndsAGoodsWriteAfterTheRecordsItTook
 struct RefusedRecordCase {
     const char* onError;
     const char* answer;   // the prompt's button, as the run reports it
-    const char* closing;  // the run's last message
+    const char* closing;  // the run's closing words
+    const char* reached;  // the records that reached the register, after the verb, or none
     bool goesOn;          // the records after the refused one are exchanged
     int status;           // the exit status
 };
@@ -110,13 +115,16 @@ std::ostream& operator<<(std::ostream& out, const RefusedRecordCase& c) { return
 
 class RefusedRecord : public CliUnderFaults, public ::testing::WithParamInterface<RefusedRecordCase> {
 protected:
-    // The run gave up record 102 with the prompt's answer and closed as that answer makes it close.
-    static void ExpectReported(const RunResult& run, const RefusedRecordCase& c) {
+    // The run gave up record 102 with the prompt's answer and closed as that answer makes it close,
+    // naming the records that reached the register (`verb`: "Записано в ЭККА", "Прочитано из ЭККА").
+    static void ExpectReported(const RunResult& run, const RefusedRecordCase& c, const std::string& verb) {
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_TRUE(Contains(run.err, "Таблица 0, запись 102: ЭККА отказал в выполнении запроса (код -15). Ответ: " +
                                           std::string(c.answer) + "\n"))
             << run.err;
-        EXPECT_TRUE(run.err.ends_with(std::string(c.closing) + "\n")) << run.err;
+        std::string ending = std::string(c.closing) + "\n";
+        if (c.reached != nullptr) ending += verb + " записей: " + c.reached + "\n";
+        EXPECT_TRUE(run.err.ends_with(ending)) << run.err;
     }
 };
 
@@ -125,7 +133,7 @@ TEST_P(RefusedRecord, OnAGoodsWrite) {
     SimProcess sim(SimArgs({"--error-record", "0:102"}));
     const RunResult write =
         Cli(sim, {"--on-error", c.onError, "write", "0", "--in", GoodsFile(4), "--interval", "1", "4", "100"});
-    ExpectReported(write, c);
+    ExpectReported(write, c, "Записано в ЭККА");
     EXPECT_EQ(StoredGoods(), c.goesOn ? GoodsRecords(4, 100, {102}) : GoodsRecords(2, 100));
 }
 
@@ -135,7 +143,7 @@ TEST_P(RefusedRecord, OnAGoodsRead) {
     SimProcess sim(SimArgs({"--error-record", "0:102"}));
     const RunResult read = Cli(
         sim, {"--on-error", c.onError, "read", "0", "--interval", "1", "4", "100", "--out", Path("back.art").string()});
-    ExpectReported(read, c);
+    ExpectReported(read, c, "Прочитано из ЭККА");
     if (!c.goesOn) {
         // A run that ended early writes no file, so that its unread rows cannot later be written
         // over the register's records as empty ones.
@@ -148,8 +156,11 @@ TEST_P(RefusedRecord, OnAGoodsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnError, RefusedRecord,
-    ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно", true, 6},
-                      RefusedRecordCase{"stop", "Завершить операцию", "Операция прервана", false, 5}));
+    ::testing::Values(RefusedRecordCase{"skip", "Пропустить", "Операция завершена успешно\nПропущено записей: 1 (102)",
+                                        nullptr, true, 6},
+                      RefusedRecordCase{"stop", "Завершить операцию",
+                                        "ЭККА отказал в выполнении запроса (код -15): операция не завершена",
+                                        "2 (100–101)", false, 2}));
 
 // Every tenth read answer with both check bytes inverted: the damaged answers are refused and
 // asked for again, and every record arrives right.
@@ -184,11 +195,12 @@ TEST_F(CliUnderFaults, FillBytesInsideAnswersChangeNothing) {
 
 // The line closed under a running goods read, as when the USB adapter is pulled: the simulator
 // closes its terminal at the fourth request frame. Whatever --on-error says, the run ends with a
-// failure and no file. Skip and retry reopen the port first; that it is gone ends the run, with the
-// reason, instead of skipping every record left or retrying without end.
+// failure of the link (exit 2) and no file. Skip and retry reopen the port first; that it is gone ends the run, with
+// the reason, instead of skipping every record left or retrying without end.
 struct PulledCase {
     const char* onError;
     bool reopens;
+    const char* skipped;  // the run's last line, naming the records it gave up before the end
 };
 
 std::ostream& operator<<(std::ostream& out, const PulledCase& c) { return out << c.onError; }
@@ -201,21 +213,23 @@ TEST_P(AdapterPulled, UnderAGoodsReadEndsTheRunWithAFailure) {
     SimProcess sim(SimArgs({"--close-after", "3"}));
     const RunResult read = Cli(
         sim, {"--on-error", c.onError, "read", "0", "--interval", "1", "6", "1", "--out", Path("back.art").string()});
-    EXPECT_EQ(read.status, 5) << read.err;
+    EXPECT_EQ(read.status, 2) << read.err;
     EXPECT_TRUE(Contains(read.err, "Таблица 0, запись 4: ")) << read.err;
     // The reason is the system's, for the device that is gone.
     EXPECT_EQ(Contains(read.err, "Ошибка подключения: "), c.reopens) << read.err;
     EXPECT_EQ(Contains(read.err, sim.Device() + "\n"), c.reopens) << read.err;
-    // The run's end says the port went away before it says the run stopped.
+    // The run's end says the port went away, then which records were read before it did.
     EXPECT_TRUE(read.err.ends_with("Ответ: Завершить операцию\n" + link::DescribeLostPort(sim.Device()) +
-                                   "\nОперация прервана\n"))
+                                   "\nПрочитано из ЭККА записей: 3 (1–3)\n" + c.skipped))
         << read.err;
     EXPECT_FALSE(fs::exists(Path("back.art")));
 }
 
 INSTANTIATE_TEST_SUITE_P(OnError, AdapterPulled,
-                         ::testing::Values(PulledCase{"stop", false}, PulledCase{"skip", true},
-                                           PulledCase{"retry", true}));
+                         ::testing::Values(PulledCase{"stop", false, ""},
+                                           // Record 4 was skipped before the port was found gone.
+                                           PulledCase{"skip", true, "Пропущено записей: 1 (4)\n"},
+                                           PulledCase{"retry", true, ""}));
 
 // Answers that start 250 ms late still come within the 300 ms a byte may take: a write and a read
 // go through unchanged. The margin is 50 ms, which a machine short of processor time can eat up;
@@ -249,19 +263,20 @@ TEST_F(CliUnderFaults, AnswersJustUnderTheLimitGoThrough) {
 TEST_F(CliUnderFaults, AnswersJustOverTheLimitEndTheRunCleanly) {
     SeedGoods(1, 3);
     SimProcess sim(SimArgs({"--delay", "350"}));
-    const std::string ending = "Ответ: Завершить операцию\nОперация прервана\n";
+    // The count of records that came in time is not known beforehand either.
+    const std::string ending = "Ответ: Завершить операцию\nЭККА перестал отвечать: операция не завершена\n";
     const RunResult read =
         Cli(sim, {"--speed", "115200", "read", "0", "--interval", "1", "3", "1", "--out", Path("back.art").string()});
-    EXPECT_EQ(read.status, 5) << read.err;
+    EXPECT_EQ(read.status, 2) << read.err;
     EXPECT_TRUE(Contains(read.err, "(код -12)")) << read.err;
-    EXPECT_TRUE(read.err.ends_with(ending)) << read.err;
+    EXPECT_TRUE(Contains(read.err, ending + "Прочитано из ЭККА записей: ")) << read.err;
     EXPECT_FALSE(fs::exists(Path("back.art")));
 
     const RunResult write =
         Cli(sim, {"--speed", "115200", "write", "0", "--in", GoodsFile(3), "--interval", "1", "3", "1"});
-    EXPECT_EQ(write.status, 5) << write.err;
+    EXPECT_EQ(write.status, 2) << write.err;
     EXPECT_TRUE(Contains(write.err, "(код -12)")) << write.err;
-    EXPECT_TRUE(write.err.ends_with(ending)) << write.err;
+    EXPECT_TRUE(Contains(write.err, ending + "Записано в ЭККА записей: ")) << write.err;
 }
 
 }  // namespace

@@ -174,7 +174,13 @@ TEST_F(CliCommandsAgainstSim, SkippingAReportRecordEndsTheRunWithTheLinesReadSoF
     SimProcess sim({"--model", "Neon", "--number", "1", "--error-record", "74:12"});
     const RunResult reports =
         Cli(sim, "Neon", {"--on-error", "skip", "reports", "--dir", dir_.Path().string(), "--only", "otd,grp"});
-    EXPECT_EQ(reports.status, 5) << reports.err;
+    // The register refused a record and the run ended there: the register failed the run.
+    EXPECT_EQ(reports.status, 2) << reports.err;
+    EXPECT_TRUE(
+        reports.err.ends_with("Ответ: Пропустить\n"
+                              "ЭККА отказал в выполнении запроса (код -15): операция не завершена\n"
+                              "Не прочитана запись 12 таблицы 74; отчётов выгружено полностью: 0\n"))
+        << reports.err;
     EXPECT_NE(reports.err.find("Ошибка записи/чтения таблицы ЭККА - запись пропущена. Таблица 74, запись 12"),
               std::string::npos)
         << reports.err;

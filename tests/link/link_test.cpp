@@ -355,6 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailureCase{"permission, group unknown", OpenFailure::Open, EPERM, "", "",
                         "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nНет прав на порт: добавьте "
                         "пользователя в группу, которой принадлежит порт, и войдите в систему заново."},
+        OpenFailureCase{"held by two programs", OpenFailure::Open, EBUSY, "", "minicom (PID 4242), screen (PID 4243)",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nПорт занят другими программами: "
+                        "minicom (PID 4242), screen (PID 4243). Закройте их и подключитесь снова."},
         OpenFailureCase{"held by a program", OpenFailure::Open, EBUSY, "", "minicom (PID 4242)",
                         "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nПорт занят другой программой: "
                         "minicom (PID 4242). Закройте её и подключитесь снова."},

@@ -232,11 +232,12 @@ TEST(PosixPort, MissingDeviceFailsWithTheSystemMessageAndThePath) {
     OpenedPort opened = OpenPosixPort("ttyOrvantaMissing9", 9600);
     EXPECT_EQ(opened.port, nullptr);
     EXPECT_EQ(opened.failure, OpenFailure::Open);
-    EXPECT_EQ(opened.message, std::string(std::strerror(ENOENT)) + ": /dev/ttyOrvantaMissing9");
+    // The system's reason in the program's words.
+    EXPECT_EQ(opened.message, "нет такого файла или папки: /dev/ttyOrvantaMissing9");
 
     OpenedPort absolute = OpenPosixPort("/dev/orvanta-missing", 4800);
     EXPECT_EQ(absolute.failure, OpenFailure::Open);
-    EXPECT_EQ(absolute.message, std::string(std::strerror(ENOENT)) + ": /dev/orvanta-missing");
+    EXPECT_EQ(absolute.message, "нет такого файла или папки: /dev/orvanta-missing");
 }
 
 TEST(PosixPort, SomethingThatIsNotATerminalFailsOnTheSettings) {
@@ -501,7 +502,7 @@ TEST(PosixPortFailure, RefusedPermissionNamesTheGroupThatOwnsTheDevice) {
         EXPECT_EQ(opened.port, nullptr);
         EXPECT_EQ(opened.failure, OpenFailure::Open);
         EXPECT_EQ(opened.error, error);
-        EXPECT_EQ(opened.message, std::string(std::strerror(error)) + ": " + pty.SlavePath());
+        EXPECT_EQ(opened.message, "нет прав доступа: " + pty.SlavePath());
         EXPECT_EQ(opened.group, systemGroup);
         EXPECT_EQ(opened.holders, "");
 
@@ -527,7 +528,7 @@ TEST(PosixPortFailure, PortHeldByAnotherDescriptorNamesTheProgramThroughALinkToo
         EXPECT_EQ(busy.port, nullptr) << path;
         EXPECT_EQ(busy.failure, OpenFailure::Open) << path;
         EXPECT_EQ(busy.error, EBUSY) << path;
-        EXPECT_EQ(busy.message, std::string(std::strerror(EBUSY)) + ": " + path);
+        EXPECT_EQ(busy.message, "устройство или ресурс заняты: " + path);
         EXPECT_EQ(busy.holders, ThisProgram()) << path;
     }
 
@@ -535,9 +536,9 @@ TEST(PosixPortFailure, PortHeldByAnotherDescriptorNamesTheProgramThroughALinkToo
     testing::FakePlatform platform;
     RegisterLink link(OpenPosixPort, platform);
     EXPECT_EQ(link.OpenLink(stable, 4800), kOpenFailed);
-    EXPECT_EQ(link.DescribeOpenFailure(), "Не удалось открыть порт " + stable + ".\n" + std::strerror(EBUSY) + ": " +
-                                              stable + "\nПорт занят другой программой: " + ThisProgram() +
-                                              ". Закройте её и подключитесь снова.");
+    EXPECT_EQ(link.DescribeOpenFailure(),
+              "Не удалось открыть порт " + stable + ".\nустройство или ресурс заняты: " + stable +
+                  "\nПорт занят другой программой: " + ThisProgram() + ". Закройте её и подключитесь снова.");
 
     close(holder);
     // Free again, the link opens it by the stable name, which it keeps.

@@ -161,7 +161,10 @@ TEST(LogoTransfer, RepeatCountBoundsTheAttemptsAtAFailingRecord) {
             EXPECT_EQ(bench.reg.attempts[2], c.attemptsAtRecord2) << what;
             EXPECT_EQ(bench.reg.attempts[3], 1) << what;
             EXPECT_EQ(Describe(outcome.status), c.message) << what;
-            EXPECT_EQ(bench.view.messages, std::vector<std::string>{c.message}) << what;
+            // A failed run names the record that failed on the line after its fixed words.
+            const bool failed = outcome.recordsGivenUp > 0;
+            const std::string shown = std::string(c.message) + (failed ? "\nПропущено записей: 1 (2)" : "");
+            EXPECT_EQ(bench.view.messages, std::vector<std::string>{shown}) << what;
         }
     }
 }
@@ -185,7 +188,8 @@ TEST(LogoTransfer, AnEarlyFailedRecordIsFatalEvenWhenTheLastGoesThrough) {
     EXPECT_TRUE(picture.IsDot(191, 2));
     EXPECT_FALSE(picture.IsDot(0, 9));
     EXPECT_TRUE(picture.IsDot(0, 199));
-    EXPECT_EQ(bench.view.messages, (std::vector<std::string>{"Фатальная ошибка!", "Фатальная ошибка!"}));
+    const std::string fatal = "Фатальная ошибка!\nПропущено записей: 1 (3)";
+    EXPECT_EQ(bench.view.messages, (std::vector<std::string>{fatal, fatal}));
 }
 
 TEST(LogoTransfer, RunsThatMustNotStartSendNothing) {

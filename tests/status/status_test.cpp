@@ -7,6 +7,7 @@
 
 #include "orvanta/files.h"
 #include "orvanta/link.h"
+#include "orvanta/reports.h"
 #include "orvanta/transfer.h"
 
 namespace orvanta {
@@ -41,7 +42,9 @@ TEST(Describe, EveryStatusIsWordedOrSilent) {
         const std::vector<Message> messages = Describe(outcome);
         ASSERT_EQ(messages.size(), c.messages) << static_cast<int>(c.status);
         if (c.messages > 0) {
-            EXPECT_EQ(messages[0].text, c.firstText) << static_cast<int>(c.status);
+            // The fixed words come first; a stopped run names its records on the lines after them.
+            EXPECT_EQ(messages[0].text.substr(0, messages[0].text.find('\n')), c.firstText)
+                << static_cast<int>(c.status);
         }
         EXPECT_EQ(Describe(c.status), c.firstText) << static_cast<int>(c.status);
     }
@@ -73,7 +76,8 @@ TEST(Describe, ARunWhosePortVanishedSaysSoBeforeItsEnd) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {Status::TableStopped, {lost, std::string(transfer::kStoppedText)}},
+        // A stopped run keeps its fixed words first and names the port on the next line.
+        {Status::TableStopped, {std::string(transfer::kStoppedText) + "\n" + lost + "\nЗаписано в ЭККА записей: 0"}},
         {Status::TableDone, {lost, std::string(transfer::kGridDoneText)}},  // every record given up
         {Status::ParametersGivenUp, {lost}},
         {Status::ReportsEnded, {lost}},
@@ -89,6 +93,183 @@ TEST(Describe, ARunWhosePortVanishedSaysSoBeforeItsEnd) {
         EXPECT_EQ(texts, c.texts) << static_cast<int>(c.status);
         EXPECT_EQ(Describe(outcome).front().icon, MessageIcon::Error);
     }
+}
+
+// Runs that ended early or gave records up name the records that reached the register and those
+// given up, after the fixed words, and say who ended them.
+TEST(Describe, EndsNameTheRecordsThatReachedTheRegister) {
+    struct Case {
+        const char* what;
+        Status status;
+        tables::Transfer transfer;
+        RunStop stop;
+        int done, first, last;
+        std::vector<int> skipped;
+        int lastFailure;
+        std::string lostPort;
+        std::string text;  // the last message
+        bool linkFailed;
+    };
+    const std::string lost = link::DescribeLostPort("ttyUSB0");
+    const Case cases[] = {
+        {"user stop of a write",
+         Status::TableStopped,
+         tables::Transfer::Write,
+         RunStop::User,
+         7,
+         1,
+         7,
+         {},
+         0,
+         "",
+         "Операция прервана\nЗаписано в ЭККА записей: 7 (1–7)",
+         false},
+        // Record 15 failed and the engineer ended the run there: the run stopped at it, it went past 12.
+        {"prompt finish of a read with a gap",
+         Status::TableStopped,
+         tables::Transfer::Read,
+         RunStop::PromptAnswered,
+         4,
+         10,
+         14,
+         {12, 15},
+         link::kRefused,
+         "",
+         "Операция прервана\nПрочитано из ЭККА записей: 4 (10–14)\nПропущено записей: 1 (12)",
+         false},
+        {"user stop of a clear before any record",
+         Status::TableStopped,
+         tables::Transfer::Clear,
+         RunStop::User,
+         0,
+         0,
+         0,
+         {},
+         0,
+         "",
+         "Операция прервана\nОчищено в ЭККА записей: 0",
+         false},
+        {"register fell silent",
+         Status::TableStopped,
+         tables::Transfer::Write,
+         RunStop::LinkFailed,
+         3,
+         100,
+         102,
+         {},
+         link::kNoAttention,
+         "",
+         "ЭККА перестал отвечать: операция не завершена\nЗаписано в ЭККА записей: 3 (100–102)",
+         true},
+        {"answers broke off",
+         Status::TableStopped,
+         tables::Transfer::Read,
+         RunStop::LinkFailed,
+         1,
+         5,
+         5,
+         {},
+         link::kBrokenOff,
+         "",
+         "ЭККА перестал отвечать: операция не завершена\nПрочитано из ЭККА записей: 1 (5)",
+         true},
+        {"line dropped",
+         Status::TableStopped,
+         tables::Transfer::Read,
+         RunStop::LinkFailed,
+         3,
+         1,
+         3,
+         {},
+         link::kNoAttention,
+         "ttyUSB0",
+         lost + "\nПрочитано из ЭККА записей: 3 (1–3)",
+         true},
+        {"records skipped",
+         Status::TableDone,
+         tables::Transfer::Write,
+         RunStop::None,
+         5,
+         1,
+         8,
+         {3, 5, 6, 7},
+         link::kRefused,
+         "",
+         "Операция завершена успешно\nПропущено записей: 4 (3, 5–7)",
+         false},
+        {"records skipped while the register was silent",
+         Status::TableDone,
+         tables::Transfer::Write,
+         RunStop::None,
+         2,
+         1,
+         2,
+         {3, 4},
+         link::kNoAttention,
+         "",
+         "Операция завершена успешно\nПропущено записей: 2 (3–4)",
+         true},
+        {"logo records failed",
+         Status::LogoFailed,
+         tables::Transfer::Write,
+         RunStop::None,
+         1,
+         1,
+         1,
+         {2},
+         link::kRefused,
+         "",
+         "Фатальная ошибка!\nПропущено записей: 1 (2)",
+         false},
+        {"parameter record given up by the prompt itself",
+         Status::ParametersGivenUp,
+         tables::Transfer::Write,
+         RunStop::LinkFailed,
+         0,
+         0,
+         0,
+         {1},
+         link::kNoAttention,
+         "",
+         "ЭККА перестал отвечать: операция не завершена",
+         true},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome;
+        outcome.status = c.status;
+        outcome.transfer = c.transfer;
+        outcome.stop = c.stop;
+        outcome.recordsDone = c.done;
+        outcome.firstRecordDone = c.first;
+        outcome.lastRecordDone = c.last;
+        outcome.recordsSkipped = c.skipped;
+        outcome.recordsGivenUp = static_cast<int>(c.skipped.size());
+        outcome.lastFailure = c.lastFailure;
+        outcome.lostPort = c.lostPort;
+        const std::vector<Message> messages = Describe(outcome);
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages.back().text, c.text) << c.what;
+        EXPECT_EQ(LinkFailed(outcome), c.linkFailed) << c.what;
+    }
+}
+
+// A report export that a prompt answering by itself ended says what failed and where; the one the
+// engineer ended at the prompt stays silent as before.
+TEST(Describe, AReportExportEndedByTheLinkSaysWhere) {
+    Outcome outcome;
+    outcome.status = Status::ReportsEnded;
+    outcome.stoppedIn = reports::ReportKind::Departments;
+    outcome.stoppedAtRecord = 4;
+    outcome.reportsWritten = 1;
+    outcome.lastFailure = link::kRefused;
+    outcome.stop = RunStop::PromptAnswered;
+    EXPECT_TRUE(Describe(outcome).empty());
+    outcome.stop = RunStop::LinkFailed;
+    const std::vector<Message> messages = Describe(outcome);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "ЭККА отказал в выполнении запроса (код -15): операция не завершена\n"
+              "Не прочитана запись 4 таблицы 74; отчётов выгружено полностью: 1");
 }
 
 TEST(Describe, MessagesQuoteWhatTheRunFound) {

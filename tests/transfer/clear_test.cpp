@@ -77,8 +77,9 @@ TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
     EXPECT_EQ(outcome.recordsGivenUp, 1);
     EXPECT_EQ(outcome.recordsDone, 19);
     EXPECT_EQ(outcome.recordsSkipped, std::vector<int>{3});
-    // The end says how many records the register did not take instead of "успешно".
-    EXPECT_EQ(bench.sink.Texts(), Calls{"Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены."});
+    // The end says how many records the register did not take instead of "успешно", and which.
+    EXPECT_EQ(bench.sink.Texts(), Calls{"Операция завершена, но ЭККА не принял записей: 1. Эти записи не очищены.\n"
+                                        "Пропущено записей: 1 (3)"});
     EXPECT_EQ(bench.sink.notices.back().status, Status::ClearIncomplete);
 }
 
@@ -101,7 +102,7 @@ TEST(Clear, StopEndsItBeforeTheNextRecord) {
     EXPECT_EQ(outcome.status, Status::TableStopped);
     EXPECT_EQ(outcome.firstRecordDone, 1);
     EXPECT_EQ(outcome.lastRecordDone, 1);
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText)});
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText) + "\nОчищено в ЭККА записей: 1 (1)"});
     EXPECT_FALSE(bench.flags.StopRequested);
 }
 

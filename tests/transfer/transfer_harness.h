@@ -134,7 +134,10 @@ public:
         if (onAsk) onAsk(choice);
         return choice;
     }
+    bool AnsweredItself() const override { return answersItself; }
     std::deque<PromptChoice> script;
+    // The answers are given without the engineer, as the command line's --on-error gives them.
+    bool answersItself = false;
     std::vector<FailedRecord> asked;
     std::function<void(PromptChoice)> onAsk;
 };

@@ -89,7 +89,7 @@ struct PromptCase {
     bool record4Stored;
     int opens;
     Status status;
-    std::string_view closingText;
+    std::string closingText;
 };
 
 class GridWritePromptTest : public ::testing::TestWithParam<PromptCase> {};
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridWritePromptTest,
                                                       true,
                                                       2,
                                                       Status::TableDone,
-                                                      kGridDoneText},
+                                                      std::string(kGridDoneText) + "\nПропущено записей: 1 (3)"},
                                            PromptCase{"retry: the link reopened and record 3 tried again",
                                                       PromptChoice::Retry,
                                                       {"W9;2 t0", "W9;3 t0", "reopen", "W9;3 t0", "W9;4 t0"},
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridWritePromptTest,
                                                       true,
                                                       2,
                                                       Status::TableDone,
-                                                      kGridDoneText},
+                                                      std::string(kGridDoneText)},
                                            PromptCase{"finish: the run ends before record 4",
                                                       PromptChoice::Finish,
                                                       {"W9;2 t0", "W9;3 t0"},
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridWritePromptTest,
                                                       false,
                                                       1,
                                                       Status::TableStopped,
-                                                      kStoppedText},
+                                                      std::string(kStoppedText) + "\nЗаписано в ЭККА записей: 1 (2)"},
                                            PromptCase{"closed: record 3 given up, the link untouched, record 4 written",
                                                       PromptChoice::Closed,
                                                       {"W9;2 t0", "W9;3 t0", "W9;4 t0"},
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridWritePromptTest,
                                                       true,
                                                       1,
                                                       Status::TableDone,
-                                                      kGridDoneText}));
+                                                      std::string(kGridDoneText) + "\nПропущено записей: 1 (3)"}));
 
 TEST(GridWrite, SkipDoesNotSilenceTheNextFailingRecord) {
     Bench bench(M::Neon, {{9, 2}, {9, 4}});
@@ -197,9 +197,76 @@ TEST(GridWrite, StopIsSeenBeforeTheNextRecord) {
     EXPECT_EQ(bench.Stored(10, 2), "Dept 2;");
     EXPECT_EQ(bench.Stored(10, 3), std::nullopt);
     EXPECT_EQ(outcome.status, Status::TableStopped);
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText)});
+    EXPECT_EQ(outcome.stop, RunStop::User);
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText) + "\nЗаписано в ЭККА записей: 2 (1–2)"});
     EXPECT_EQ(bench.view.CursorTexts(), (Calls{"00001", "00002"}));
     EXPECT_FALSE(bench.flags.StopRequested);
+}
+
+// Who ends a goods write whose record 103 the register refuses: the engineer with "Стоп" before
+// it, the engineer at the prompt, or a prompt that answers by itself (the command line's
+// --on-error stop). The engineer's stop keeps the fixed words; the one the link forced says what
+// failed. Both name the records that reached the register.
+struct EndCase {
+    const char* what;
+    bool stopButton;     // "Стоп" is pressed before record 103
+    bool answersItself;  // the prompt's "Завершить операцию" is its own
+    RunStop stop;
+    std::string closing;
+    bool linkFailed;
+};
+
+TEST(GridWrite, TheEndSaysWhoStoppedTheRunAndWhatReachedTheRegister) {
+    const std::string written = "\nЗаписано в ЭККА записей: 3 (100–102)";
+    const EndCase cases[] = {
+        {"stop button", true, false, RunStop::User, std::string(kStoppedText) + written, false},
+        {"prompt answered by the engineer", false, false, RunStop::PromptAnswered, std::string(kStoppedText) + written,
+         false},
+        {"prompt answered by itself", false, true, RunStop::LinkFailed,
+         "ЭККА отказал в выполнении запроса (код -15): операция не завершена" + written, true},
+    };
+    for (const EndCase& c : cases) {
+        Bench bench(M::MP550T, {{0, 103}});
+        MemoryGrid grid(6, 11);
+        for (int row = 1; row <= 5; ++row) grid.SetRow(row, {std::to_string(row), "Goods " + std::to_string(row)});
+        bench.run.page = 0;
+        bench.run.interval = IntervalTexts{"1", "5", "100"};
+        bench.prompt.script = {PromptChoice::Finish};
+        bench.prompt.answersItself = c.answersItself;
+        // The fourth pass through the event pump comes before record 103.
+        bench.view.onPump = [&](int pump) {
+            if (c.stopButton && pump == 4) bench.engine.Stop();
+        };
+        const Outcome outcome = bench.Write({&grid});
+
+        EXPECT_EQ(outcome.status, Status::TableStopped) << c.what;
+        EXPECT_EQ(outcome.stop, c.stop) << c.what;
+        EXPECT_EQ(bench.sink.Texts(), Calls{c.closing}) << c.what;
+        EXPECT_EQ(LinkFailed(outcome), c.linkFailed) << c.what;
+        EXPECT_EQ(bench.Stored(0, 103), std::nullopt) << c.what;
+    }
+}
+
+// A run after an automatic stop starts afresh: the next stop is the engineer's again.
+TEST(GridWrite, AStopIsForgottenByTheNextRun) {
+    Bench bench(M::Neon, {{9, 3}});
+    PaymentTypes page;
+    OnPaymentTypes(bench);
+    bench.prompt.script = {PromptChoice::Finish};
+    bench.prompt.answersItself = true;
+    EXPECT_EQ(bench.Write({&page.grid}).stop, RunStop::LinkFailed);
+
+    // The pumps are counted across runs: the first one of this run stops it.
+    const int pumpsBefore = bench.view.pumps;
+    bench.view.onPump = [&](int pump) {
+        if (pump == pumpsBefore + 1) bench.engine.Stop();
+    };
+    EXPECT_EQ(bench.Write({&page.grid}).stop, RunStop::User);
+    bench.view.onPump = nullptr;
+    bench.line.Heal();
+    const Outcome done = bench.Write({&page.grid});
+    EXPECT_EQ(done.status, Status::TableDone);
+    EXPECT_EQ(done.stop, RunStop::None);
 }
 
 TEST(GridWrite, RunKeepsThePageItStartedOn) {
