@@ -102,7 +102,14 @@ MainWindow::MainWindow(MainWindowServices services)
     // The trace is known only once the settings file has been read at start-up, so the opener of
     // the link and of the register search looks for it at every open.
     tracedOpener_ = [this](const std::string& name, int speed) {
-        return link::TracedOpener(opener_, trace_)(name, speed);
+        // Each open is noted with the register number and the model the boxes show then.
+        const auto note = [this] {
+            const std::optional<tables::DeviceModel> model = SelectedModel();
+            std::string text = "номер " + Box("ComboBox3")->currentText().toStdString();
+            if (model) text += ", модель " + std::string(tables::ModelName(*model));
+            return text;
+        };
+        return link::TracedOpener(opener_, trace_, note)(name, speed);
     };
     link_ = std::make_unique<link::RegisterLink>(tracedOpener_, platform);
     platform_ = &platform;
@@ -416,7 +423,7 @@ void MainWindow::StartTrace() {
     const std::string path =
         traceFileOverride_ ? *traceFileOverride_ : CoreFileName(FromWin1251(settings_->TraceFile()));
     if (path.empty()) return;
-    trace_ = link::OpenWireTrace(path);
+    trace_ = link::OpenWireTrace(path, "orvanta");
     if (trace_) return;
     interaction_->Message(
         {QStringLiteral("Предупреждение"),

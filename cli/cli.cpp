@@ -316,7 +316,9 @@ private:
     int Connect();
     // The system's ports, traced when --trace names a file; none, after saying so, when the trace
     // file cannot be created.
-    std::optional<link::PortOpener> PortOpener();
+    // `searching`: the opens are a search's, which tries several numbers, so the trace notes no
+    // register number at each open.
+    std::optional<link::PortOpener> PortOpener(bool searching = false);
 
     int Ports();
     int Detect();
@@ -379,22 +381,28 @@ std::optional<std::string> Session::TextArgument(std::size_t index) {
     return converted.bytes;
 }
 
-std::optional<link::PortOpener> Session::PortOpener() {
+std::optional<link::PortOpener> Session::PortOpener(bool searching) {
     std::shared_ptr<link::WireTrace> trace;
     if (!options_.trace.empty()) {
-        trace = link::OpenWireTrace(options_.trace);
+        trace = link::OpenWireTrace(options_.trace, "orvanta-cli");
         if (!trace) {
             err_ << "Не удалось создать файл " << options_.trace << "\n";
             return std::nullopt;
         }
     }
-    return link::TracedOpener(services_.opener, trace);
+    std::string note = searching ? std::string("поиск кассы")
+                                 : "номер " + std::to_string(options_.number) + ", модель " +
+                                       std::string(tables::ModelName(options_.model));
+    return link::TracedOpener(services_.opener, trace, [note] { return note; });
 }
 
 int Session::Connect() {
     if (options_.port.empty()) {
         const auto ports = link::ListSerialPorts();
-        if (ports.empty()) throw UsageError{"no serial port found; name one with --port"};
+        if (ports.empty()) {
+            err_ << "Последовательные порты не найдены: подключите кассу или укажите порт в --port\n";
+            return kExitLink;
+        }
         options_.port = ports.front();
     }
     auto opener = PortOpener();
@@ -464,7 +472,7 @@ int Session::Detect() {
         request.remembered = link::Candidate{options_.port, options_.speed, options_.number};
     }
 
-    auto opener = PortOpener();
+    auto opener = PortOpener(true);
     if (!opener) return kExitFile;
     link::RegisterSearch search(*opener, link::SystemPlatform());
     ConsoleSearchView view(out_, err_, [&search] { search.Stop(); });
@@ -891,8 +899,10 @@ int FinishProfile(std::ostream& err, const profile::ProfileResult& result, std::
         case profile::RunEnd::Stopped: return kExitStopped;
         case profile::RunEnd::FileFailed: return kExitFile;
         case profile::RunEnd::PageFailed: {
+            // A page that went through with records given up ends a backup or a comparison, which
+            // need every record: the register failed those records, and the run did not complete.
             const int status = result.pageOutcome ? ExitStatus(*result.pageOutcome) : kExitStopped;
-            return status == kExitDone ? kExitStopped : status;
+            return status == kExitDone || status == kExitSkipped ? kExitLink : status;
         }
     }
     return kExitStopped;

@@ -116,6 +116,24 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
 
 bool RegisterLink::PortVanished() const { return vanished_ || (port_ && port_->Vanished()); }
 
+namespace {
+
+// The advice for a device that only its owner may open: no group to join would help, so the
+// administrator has to give access, best with a rule that gives the port to the serial group.
+std::string OwnerOnlyAdvice(const std::string& serialGroup) {
+    std::string advice = "Нет прав на порт: открыть его может только администратор. ";
+    if (serialGroup.empty()) {
+        return advice +
+               "Чтобы дать доступ, добавьте правило udev, которое даёт группе пользователя чтение и запись "
+               "порта (MODE=\"0660\").";
+    }
+    return advice + "Чтобы дать доступ, добавьте правило udev, которое отдаёт порт группе " + serialGroup +
+           " (GROUP=\"" + serialGroup + "\", MODE=\"0660\"), добавьте пользователя в группу " + serialGroup +
+           " и войдите в систему заново.";
+}
+
+}  // namespace
+
 std::string RegisterLink::DescribeOpenFailure() const {
     switch (lastFailure_) {
         case OpenFailure::None: return {};
@@ -133,6 +151,8 @@ std::string RegisterLink::DescribeOpenFailure() const {
     if (settings) {
         advice = "Проверьте, что это последовательный порт и что он работает на скорости " +
                  std::to_string(lastSpeed_) + ".";
+    } else if ((error == EACCES || error == EPERM) && lastFailed_.ownerOnly) {
+        advice = OwnerOnlyAdvice(lastFailed_.serialGroup);
     } else if (error == EACCES || error == EPERM) {
         const std::string group =
             lastFailed_.group.empty() ? "группу, которой принадлежит порт," : "группу " + lastFailed_.group;

@@ -301,7 +301,14 @@ OpenedPort OpenFailed(int error, const std::string& path, const PortSystem& syst
     result.message = SystemMessage(error, path);
     result.error = error;
     if (error == EACCES || error == EPERM) {
-        result.group = system.ownerGroup ? system.ownerGroup(path) : DeviceOwnerGroup(path);
+        // Joining the device's group helps only when that group may read and write it.
+        const bool groupMayOpen = system.groupMayOpen ? system.groupMayOpen(path) : DeviceGroupMayOpen(path);
+        if (groupMayOpen) {
+            result.group = system.ownerGroup ? system.ownerGroup(path) : DeviceOwnerGroup(path);
+        } else {
+            result.ownerOnly = true;
+            result.serialGroup = system.serialGroup ? system.serialGroup() : SystemSerialGroup();
+        }
     } else if (error == EBUSY) {
         result.holders = PortHolders(path, system.procDir);
     }
@@ -355,6 +362,23 @@ std::string DeviceOwnerGroup(const std::string& path) {
         return {};
     }
     return found->gr_name;
+}
+
+bool DeviceGroupMayOpen(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) < 0) return true;
+    constexpr mode_t kReadWrite = S_IRGRP | S_IWGRP;
+    return (st.st_mode & kReadWrite) == kReadWrite;
+}
+
+std::string SystemSerialGroup() {
+    for (const char* name : {"dialout", "uucp"}) {
+        std::vector<char> buffer(16384);
+        group entry{};
+        group* found = nullptr;
+        if (getgrnam_r(name, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return name;
+    }
+    return {};
 }
 
 std::string PortHolders(const std::string& path, const std::string& procDir) {

@@ -35,6 +35,11 @@ struct PortSystem {
     // The name of the group that owns the device at `path` ("dialout"), or empty when it cannot be
     // told; stat(2) and the group database when empty.
     std::function<std::string(const std::string& path)> ownerGroup;
+    // Whether the group that owns the device at `path` may read and write it; stat(2) when empty.
+    std::function<bool(const std::string& path)> groupMayOpen;
+    // The system's group for serial ports ("dialout"), empty when it has none; the group database
+    // when empty.
+    std::function<std::string()> serialGroup;
     // Where the processes' descriptor folders are looked for.
     std::string procDir = "/proc";
     // The driver calls; the system's when null. Must outlive the port opened with them.
@@ -52,5 +57,13 @@ std::string PortHolders(const std::string& path, const std::string& procDir);
 // The group that owns the device at `path`, from stat(2) and the group database; empty when it
 // cannot be told.
 std::string DeviceOwnerGroup(const std::string& path);
+
+// Whether the group that owns the device at `path` may both read and write it, from stat(2); true
+// when that cannot be told, so that the advice falls back to naming the group.
+bool DeviceGroupMayOpen(const std::string& path);
+
+// The system's group for serial ports: "dialout", or "uucp" where the system calls it so; empty
+// when the group database has neither.
+std::string SystemSerialGroup();
 
 }  // namespace orvanta::link

@@ -11,10 +11,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "link/frame.h"
 #include "link/system_file.h"
+#include "orvanta/version.h"
 
 namespace orvanta::link {
 
@@ -44,6 +46,18 @@ public:
         if (received_.size() >= kReceivedRunLimit) {
             FlushReceived();
         }
+    }
+
+    // A note of what follows, "# " and the text after the time stamp.
+    void Note(std::string_view text) {
+        FlushReceived();
+        Line(Now(), '#', std::string(text));
+    }
+
+    // The first line, before any time stamp.
+    void Header(std::string_view text) {
+        std::fprintf(file_, "# %.*s\n", static_cast<int>(text.size()), text.data());
+        std::fflush(file_);
     }
 
     void TimedOut() {
@@ -114,12 +128,20 @@ private:
 
 }  // namespace
 
-std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path) {
+std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path, std::string_view program) {
     std::FILE* file = OpenFileForWriting(path);
     if (file == nullptr) {
         return nullptr;
     }
-    return std::make_shared<WireTrace>(file);
+    auto trace = std::make_shared<WireTrace>(file);
+    const std::time_t now = std::time(nullptr);
+    // The programs run their links on one thread, so the shared result of std::localtime is
+    // copied before anything else can ask for it.
+    const std::tm local = *std::localtime(&now);
+    char started[32];
+    std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &local);
+    trace->Header(std::string(program) + " " + ProgramVersion() + " (" + ReleaseDate() + "), трасса начата " + started);
+    return trace;
 }
 
 std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace) {
@@ -129,11 +151,18 @@ std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::s
     return std::make_unique<TracingPort>(std::move(inner), std::move(trace));
 }
 
-PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace) {
+PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace, TraceNote note) {
     if (trace == nullptr) {
         return inner;
     }
-    return [inner = std::move(inner), trace = std::move(trace)](const std::string& name, int speed) {
+    return [inner = std::move(inner), trace = std::move(trace), note = std::move(note)](const std::string& name,
+                                                                                        int speed) {
+        std::string opening = "открытие порта " + name + ", скорость " + std::to_string(speed);
+        if (note) {
+            const std::string more = note();
+            if (!more.empty()) opening += ", " + more;
+        }
+        trace->Note(opening);
         OpenedPort opened = inner(name, speed);
         opened.port = TracedPort(std::move(opened.port), trace);
         return opened;

@@ -55,6 +55,12 @@ struct OpenedPort {
     int error = 0;
     std::string group{};
     std::string holders{};
+    // A device refused for lack of rights whose group may not read and write it either
+    // (crw------- root root): joining its group would not help, only the administrator can give
+    // access. `serialGroup` is the system's group for serial ports ("dialout"), empty when the
+    // system has none.
+    bool ownerOnly = false;
+    std::string serialGroup{};
 };
 
 // Opens a port by name (a name from the port list or an absolute path) at a speed.
@@ -300,14 +306,23 @@ namespace orvanta::link {
 
 class WireTrace;
 
-// Opens (truncates) a trace file; null when it cannot be created.
-std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path);
+// Opens (truncates) a trace file and writes its first line, "# PROGRAM VERSION (RELEASE DATE),
+// трасса начата YYYY-MM-DD HH:MM:SS", so that a trace sent to support says what made it and when;
+// null when it cannot be created. Lines that start with "#" after the time stamp are notes, not
+// bytes.
+std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path, std::string_view program = "orvanta");
+
+// What a traced opener notes at each open after the port and the speed: the register number and
+// the model the port is opened for, or what a search is looking for. Empty for nothing more.
+using TraceNote = std::function<std::string()>;
 
 // A port that records its traffic into a trace before passing it on.
 std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace);
 
 // An opener whose ports are traced; the opener unchanged when trace is null.
-PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace);
+// Each open is noted in the trace first ("открытие порта ttyUSB0, скорость 4800, номер 1, модель
+// Neon"), so that the exchanges of a search can be told apart by port and speed.
+PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace, TraceNote note = {});
 
 }  // namespace orvanta::link
 

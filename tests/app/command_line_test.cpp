@@ -196,8 +196,14 @@ TEST(WindowCommandLineModel, ConnectsTheNamedModelAndTracesTheLine) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/connected-model2-page00-TabSheet1.png")) << result.out;
     std::ifstream in(trace);
-    std::string first;
-    ASSERT_TRUE(std::getline(in, first)) << "no trace written";
+    // The trace says what made it, then which port, register and model the line was opened for,
+    // then the bytes.
+    std::string header, opened, first;
+    ASSERT_TRUE(std::getline(in, header) && std::getline(in, opened) && std::getline(in, first)) << "no trace written";
+    EXPECT_TRUE(header.starts_with("# orvanta ")) << header;
+    EXPECT_NE(opened.find("# открытие порта " + simulator.Device() + ", скорость 4800, номер 1, модель Neon"),
+              std::string::npos)
+        << opened;
     EXPECT_NE(first.find(" > "), std::string::npos) << first;
     EXPECT_EQ(orvanta::settings::SettingsFile(folder + "/config/orvanta/Orvanta.ini").Read("TypeECR", "ECR", ""),
               "Neon");

@@ -267,7 +267,9 @@ TEST_P(WindowAfterLostPort, IsDisconnectedWithThePortStillInItsBox) {
 
     w.interaction->promptAnswers = {PromptChoice::Finish};
     c.run(w);
-    EXPECT_TRUE(w.Messages().contains(QString::fromStdString(link::DescribeLostPort(device))))
+    // Said in a box of its own or on a line of the run's closing box.
+    EXPECT_TRUE(
+        w.Messages().join(QStringLiteral("\n")).contains(QString::fromStdString(link::DescribeLostPort(device))))
         << w.Messages().join(QStringLiteral(" | ")).toStdString();
     ExpectDisconnectedFromLostPort(w, port);
 }

@@ -136,6 +136,7 @@ TEST(PortFailures, TheConnectMessageSaysWhatToDo) {
             return -1;
         };
         h.portSystem.ownerGroup = [](const std::string&) { return std::string("dialout"); };
+        h.portSystem.groupMayOpen = [](const std::string&) { return true; };
         h.Box("ComboBox1")->setCurrentIndex(1);
         h.window->ConnectOrDisconnect();
         ASSERT_EQ(h.interaction->asked.size(), 1u);

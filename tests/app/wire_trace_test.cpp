@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,11 +24,18 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
+// The first line and the note of each open say what the trace is about; they hold no bytes.
+bool IsNote(const std::string& line) {
+    static const std::regex note(R"(^(# | *[0-9]+\.[0-9]{3} # ).*$)");
+    return std::regex_match(line, note);
+}
+
 // The bytes of the trace's lines in one direction, as one hex text.
 std::string Direction(const std::vector<std::string>& lines, char direction) {
     static const std::regex form(R"(^ *[0-9]+\.[0-9]{3} ([<>]) (.*)$)");
     std::string bytes;
     for (const std::string& line : lines) {
+        if (IsNote(line)) continue;
         std::smatch match;
         EXPECT_TRUE(std::regex_match(line, match, form)) << line;
         if (match.size() < 3 || match[1].str()[0] != direction || match[2].str() == "(timeout)") continue;
@@ -83,7 +91,10 @@ TEST_P(WindowTrace, HoldsTheConversationWithTheRegister) {
     // Every byte the window sent, in order, and the register's answers.
     EXPECT_EQ(Direction(lines, '>'), link::HexBytes(*h.wire));
     EXPECT_FALSE(Direction(lines, '<').empty());
-    EXPECT_FALSE(Direction({lines.front()}, '>').empty()) << "the host speaks first: " << lines.front();
+    EXPECT_TRUE(lines.front().starts_with("# orvanta ")) << lines.front();
+    const auto firstBytes = std::find_if_not(lines.begin(), lines.end(), IsNote);
+    ASSERT_NE(firstBytes, lines.end());
+    EXPECT_FALSE(Direction({*firstBytes}, '>').empty()) << "the host speaks first: " << *firstBytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(

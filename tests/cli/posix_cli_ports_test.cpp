@@ -71,6 +71,7 @@ TEST(CliPorts, RefusedPermissionNamesTheGroupToJoin) {
             return -1;
         };
         refusing.ownerGroup = [](const std::string&) { return std::string("dialout"); };
+        refusing.groupMayOpen = [](const std::string&) { return true; };
         return link::OpenPosixPortWith(name, speed, refusing);
     };
     const CliRun run = RunWith({"--port", "ttyUSB0", "probe"}, services);

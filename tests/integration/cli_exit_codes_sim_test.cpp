@@ -1,7 +1,7 @@
 // The exit statuses of orvanta-cli as its help lists them, command by command: each row is one
 // command in one situation, run as a script would run it against orvanta-sim, and the status it
 // must end with. Stopping a run with Ctrl-C (5) is shown by CliDetect.InterruptStopsTheSearch and
-// the fault tests; a run with records skipped (6) by the fault tests.
+// the fault tests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +42,9 @@ TEST(CliExitCodes, EachCommandEndsWithTheStatusTheHelpNames) {
     const std::string profile = (dir.Path() / "profile").string();
     const std::string departments =
         std::to_string(tables::FindPageTable(kDepartments, tables::DeviceModel::MP550T)->table);
+    // A register that refuses record 3 of the departments table.
+    SimProcess refusing({"--model", "0", "--number", "1", "--error-record", departments + ":3"});
+    const std::vector<std::string> atRefusing = {"--port", refusing.Device()};
 
     // In order: the backup made early is what diff compares with after the register changed.
     const std::vector<Row> rows = {
@@ -61,6 +64,10 @@ TEST(CliExitCodes, EachCommandEndsWithTheStatusTheHelpNames) {
         {"probe: no such port", {"--port", "/dev/orvanta-no-such-port", "probe"}, 2},
         {"probe: no register answers", on(atSilent, {"probe"}), 2},
         {"read: no register answers", on(atSilent, {"read", "2"}), 2},
+        {"read: a record refused, --on-error stop", on(atRefusing, {"read", "3"}), 2},
+        {"backup: a record skipped leaves no whole profile",
+         on(atRefusing, {"--on-error", "skip", "backup", profile + "-skipped", "--pages", "3"}), 2},
+        {"read: a record skipped, the rest read", on(atRefusing, {"--on-error", "skip", "read", "3"}), 6},
         {"detect: no register answers",
          {"detect", "--ports", silent.Device(), "--speeds", "4800", "--numbers", "1"},
          2},

@@ -42,6 +42,46 @@ std::vector<std::string> SimOptions(DeviceModel model, const fs::path& state) {
 
 int GoodsTable(DeviceModel model) { return tables::FindPageTable(kGoods, model)->table; }
 
+// A simulator paced at the wire rate of 115200 bit/s, so that its goods page takes long enough to
+// be stopped in.
+std::vector<std::string> PacedSimOptions(DeviceModel model, const fs::path& state) {
+    std::vector<std::string> options = SimOptions(model, state);
+    options.insert(options.end(), {"--speed", "115200"});
+    return options;
+}
+
+// A backup into `folder` started against `sim` and followed on its error stream until the goods
+// page is under way; the stream stays open for the rest.
+struct BackupUnderWay {
+    BackupUnderWay(const SimProcess& sim, DeviceModel model, const fs::path& folder) {
+        int errPipe[2];
+        if (pipe2(errPipe, O_CLOEXEC) != 0) return;
+        std::vector<std::string> argv{ORVANTA_CLI_PATH, "--speed", "115200"};
+        for (const std::string& arg : Command(Connection(sim, model), {"backup", folder.string()})) {
+            argv.push_back(arg);
+        }
+        pid = detail::Spawn(argv, -1, errPipe[1]);
+        close(errPipe[1]);
+        errFd = errPipe[0];
+        char c = 0;
+        while (err.find("Страница " + std::to_string(kGoods) + " ") == std::string::npos && read(errFd, &c, 1) == 1) {
+            err.push_back(c);
+        }
+    }
+    pid_t pid = -1;
+    int errFd = -1;
+    std::string err;
+};
+
+// What is in `dir` besides the simulator's state file.
+std::vector<std::string> LeftBesideTheSimulator(const fs::path& dir) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename() != "sim.state") left.push_back(entry.path().filename().string());
+    }
+    return left;
+}
+
 class CliProfile : public ::testing::TestWithParam<DeviceModel> {};
 
 // A filled register is backed up, restored into a fresh register of the same model, and the two
@@ -127,38 +167,19 @@ TEST_P(CliProfile, RefusalsSendNothing) {
 TEST_P(CliProfile, StoppedBackupLeavesNoFolder) {
     const DeviceModel model = GetParam();
     TempDir dir("cli-profile");
-    // Paced at the wire rate, the goods page takes long enough to be stopped in.
-    std::vector<std::string> options = SimOptions(model, dir.Path() / "sim.state");
-    options.insert(options.end(), {"--speed", "115200"});
-    SimProcess sim(options);
-    int errPipe[2];
-    ASSERT_EQ(pipe2(errPipe, O_CLOEXEC), 0);
-    std::vector<std::string> argv{ORVANTA_CLI_PATH, "--speed", "115200"};
-    for (const std::string& arg : Command(Connection(sim, model), {"backup", (dir.Path() / "shop").string()})) {
-        argv.push_back(arg);
-    }
-    const pid_t pid = detail::Spawn(argv, -1, errPipe[1]);
-    close(errPipe[1]);
-    // Stopped once the goods page is under way.
-    std::string err;
-    char c = 0;
-    while (err.find("Страница " + std::to_string(kGoods) + " ") == std::string::npos && read(errPipe[0], &c, 1) == 1) {
-        err.push_back(c);
-    }
-    kill(pid, SIGINT);
-    err += detail::ReadAll(errPipe[0], 30000);
-    close(errPipe[0]);
+    SimProcess sim(PacedSimOptions(model, dir.Path() / "sim.state"));
+    BackupUnderWay backup(sim, model, dir.Path() / "shop");
+    kill(backup.pid, SIGINT);
+    std::string err = backup.err + detail::ReadAll(backup.errFd, 30000);
+    close(backup.errFd);
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(waitpid(backup.pid, &status, 0), backup.pid);
     ASSERT_TRUE(WIFEXITED(status)) << err;
     EXPECT_EQ(WEXITSTATUS(status), 5) << err;
     // Read, not kept: the pages read are named as such, and the profile as not saved.
     EXPECT_NE(err.find("Страницы прочитаны"), std::string::npos) << err;
     EXPECT_NE(err.find("Профиль в папку " + (dir.Path() / "shop").string() + " не сохранён"), std::string::npos) << err;
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        if (entry.path().filename() != "sim.state") left.push_back(entry.path().filename());
-    }
+    const std::vector<std::string> left = LeftBesideTheSimulator(dir.Path());
     EXPECT_TRUE(left.empty()) << left.front();
 }
 
@@ -177,37 +198,20 @@ TEST(CliProfileEnds, ASecondInterruptOrAClosedPipeStillRemovesTheWorkFolder) {
     };
     for (const auto& c : cases) {
         TempDir dir("cli-profile");
-        std::vector<std::string> options = SimOptions(model, dir.Path() / "sim.state");
-        options.insert(options.end(), {"--speed", "115200"});
-        SimProcess sim(options);
-        int errPipe[2];
-        ASSERT_EQ(pipe2(errPipe, O_CLOEXEC), 0);
-        std::vector<std::string> argv{ORVANTA_CLI_PATH, "--speed", "115200"};
-        for (const std::string& arg : Command(Connection(sim, model), {"backup", (dir.Path() / "shop").string()})) {
-            argv.push_back(arg);
-        }
-        const pid_t pid = detail::Spawn(argv, -1, errPipe[1]);
-        close(errPipe[1]);
-        std::string err;
-        char ch = 0;
-        while (err.find("Страница " + std::to_string(kGoods) + " ") == std::string::npos &&
-               read(errPipe[0], &ch, 1) == 1) {
-            err.push_back(ch);
-        }
-        if (c.closeReader) close(errPipe[0]);
-        for (int i = 0; i < c.interrupts; ++i) kill(pid, SIGINT);
+        SimProcess sim(PacedSimOptions(model, dir.Path() / "sim.state"));
+        BackupUnderWay backup(sim, model, dir.Path() / "shop");
+        std::string err = backup.err;
+        if (c.closeReader) close(backup.errFd);
+        for (int i = 0; i < c.interrupts; ++i) kill(backup.pid, SIGINT);
         if (!c.closeReader) {
-            err += detail::ReadAll(errPipe[0], 30000);
-            close(errPipe[0]);
+            err += detail::ReadAll(backup.errFd, 30000);
+            close(backup.errFd);
         }
         int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid) << c.what;
+        ASSERT_EQ(waitpid(backup.pid, &status, 0), backup.pid) << c.what;
         ASSERT_TRUE(WIFEXITED(status)) << c.what << ": ended by signal " << WTERMSIG(status) << "\n" << err;
         EXPECT_EQ(WEXITSTATUS(status), 5) << c.what << "\n" << err;
-        std::vector<std::string> left;
-        for (const auto& entry : fs::directory_iterator(dir.Path())) {
-            if (entry.path().filename() != "sim.state") left.push_back(entry.path().filename().string());
-        }
+        const std::vector<std::string> left = LeftBesideTheSimulator(dir.Path());
         EXPECT_TRUE(left.empty()) << c.what << ": " << left.front();
     }
 }

@@ -319,6 +319,8 @@ struct OpenFailureCase {
     const char* group;
     const char* holders;
     const char* text;
+    bool ownerOnly = false;
+    const char* serialGroup = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const OpenFailureCase& c) { return out << c.what; }
@@ -336,6 +338,8 @@ TEST_P(OpenFailureWords, SayWhatToDo) {
             port.message = "System words: /dev/" + name;
             port.group = c.group;
             port.holders = c.holders;
+            port.ownerOnly = c.ownerOnly;
+            port.serialGroup = c.serialGroup;
             return port;
         },
         platform);
@@ -358,6 +362,18 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailureCase{"held by two programs", OpenFailure::Open, EBUSY, "", "minicom (PID 4242), screen (PID 4243)",
                         "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nПорт занят другими программами: "
                         "minicom (PID 4242), screen (PID 4243). Закройте их и подключитесь снова."},
+        // Only the device's owner may open it: joining a group would not help.
+        OpenFailureCase{"permission, owner only", OpenFailure::Open, EACCES, "", "",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nНет прав на порт: открыть его "
+                        "может только администратор. Чтобы дать доступ, добавьте правило udev, которое отдаёт порт "
+                        "группе dialout (GROUP=\"dialout\", MODE=\"0660\"), добавьте пользователя в группу dialout и "
+                        "войдите в систему заново.",
+                        true, "dialout"},
+        OpenFailureCase{"permission, owner only, no serial group", OpenFailure::Open, EPERM, "", "",
+                        "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nНет прав на порт: открыть его "
+                        "может только администратор. Чтобы дать доступ, добавьте правило udev, которое даёт группе "
+                        "пользователя чтение и запись порта (MODE=\"0660\").",
+                        true, ""},
         OpenFailureCase{"held by a program", OpenFailure::Open, EBUSY, "", "minicom (PID 4242)",
                         "Не удалось открыть порт ttyUSB0.\nSystem words: /dev/ttyUSB0\nПорт занят другой программой: "
                         "minicom (PID 4242). Закройте её и подключитесь снова."},

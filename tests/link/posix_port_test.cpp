@@ -492,6 +492,8 @@ TEST(PosixPortFailure, RefusedPermissionNamesTheGroupThatOwnsTheDevice) {
     const group* owner = getgrgid(st.st_gid);
     const std::string systemGroup = owner != nullptr ? owner->gr_name : "";
 
+    // The group may read and write the device, so joining it helps.
+    ASSERT_EQ(chmod(pty.SlavePath().c_str(), 0660), 0);
     for (const int error : {EACCES, EPERM}) {
         PortSystem refusing;
         refusing.open = [error](const char*, int) {
@@ -508,6 +510,33 @@ TEST(PosixPortFailure, RefusedPermissionNamesTheGroupThatOwnsTheDevice) {
 
         refusing.ownerGroup = [](const std::string&) { return std::string("dialout"); };
         EXPECT_EQ(OpenPosixPortWith(pty.SlavePath(), 9600, refusing).group, "dialout");
+    }
+}
+
+// A device whose group may not read and write it (crw------- root root, or a group that may only
+// read or only write): no group is named, since joining it would not help; the advice names the
+// system's serial group instead.
+TEST(PosixPortFailure, RefusedPermissionOnADeviceOnlyItsOwnerMayOpenNamesNoGroup) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    struct Case {
+        mode_t mode;
+        bool ownerOnly;
+    };
+    for (const Case c : {Case{0600, true}, Case{0620, true}, Case{0640, true}, Case{0660, false}}) {
+        ASSERT_EQ(chmod(pty.SlavePath().c_str(), c.mode), 0);
+        EXPECT_EQ(DeviceGroupMayOpen(pty.SlavePath()), !c.ownerOnly) << std::oct << c.mode;
+        PortSystem refusing;
+        refusing.open = [](const char*, int) {
+            errno = EACCES;
+            return -1;
+        };
+        refusing.ownerGroup = [](const std::string&) { return std::string("root"); };
+        refusing.serialGroup = [] { return std::string("dialout"); };
+        const OpenedPort opened = OpenPosixPortWith(pty.SlavePath(), 9600, refusing);
+        EXPECT_EQ(opened.ownerOnly, c.ownerOnly) << std::oct << c.mode;
+        EXPECT_EQ(opened.group, c.ownerOnly ? "" : "root") << std::oct << c.mode;
+        EXPECT_EQ(opened.serialGroup, c.ownerOnly ? "dialout" : "") << std::oct << c.mode;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orvanta/link.h"
+#include "orvanta/version.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
 
@@ -55,7 +56,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::vector<std::string> Lines() const {
+    // Every line of the trace file, notes included.
+    std::vector<std::string> AllLines() const {
         std::ifstream in(path_);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) {
@@ -64,9 +66,19 @@ protected:
         return lines;
     }
 
+    // The lines of bytes: the first line and the notes of each open left out.
+    std::vector<std::string> Lines() const {
+        static const std::regex note(R"(^(# | *[0-9]+\.[0-9]{3} # ).*$)");
+        std::vector<std::string> lines;
+        for (const std::string& line : AllLines()) {
+            if (!std::regex_match(line, note)) lines.push_back(line);
+        }
+        return lines;
+    }
+
     // The part after the time stamp, checking the stamp's form on the way.
     static std::string Body(const std::string& line) {
-        static const std::regex form(R"(^ *[0-9]+\.[0-9]{3} ([<>] .*)$)");
+        static const std::regex form(R"(^ *[0-9]+\.[0-9]{3} ([<>#] .*)$)");
         std::smatch match;
         EXPECT_TRUE(std::regex_match(line, match, form)) << line;
         EXPECT_GE(line.find(' ', line.find_first_not_of(' ')), 9u) << "stamp narrower than nine places: " << line;
@@ -271,6 +283,31 @@ TEST_F(TraceFile, ALateAnswerIsDroppedWithATraceAsWithout) {
     // The dropped bytes were never read, so the trace shows none of them.
     const std::string old = HexBytes("old");
     for (const std::string& line : Lines()) EXPECT_EQ(line.find(old), std::string::npos) << line;
+}
+
+// A trace sent to support says what made it and when, and at each open which port, speed, register
+// and model the exchanges after it are about; the notes never mix with a run of received bytes.
+TEST_F(TraceFile, SaysWhatMadeItAndNotesEveryOpen) {
+    auto script = std::make_shared<testing::PortScript>();
+    script->Answer("S");
+    testing::FakePlatform platform;
+    const PortOpener traced =
+        TracedOpener(testing::ScriptedOpener(script), OpenWireTrace(path_, "orvanta-cli"), [] { return "номер 7"; });
+    for (const int speed : {4800, 9600}) {
+        OpenedPort opened = traced("ttyS0", speed);
+        ASSERT_NE(opened.port, nullptr);
+        opened.port->Write("\x0a");
+        opened.port->Close();
+    }
+    const std::vector<std::string> lines = AllLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(std::string("^# orvanta-cli ") + ProgramVersion() +
+                                                      R"( \(.*\), трасса начата \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)")))
+        << lines[0];
+    EXPECT_EQ(Body(lines[1]), "# открытие порта ttyS0, скорость 4800, номер 7");
+    EXPECT_EQ(Body(lines[2]), "> 0A");
+    EXPECT_EQ(Body(lines[3]), "# открытие порта ttyS0, скорость 9600, номер 7");
+    EXPECT_EQ(Body(lines[4]), "> 0A");
 }
 
 TEST_F(TraceFile, CloseReportsTheInnerResult) {
