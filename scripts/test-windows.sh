@@ -164,15 +164,17 @@ wait "$runner" || status=$?
 expect 5 "Операция прервана"
 if ls -A "$work" | grep -q stopped; then fail "a stopped backup left a folder behind"; fi
 
-# A speed the link does not take, a silent register, and a register that goes away under a run.
+# A speed the registers do not use (a usage error, before any port is opened), a silent register,
+# and a register that goes away under a run (the link failed: exit 2, with what was read before).
 win --speed 57600 probe
-expect 2 "Скорость 57600 не поддерживается."
+expect 1 'not "57600"'
 map_simulator --model Neon --number 1 --silent
 win --model Neon probe
 expect 2 "Касса не обнаружена (порт COM5, скорость 4800, номер 1)"
 map_simulator --model Neon --number 1 --close-after 20
 win --model Neon read 0 --out "goods.art"
-expect 5 "Порт COM5 отключился"
+expect 2 "Порт COM5 отключился"
+expect 2 "Прочитано из ЭККА записей: 20 (1–20)"
 
 stop_simulator
 if [ "$failures" -gt 0 ]; then
