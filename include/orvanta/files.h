@@ -34,7 +34,8 @@ struct FileFailure {
     // bad line). They stay bytes here and are converted by whoever shows the message, as cells are.
     std::string quotedBytes;
     // What the fixed words leave out, UTF-8, shown on a line of its own after them: the system's
-    // reason ("нет места на диске"), the number of a bad line. Empty when there is nothing to add.
+    // reason (no space left, a read-only file system), the number of a bad line. Empty when there is
+    // nothing to add.
     std::string detail{};
 };
 

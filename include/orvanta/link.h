@@ -306,8 +306,9 @@ namespace orvanta::link {
 
 class WireTrace;
 
-// Opens (truncates) a trace file and writes its first line, "# PROGRAM VERSION (RELEASE DATE),
-// трасса начата YYYY-MM-DD HH:MM:SS", so that a trace sent to support says what made it and when;
+// Opens (truncates) a trace file and writes its first line, "# " with the program, its version,
+// its release date and the date and time the trace began, so that a trace sent to support says
+// what made it and when;
 // null when it cannot be created. Lines that start with "#" after the time stamp are notes, not
 // bytes.
 std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path, std::string_view program = "orvanta");
@@ -320,8 +321,8 @@ using TraceNote = std::function<std::string()>;
 std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace);
 
 // An opener whose ports are traced; the opener unchanged when trace is null.
-// Each open is noted in the trace first ("открытие порта ttyUSB0, скорость 4800, номер 1, модель
-// Neon"), so that the exchanges of a search can be told apart by port and speed.
+// Each open is noted in the trace first (the port, the speed and what `note` adds), so that the
+// exchanges of a search can be told apart by port and speed.
 PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace, TraceNote note = {});
 
 }  // namespace orvanta::link
