@@ -5,7 +5,7 @@
 # tree beside the core and may reach inside it (the simulated register, tests, benchmarks, fuzz
 # targets). Programs outside the tree use find_package(Orvanta) and see only include/orvanta/.
 
-set(ORVANTA_CORE_FOLDERS text link tables transfer files settings logo reports sdcard status profiles)
+set(ORVANTA_CORE_FOLDERS text catalog link tables transfer files settings logo reports sdcard status profiles)
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in ${PROJECT_BINARY_DIR}/include/orvanta/version.h @ONLY)
 

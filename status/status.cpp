@@ -83,11 +83,6 @@ Message Describe(const files::FileFailure& failure) {
     return {failure.title, std::move(text), MessageIcon::Error, failure.buttons == files::MessageButtons::OkCancel};
 }
 
-bool Succeeded(Status status) {
-    return status == Status::TableDone || status == Status::ParametersDone || status == Status::LogoDone ||
-           status == Status::ReportsDone;
-}
-
 namespace {
 
 std::vector<Message> DescribeEnd(const Outcome& outcome) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "orvanta/files.h"
+#include "orvanta/result.h"
 #include "orvanta/tables.h"
 
 namespace orvanta::reports {
@@ -25,36 +26,6 @@ enum class RecordFate : int;
 }
 
 namespace orvanta {
-
-enum class Status {
-    // Table transfers.
-    TableDone,          // a grid write, read or clear went through its range
-    ParametersDone,     // a parameter page's record was written or read
-    TableStopped,       // a grid run ended early: "Стоп" or "Завершить операцию"
-    ClearIncomplete,    // a clear went through its range, but the register refused some records
-    Declined,           // the overwrite question was answered No; nothing was sent
-    ParametersGivenUp,  // a parameter page's record was given up at the prompt; nothing is shown
-    NotConnected,       // no register connected; nothing was sent (every engine)
-    NoTable,            // the page holds no table for this command; nothing was sent
-    BadInterval,        // the coding interval was refused; nothing was sent
-    BadData,            // a row cannot become a record; nothing was sent
-    BadPassword,        // the clear's default operator password is not 1 to 8 digits; nothing was sent
-    BadAnswer,          // a grid read answer had more fields than the page has columns; the run stopped
-    // Logo runs.
-    LogoDone,            // every logo record was written or read
-    LogoFailed,          // the run went through, but some records failed every attempt
-    LogoBadRepeats,      // a negative repeat count; nothing was sent
-    LogoNothingToWrite,  // the picture gives no record; nothing was sent
-    // The turnover report export.
-    ReportsDone,           // every ticked report was written
-    ReportsBusy,           // another export was under way; this one did nothing
-    ReportFileNotCreated,  // an export file could not be created; the run ended there
-    ReportFileNotWritten,  // an export file could not be written; the run ended there
-    ReportsEnded,          // a record could not be read and the prompt's answer ended the run
-};
-
-// Whether the run did everything it was asked.
-bool Succeeded(Status status);
 
 enum class MessageIcon { None, Information, Warning, Error };
 

@@ -1,0 +1,37 @@
+// The list of every text, gathered from the catalog's files by subject.
+#include <algorithm>
+#include <array>
+
+#include "catalog/catalog.h"
+#include "catalog/texts_general.h"
+
+namespace orvanta::catalog {
+
+namespace {
+
+template <std::size_t... Sizes>
+constexpr auto Join(const std::array<const Text*, Sizes>&... lists) {
+    std::array<const Text*, (Sizes + ... + 0)> all{};
+    std::size_t at = 0;
+    ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += Sizes), ...);
+    return all;
+}
+
+template <std::size_t... Sizes>
+constexpr auto JoinPlural(const std::array<const PluralText*, Sizes>&... lists) {
+    std::array<const PluralText*, (Sizes + ... + 0)> all{};
+    std::size_t at = 0;
+    ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += Sizes), ...);
+    return all;
+}
+
+// One line a subject file: its list of texts, and of plural texts.
+constexpr auto kAll = Join(kGeneralTexts);
+constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts);
+
+}  // namespace
+
+std::span<const Text* const> AllTexts() { return kAll; }
+std::span<const PluralText* const> AllPluralTexts() { return kAllPlural; }
+
+}  // namespace orvanta::catalog
