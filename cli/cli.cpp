@@ -257,6 +257,7 @@ int ExitStatus(const Outcome& outcome) {
         // Declined and ReportsBusy do not happen here: the command line answers yes, and starts one run.
         case Status::Declined:
         case Status::ReportsBusy: break;
+        default: break;  // results of other operations do not end a run
     }
     return kExitStopped;
 }

@@ -123,6 +123,7 @@ std::vector<Message> DescribeEnd(const Outcome& outcome) {
             break;
         case Status::Declined:
         case Status::ReportsBusy: break;
+        default: break;  // results of other operations do not end a run
     }
     return {};
 }
