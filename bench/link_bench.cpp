@@ -13,34 +13,12 @@
 #include "sim/register.h"
 #include "support/counted_sim_link.h"
 #include "support/counting_port.h"
+#include "support/loopback_port.h"
 #include "support/processes.h"
 
 namespace {
 
 using namespace orvanta;
-
-// A port wired straight to a simulated register: what the host writes is fed to the register and
-// its replies wait to be read.
-class LoopbackPort : public link::SerialPort {
-public:
-    explicit LoopbackPort(sim::SimulatedRegister& reg) : register_(reg) {}
-    bool ReadByte(std::uint8_t& byte) override {
-        if (pending_.empty()) return false;
-        byte = static_cast<std::uint8_t>(pending_.front());
-        pending_.pop_front();
-        return true;
-    }
-    void Write(std::string_view bytes) override {
-        const std::string reply = register_.Feed(bytes);
-        pending_.insert(pending_.end(), reply.begin(), reply.end());
-    }
-    void Drain() override {}
-    bool Close() override { return true; }
-
-private:
-    sim::SimulatedRegister& register_;
-    std::deque<char> pending_;
-};
 
 using testing::CountingPort;
 
@@ -79,7 +57,8 @@ void BM_HostCpuPerRecord(benchmark::State& state) {
     link::RegisterLink link(
         [&](const std::string&, int) {
             link::OpenedPort opened;
-            opened.port = std::make_unique<LoopbackPort>(reg);
+            opened.port = std::make_unique<orvanta::testing::LoopbackPort>(
+                [&reg](std::string_view bytes) { return reg.Feed(bytes); });
             return opened;
         },
         platform);

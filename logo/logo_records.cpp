@@ -13,7 +13,7 @@ LogoLayout LogoLayoutOf(tables::DeviceModel model) {
 std::string LogoRecordText(std::span<const std::uint8_t> values) {
     const std::size_t used = std::min<std::size_t>(values.size(), kLogoRecordBytes);
     std::string text;
-    text.reserve(kLogoRecordBytes * 4);
+    text.reserve(std::size_t{kLogoRecordBytes} * 4);
     for (std::size_t k = 0; k < used; ++k) {
         text += std::to_string(values[k]);
         text += ';';

@@ -6,6 +6,7 @@
 # Extra arguments go to CMake. The window is not built: Qt for Windows is not available here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" windows
 build=${BUILD_DIR:-$root/build-windows}
 launcher=()
 if command -v ccache >/dev/null; then

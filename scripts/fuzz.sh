@@ -13,6 +13,7 @@
 # libFuzzer options (FUZZ_FLAGS=-max_len=1000). The exit status is 1 when any target failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" fuzz
 build=${BUILD_DIR:-$root/build-fuzz}
 
 usage() {

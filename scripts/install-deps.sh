@@ -1,28 +1,65 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Orvanta need.
-# Does nothing (and needs no network) when they are all present already.
+# Installs the Debian packages that a job needs, and nothing more. Does nothing (and needs no
+# network) when they are all present already.
+#
+#   scripts/install-deps.sh build     building and running the programs (scripts/start.sh)
+#   scripts/install-deps.sh test      the above, and the tests and benchmarks (scripts/test.sh)
+#   scripts/install-deps.sh fuzz      the fuzz targets (scripts/fuzz.sh)
+#   scripts/install-deps.sh package   the Debian package and its checks (scripts/package.sh)
+#   scripts/install-deps.sh windows   the Windows cross-build and Wine (scripts/build-windows.sh)
+#   scripts/install-deps.sh lint      the formatting and static checks (scripts/lint.sh)
+#   scripts/install-deps.sh all       every one of them (.ci/run); also what no argument means
+#
+# Several sets may be named at once.
 set -euo pipefail
 
-packages=(
+set_build=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev
   # Qt's own Russian texts: the message boxes' buttons and the file dialogs of the window.
   qt6-translations-l10n
+  # The window on a virtual display when there is no other, with a font to draw its texts.
   xvfb xauth fonts-dejavu-core
-  # scripts/fuzz.sh: clang, and libFuzzer with the sanitizer runtimes, which clang-14 only
-  # recommends and so needs naming here.
-  clang libclang-rt-14-dev
-  # scripts/build-windows.sh and scripts/test-windows.sh: the MinGW-w64 cross-compiler with posix
-  # threads, Wine (64-bit console programs need no i386 part), and zip for the Windows package.
-  g++-mingw-w64-x86-64-posix wine wine64 zip
-  # scripts/package.sh and scripts/check-package.sh: the Debian package, its icons, and the checks
-  # of the package, the desktop entry and the metainfo; bash-completion for the completion test.
-  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream librsvg2-bin bash-completion
 )
+set_test=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The completion script's test.
+  bash-completion
+)
+# clang, and libFuzzer with the sanitizer runtimes, which clang-14 only recommends and so needs
+# naming here.
+set_fuzz=(clang libclang-rt-14-dev)
+# The Debian package, its icons, and the checks of the package, the desktop entry and the metainfo.
+set_package=(debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream librsvg2-bin bash-completion)
+# The MinGW-w64 cross-compiler with posix threads, Wine (64-bit console programs need no i386
+# part), and zip for the Windows package.
+set_windows=(g++-mingw-w64-x86-64-posix wine wine64 zip)
+set_lint=(clang-format clang-tidy)
+
+wanted=("$@")
+[ ${#wanted[@]} -eq 0 ] && wanted=(all)
+packages=()
+for name in "${wanted[@]}"; do
+  case "$name" in
+    build) packages+=("${set_build[@]}") ;;
+    test) packages+=("${set_build[@]}" "${set_test[@]}") ;;
+    fuzz) packages+=("${set_build[@]}" "${set_fuzz[@]}") ;;
+    package) packages+=("${set_build[@]}" "${set_package[@]}") ;;
+    windows) packages+=("${set_build[@]}" "${set_test[@]}" "${set_windows[@]}") ;;
+    lint) packages+=("${set_build[@]}" "${set_lint[@]}") ;;
+    all)
+      packages+=("${set_build[@]}" "${set_test[@]}" "${set_fuzz[@]}" "${set_package[@]}" "${set_windows[@]}"
+        "${set_lint[@]}")
+      ;;
+    *)
+      echo "install-deps.sh: unknown set \"$name\" (build, test, fuzz, package, windows, lint, all)" >&2
+      exit 1
+      ;;
+  esac
+done
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$package")
   fi

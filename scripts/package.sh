@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dist="$root/dist"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" package
 
 version=$(sed -n 's/^project(Orvanta VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 release=$(sed -n 's/^set(ORVANTA_RELEASE_DATE "\([0-9]*\)\.\([0-9]*\)\.\([0-9]*\)")$/\3-\2-\1/p' "$root/CMakeLists.txt")

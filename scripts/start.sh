@@ -5,7 +5,7 @@
 # Without a display the window runs on a virtual one (Xvfb).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" build
 "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
 

@@ -9,6 +9,7 @@
 # orvanta-cli writes from the same register.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" windows
 windows=${WINDOWS_BUILD_DIR:-$root/build-windows}
 linux=${BUILD_DIR:-$root/build}
 export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all

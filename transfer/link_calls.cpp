@@ -15,7 +15,8 @@ RegisterLinkCalls::RegisterLinkCalls(link::RegisterLink& registerLink, link::Lin
                                      std::function<LinkTarget()> shownTarget)
     : link_(registerLink), platform_(platform), shownTarget_(std::move(shownTarget)) {}
 
-RegisterLinkCalls::RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform, LinkTarget target)
+RegisterLinkCalls::RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform,
+                                     const LinkTarget& target)
     : RegisterLinkCalls(registerLink, platform, [target] { return target; }) {}
 
 int RegisterLinkCalls::ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) {

@@ -116,7 +116,7 @@ void TableTransfer::Finished(int row, int position, int topRow) {
         view_->RecordFinished({row, recordCursor_, position, FormatRecordCursor(recordCursor_), topRow});
 }
 
-Outcome TableTransfer::EndGridRun(Transfer transfer, Tally tally) {
+Outcome TableTransfer::EndGridRun(Transfer transfer, const Tally& tally) {
     Outcome outcome;
     if (badAnswer_) {
         outcome.status = Status::BadAnswer;

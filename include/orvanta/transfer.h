@@ -75,7 +75,7 @@ public:
     RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform,
                       std::function<LinkTarget()> shownTarget);
     // The command line reopens with the port and speed of its options.
-    RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform, LinkTarget target);
+    RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform, const LinkTarget& target);
 
     int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) override;
     int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int translate) override;
@@ -490,7 +490,7 @@ private:
     void ProcessEvents();
     void Started(tables::Transfer transfer, const tables::PageTable& table, int maximum, int position);
     void Finished(int row, int position, int topRow);
-    Outcome EndGridRun(tables::Transfer transfer, Tally tally);
+    Outcome EndGridRun(tables::Transfer transfer, const Tally& tally);
 
     RecordLink& link_;
     ErrorPrompt& prompt_;

@@ -11,6 +11,7 @@
 #include "orvanta/search.h"
 #include "sim/record_store.h"
 #include "sim/register.h"
+#include "support/loopback_port.h"
 #include "support/scripted_port.h"
 
 namespace orvanta::link {
@@ -157,32 +158,6 @@ struct Line {
     int opens = 0;
 };
 
-class LinePort : public SerialPort {
-public:
-    LinePort(Line& line, bool heard) : line_(line), heard_(heard) {}
-    bool ReadByte(std::uint8_t& byte) override {
-        if (pending_.empty()) return false;
-        byte = static_cast<std::uint8_t>(pending_.front());
-        pending_.pop_front();
-        return true;
-    }
-    void Write(std::string_view bytes) override {
-        line_.sent.append(bytes);
-        if (!heard_) return;
-        for (auto& reg : line_.registers) {
-            const std::string reply = reg->Feed(bytes);
-            pending_.insert(pending_.end(), reply.begin(), reply.end());
-        }
-    }
-    void Drain() override {}
-    bool Close() override { return true; }
-
-private:
-    Line& line_;
-    bool heard_;
-    std::deque<char> pending_;
-};
-
 class Recorder : public SearchView {
 public:
     std::function<void()> onEvents;
@@ -222,7 +197,15 @@ protected:
                 return opened;
             }
             ++line->second.opens;
-            opened.port = std::make_unique<LinePort>(line->second, speed == line->second.speed);
+            Line& wired = line->second;
+            const bool heard = speed == wired.speed;
+            opened.port = std::make_unique<orvanta::testing::LoopbackPort>([&wired, heard](std::string_view bytes) {
+                wired.sent.append(bytes);
+                std::string replies;
+                if (!heard) return replies;
+                for (auto& reg : wired.registers) replies += reg->Feed(bytes);
+                return replies;
+            });
             return opened;
         };
     }

@@ -22,6 +22,7 @@
 #include "orvanta/link.h"
 #include "sim/record_store.h"
 #include "sim/register.h"
+#include "support/loopback_port.h"
 #include "support/scripted_port.h"
 #include "orvanta/transfer.h"
 
@@ -48,28 +49,6 @@ struct Line {
     sim::SimulatedRegister* active = nullptr;
     std::string wire;  // every byte the host sent, across reopens
     int opens = 0;
-};
-
-class LoopbackPort : public link::SerialPort {
-public:
-    explicit LoopbackPort(Line& line) : line_(line) {}
-    bool ReadByte(std::uint8_t& byte) override {
-        if (pending_.empty()) return false;
-        byte = static_cast<std::uint8_t>(pending_.front());
-        pending_.pop_front();
-        return true;
-    }
-    void Write(std::string_view bytes) override {
-        line_.wire.append(bytes);
-        const std::string reply = line_.active->Feed(bytes);
-        pending_.insert(pending_.end(), reply.begin(), reply.end());
-    }
-    void Drain() override {}
-    bool Close() override { return true; }
-
-private:
-    Line& line_;
-    std::deque<char> pending_;
 };
 
 // The link calls as the engine made them, in order: "W9;3 t0", "R3;1 t0", "reopen", "stop",
@@ -233,7 +212,10 @@ struct Bench {
                   line.healthy.ResetLine();
                   line.refusing.ResetLine();
                   link::OpenedPort opened;
-                  opened.port = std::make_unique<LoopbackPort>(line);
+                  opened.port = std::make_unique<orvanta::testing::LoopbackPort>([this](std::string_view bytes) {
+                      line.wire.append(bytes);
+                      return line.active->Feed(bytes);
+                  });
                   return opened;
               },
               platform),
