@@ -35,7 +35,8 @@ namespace {
 #define ORVANTA_PORT_HELP "  --port NAME|PATH      serial port (ttyUSB0, or a path such as a simulator's device)\n"
 #endif
 
-constexpr const char* kUsage =
+// The help before the commands' lines, and after them.
+constexpr const char* kHelpHead =
     "Usage: orvanta-cli [connection options] COMMAND [arguments]\n"
     "\n"
     "Connection options:\n" ORVANTA_PORT_HELP
@@ -46,42 +47,8 @@ constexpr const char* kUsage =
     "  --trace FILE          write every byte sent and received to FILE\n"
     "  --on-error stop|skip|retry   what a record that fails ten times does (default stop)\n"
     "\n"
-    "Commands:\n"
-    "  ports [--names]            list the serial ports present with what the system knows of each\n"
-    "                             (--names: the bare names, one a line)\n"
-    "  detect [--ports A,B] [--speeds S,S] [--numbers 1-99] [--all]\n"
-    "                             find the port, speed and number a register answers at\n"
-    "                             (--port, --speed, --number tried first; --all: every register)\n"
-    "  probe                      check that the register answers\n"
-    "  frame TEXT                 print the request frame of TEXT in hex\n"
-    "  read-record T R            read record R of table T\n"
-    "  write-record T R TEXT      write TEXT as record R of table T\n"
-    "  read PAGE [--out FILE] [--interval START END FIRST]\n"
-    "                             read the table of page PAGE (0..23) into its table file\n"
-    "                             (standard output without --out)\n"
-    "  write PAGE --in FILE [--interval START END FIRST] [--any-file]\n"
-    "                             write the page's table file to the register; a file of another\n"
-    "                             page (by its extension or its fields) is refused without --any-file\n"
-    "  clear PAGE [--password DIGITS]\n"
-    "                             write the default records of a grid page (operator password 0000)\n"
-    "  logo-write BMP [--repeats N]   write the logo picture (N more attempts per record, default 10)\n"
-    "  logo-read BMP [--repeats N]    read the logo into a black and white BMP file\n"
-    "  reports [--dir DIR] [--separator C] [--only art,otd,grp,operat,nalog,opl,operac]\n"
-    "                             export the turnover reports (all seven without --only)\n"
-    "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"
-    "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"
-    "  backup DIR [--pages LIST] [--force]\n"
-    "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a\n"
-    "                             new profile folder; --force replaces a profile already there\n"
-    "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]\n"
-    "                             write a profile's pages to the register, goods last;\n"
-    "                             --clear-first first writes the default records of the pages\n"
-    "                             that can be cleared, goods first;\n"
-    "                             --trust-files takes files edited by hand despite their checksums;\n"
-    "                             --any-file takes a file that looks like another page's\n"
-    "  diff DIR [--pages LIST] [--trust-files]\n"
-    "                             list the records that differ between the register and a profile\n"
-    "                             (exit 0 equal, 7 different)\n"
+    "Commands:\n";
+constexpr const char* kHelpTail =
     "  --version                  print the version\n"
     "\n"
     "--interval takes the goods page's coding interval: rows START to END of the file go to the\n"
@@ -118,11 +85,27 @@ struct Options {
     std::optional<transfer::IntervalTexts> interval;
 };
 
-// The command options that take one value.
-bool IsCommandOption(std::string_view arg) {
-    return arg == "--out" || arg == "--in" || arg == "--repeats" || arg == "--dir" || arg == "--separator" ||
-           arg == "--only" || arg == "--password" || arg == "--pages" || arg == "--ports" || arg == "--speeds" ||
-           arg == "--numbers";
+// The options that commands take after their name: a flag, one value, or three (--interval).
+// Each command's line in the command table names the ones it accepts.
+enum class OptionForm { Flag, Value, Interval };
+struct CommandOption {
+    std::string_view name;
+    OptionForm form;
+};
+constexpr CommandOption kCommandOptions[] = {
+    {"--names", OptionForm::Flag},       {"--all", OptionForm::Flag},         {"--force", OptionForm::Flag},
+    {"--clear-first", OptionForm::Flag}, {"--trust-files", OptionForm::Flag}, {"--any-file", OptionForm::Flag},
+    {"--out", OptionForm::Value},        {"--in", OptionForm::Value},         {"--repeats", OptionForm::Value},
+    {"--dir", OptionForm::Value},        {"--separator", OptionForm::Value},  {"--only", OptionForm::Value},
+    {"--password", OptionForm::Value},   {"--pages", OptionForm::Value},      {"--ports", OptionForm::Value},
+    {"--speeds", OptionForm::Value},     {"--numbers", OptionForm::Value},    {"--interval", OptionForm::Interval},
+};
+
+std::optional<OptionForm> CommandOptionForm(std::string_view arg) {
+    for (const CommandOption& option : kCommandOptions) {
+        if (option.name == arg) return option.form;
+    }
+    return std::nullopt;
 }
 
 struct UsageError {
@@ -165,13 +148,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const std::optional<OptionForm> form = CommandOptionForm(arg);
         const bool takesValue = arg == "--port" || arg == "--speed" || arg == "--number" || arg == "--model" ||
-                                arg == "--trace" || arg == "--on-error" || IsCommandOption(arg);
+                                arg == "--trace" || arg == "--on-error" || form == OptionForm::Value;
         if (takesValue && i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-        if (IsCommandOption(arg)) {
+        if (form == OptionForm::Value) {
             if (options.commandOptions.contains(arg)) throw UsageError{arg + " is given twice"};
             options.commandOptions[arg] = args[++i];
-        } else if (arg == "--interval") {
+        } else if (form == OptionForm::Flag) {
+            // A command option without a value: only the commands that take it accept it.
+            options.commandOptions[arg] = "";
+        } else if (form == OptionForm::Interval) {
             if (i + 3 >= args.size()) throw UsageError{"--interval needs three values: START END FIRST"};
             if (options.interval) throw UsageError{"--interval is given twice"};
             options.interval = transfer::IntervalTexts{args[i + 1], args[i + 2], args[i + 3]};
@@ -190,10 +177,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.model = *model;
         } else if (arg == "--dos") {
             options.dos = true;
-        } else if (arg == "--all" || arg == "--force" || arg == "--clear-first" || arg == "--trust-files" ||
-                   arg == "--any-file") {
-            // A command option without a value: only the commands that take it accept it.
-            options.commandOptions[arg] = "";
         } else if (arg == "--trace") {
             options.trace = args[++i];
         } else if (arg == "--on-error") {
@@ -293,6 +276,17 @@ private:
 };
 
 // One command's run: the parsed options, the output streams and, once opened, the link.
+class Session;
+
+// A command of the command table.
+struct CommandEntry {
+    std::string_view name;
+    int (Session::*run)();
+    std::vector<std::string_view> options;  // the command options it takes
+    Operand operand;
+    const char* help;  // its lines in --help, the synopsis first
+};
+
 class Session {
 public:
     Session(Options options, std::ostream& out, std::ostream& err, CliServices services)
@@ -306,21 +300,7 @@ public:
 
     int Run();
 
-private:
-    void ExpectArguments(std::size_t count, const char* usage) const {
-        if (options_.words.size() != count + 1) throw UsageError{std::string("usage: orvanta-cli ") + usage};
-    }
-    std::string Argument(std::size_t index) const { return options_.words[index + 1]; }
-    // Converts a UTF-8 argument to the register's Windows-1251 text; nothing when it cannot.
-    std::optional<std::string> TextArgument(std::size_t index);
-    // Opens the port and checks that the register answers; a negative exit status on failure.
-    int Connect();
-    // The system's ports, traced when --trace names a file; none, after saying so, when the trace
-    // file cannot be created.
-    // `searching`: the opens are a search's, which tries several numbers, so the trace notes no
-    // register number at each open.
-    std::optional<link::PortOpener> PortOpener(bool searching = false);
-
+    // The commands, which the command table calls.
     int Ports();
     int Detect();
     int Probe();
@@ -338,6 +318,22 @@ private:
     int Backup();
     int Restore();
     int Diff();
+
+private:
+    void ExpectArguments(std::size_t count, const char* usage) const {
+        if (options_.words.size() != count + 1) throw UsageError{std::string("usage: orvanta-cli ") + usage};
+    }
+    std::string Argument(std::size_t index) const { return options_.words[index + 1]; }
+    // Converts a UTF-8 argument to the register's Windows-1251 text; nothing when it cannot.
+    std::optional<std::string> TextArgument(std::size_t index);
+    // Opens the port and checks that the register answers; a negative exit status on failure.
+    int Connect();
+    // The system's ports, traced when --trace names a file; none, after saying so, when the trace
+    // file cannot be created.
+    // `searching`: the opens are a search's, which tries several numbers, so the trace notes no
+    // register number at each open.
+    std::optional<link::PortOpener> PortOpener(bool searching = false);
+
     // The --pages option as profile pages in restore order; every page of the model without it.
     std::vector<int> ProfilePagesOption() const;
     // Connects and makes one profile run with the command line's prompt, progress lines and
@@ -425,8 +421,8 @@ int Session::Connect() {
 }
 
 int Session::Ports() {
-    const bool namesOnly = options_.words.size() == 2 && options_.words[1] == "--names";
-    if (!namesOnly) ExpectArguments(0, "ports [--names]");
+    const bool namesOnly = CommandOption("--names").has_value();
+    ExpectArguments(0, "ports [--names]");
     for (const link::PortDescription& port : services_.describePorts()) {
         out_ << (namesOnly ? port.name : link::FormatPortLine(port)) << "\n";
     }
@@ -999,50 +995,150 @@ int Session::Diff() {
     return result->differences.empty() ? kExitDone : kExitDifferent;
 }
 
+// The commands, in the order --help lists them: the name, the handler, the options it takes,
+// what its first plain argument is, and its lines in --help. The bash completion and the manual
+// page are checked against this table by the tests, so that none of them drifts from the others.
+const CommandEntry kCommands[] = {
+    {"ports",
+     &Session::Ports,
+     {"--names"},
+     Operand::None,
+     "  ports [--names]            list the serial ports present with what the system knows of each\n"
+     "                             (--names: the bare names, one a line)\n"},
+    {"detect",
+     &Session::Detect,
+     {"--ports", "--speeds", "--numbers", "--all"},
+     Operand::None,
+     "  detect [--ports A,B] [--speeds S,S] [--numbers 1-99] [--all]\n"
+     "                             find the port, speed and number a register answers at\n"
+     "                             (--port, --speed, --number tried first; --all: every register)\n"},
+    {"probe", &Session::Probe, {}, Operand::None, "  probe                      check that the register answers\n"},
+    {"frame",
+     &Session::Frame,
+     {},
+     Operand::None,
+     "  frame TEXT                 print the request frame of TEXT in hex\n"},
+    {"read-record", &Session::ReadRecord, {}, Operand::None, "  read-record T R            read record R of table T\n"},
+    {"write-record",
+     &Session::WriteRecord,
+     {},
+     Operand::None,
+     "  write-record T R TEXT      write TEXT as record R of table T\n"},
+    {"read",
+     &Session::ReadPage,
+     {"--out", "--interval"},
+     Operand::Page,
+     "  read PAGE [--out FILE] [--interval START END FIRST]\n"
+     "                             read the table of page PAGE (0..23) into its table file\n"
+     "                             (standard output without --out)\n"},
+    {"write",
+     &Session::WritePage,
+     {"--in", "--interval", "--any-file"},
+     Operand::Page,
+     "  write PAGE --in FILE [--interval START END FIRST] [--any-file]\n"
+     "                             write the page's table file to the register; a file of another\n"
+     "                             page (by its extension or its fields) is refused without --any-file\n"},
+    {"clear",
+     &Session::ClearPage,
+     {"--password"},
+     Operand::Page,
+     "  clear PAGE [--password DIGITS]\n"
+     "                             write the default records of a grid page (operator password 0000)\n"},
+    {"logo-write",
+     &Session::LogoWrite,
+     {"--repeats"},
+     Operand::File,
+     "  logo-write BMP [--repeats N]   write the logo picture (N more attempts per record, default 10)\n"},
+    {"logo-read",
+     &Session::LogoRead,
+     {"--repeats"},
+     Operand::File,
+     "  logo-read BMP [--repeats N]    read the logo into a black and white BMP file\n"},
+    {"reports",
+     &Session::Reports,
+     {"--dir", "--separator", "--only"},
+     Operand::None,
+     "  reports [--dir DIR] [--separator C] [--only art,otd,grp,operat,nalog,opl,operac]\n"
+     "                             export the turnover reports (all seven without --only)\n"},
+    {"goodbase",
+     &Session::GoodsBase,
+     {"--in", "--out"},
+     Operand::None,
+     "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"},
+    {"sales",
+     &Session::Sales,
+     {"--dir", "--out"},
+     Operand::None,
+     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"},
+    {"backup",
+     &Session::Backup,
+     {"--pages", "--force"},
+     Operand::Folder,
+     "  backup DIR [--pages LIST] [--force]\n"
+     "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a\n"
+     "                             new profile folder; --force replaces a profile already there\n"},
+    {"restore",
+     &Session::Restore,
+     {"--pages", "--clear-first", "--trust-files", "--any-file"},
+     Operand::Folder,
+     "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]\n"
+     "                             write a profile's pages to the register, goods last;\n"
+     "                             --clear-first first writes the default records of the pages\n"
+     "                             that can be cleared, goods first;\n"
+     "                             --trust-files takes files edited by hand despite their checksums;\n"
+     "                             --any-file takes a file that looks like another page's\n"},
+    {"diff",
+     &Session::Diff,
+     {"--pages", "--trust-files"},
+     Operand::Folder,
+     "  diff DIR [--pages LIST] [--trust-files]\n"
+     "                             list the records that differ between the register and a profile\n"
+     "                             (exit 0 equal, 7 different)\n"},
+};
+
+const CommandEntry* FindCommand(std::string_view name) {
+    for (const CommandEntry& command : kCommands) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+std::string HelpText() {
+    std::string text = kHelpHead;
+    for (const CommandEntry& command : kCommands) text += command.help;
+    return text + kHelpTail;
+}
+
 int Session::Run() {
     if (options_.words.empty()) throw UsageError{"no command given"};
-    struct Command {
-        int (Session::*run)();
-        std::vector<std::string_view> options;  // the command options it takes
-    };
-    const std::map<std::string, Command> commands = {
-        {"ports", {&Session::Ports, {}}},
-        {"detect", {&Session::Detect, {"--ports", "--speeds", "--numbers", "--all"}}},
-        {"probe", {&Session::Probe, {}}},
-        {"frame", {&Session::Frame, {}}},
-        {"read-record", {&Session::ReadRecord, {}}},
-        {"write-record", {&Session::WriteRecord, {}}},
-        {"read", {&Session::ReadPage, {"--out", "--interval"}}},
-        {"write", {&Session::WritePage, {"--in", "--interval", "--any-file"}}},
-        {"clear", {&Session::ClearPage, {"--password"}}},
-        {"logo-write", {&Session::LogoWrite, {"--repeats"}}},
-        {"logo-read", {&Session::LogoRead, {"--repeats"}}},
-        {"reports", {&Session::Reports, {"--dir", "--separator", "--only"}}},
-        {"goodbase", {&Session::GoodsBase, {"--in", "--out"}}},
-        {"sales", {&Session::Sales, {"--dir", "--out"}}},
-        {"backup", {&Session::Backup, {"--pages", "--force"}}},
-        {"restore", {&Session::Restore, {"--pages", "--clear-first", "--trust-files", "--any-file"}}},
-        {"diff", {&Session::Diff, {"--pages", "--trust-files"}}},
-    };
-    const auto command = commands.find(options_.words.front());
-    if (command == commands.end()) throw UsageError{"unknown command \"" + options_.words.front() + "\""};
+    const CommandEntry* command = FindCommand(options_.words.front());
+    if (command == nullptr) throw UsageError{"unknown command \"" + options_.words.front() + "\""};
     const auto takes = [&](std::string_view option) {
-        return std::find(command->second.options.begin(), command->second.options.end(), option) !=
-               command->second.options.end();
+        return std::find(command->options.begin(), command->options.end(), option) != command->options.end();
     };
     for (const auto& [option, value] : options_.commandOptions) {
-        if (!takes(option)) throw UsageError{command->first + " does not take " + option};
+        if (!takes(option)) throw UsageError{std::string(command->name) + " does not take " + option};
     }
-    if (options_.interval && !takes("--interval")) throw UsageError{command->first + " does not take --interval"};
-    return (this->*command->second.run)();
+    if (options_.interval && !takes("--interval")) {
+        throw UsageError{std::string(command->name) + " does not take --interval"};
+    }
+    return (this->*command->run)();
 }
 
 }  // namespace
 
+std::vector<CommandInfo> CommandList() {
+    std::vector<CommandInfo> list;
+    for (const CommandEntry& command : kCommands) {
+        list.push_back({command.name, command.options, command.operand, command.help});
+    }
+    return list;
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CliServices services) {
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << HelpText();
             return kExitDone;
         }
         if (arg == "--version") {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvanta/link.h"
@@ -32,6 +33,20 @@ struct CliServices {
     // Lists the ports for "ports"; link::DescribeSerialPorts when empty.
     std::function<std::vector<link::PortDescription>()> describePorts;
 };
+
+// What the first plain argument after a command's name is, for the completion of the shell.
+enum class Operand { None, Page, File, Folder };
+
+// A command as --help, the bash completion and the manual page describe it.
+struct CommandInfo {
+    std::string_view name;
+    std::vector<std::string_view> options;  // the command options it takes
+    Operand operand = Operand::None;
+    std::string_view help;  // its lines in --help, the synopsis first
+};
+
+// The commands of the command table, in the order --help lists them.
+std::vector<CommandInfo> CommandList();
 
 // Runs one command line (without the program name). Results go to out, messages to err, both UTF-8.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CliServices services = {});
