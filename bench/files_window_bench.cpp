@@ -25,6 +25,7 @@
 #include "app/grid_model_cells.h"
 #include "app/look.h"
 #include "app/main_window.h"
+#include "window_bench_main.h"
 #include "app/scripted_interaction.h"
 #include "orvanta/files.h"
 
@@ -234,13 +235,4 @@ BENCHMARK(BM_GoodsFileIntoGrid)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    app::ApplyLook(application);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvanta::bench::RunWindowBenchmarks(argc, argv); }

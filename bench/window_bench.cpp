@@ -16,6 +16,7 @@
 
 #include "app/look.h"
 #include "app/main_window.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -138,14 +139,4 @@ BENCHMARK(BM_ModelSwitchGoodsRows)->Arg(5000)->Arg(10000)->UseManualTime()->Unit
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The window is measured as it builds and paints, without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    orvanta::app::ApplyLook(application);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvanta::bench::RunWindowBenchmarks(argc, argv); }
