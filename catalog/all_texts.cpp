@@ -4,6 +4,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/texts_general.h"
+#include "catalog/texts_link.h"
 
 namespace orvanta::catalog {
 
@@ -26,8 +27,8 @@ constexpr auto JoinPlural(const std::array<const PluralText*, Sizes>&... lists) 
 }
 
 // One line a subject file: its list of texts, and of plural texts.
-constexpr auto kAll = Join(kGeneralTexts);
-constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts);
+constexpr auto kAll = Join(kGeneralTexts, kLinkTexts);
+constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts, kLinkPluralTexts);
 
 }  // namespace
 

@@ -35,7 +35,7 @@ void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view pa
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
     const bool portLost = !link_.IsOpen();
-    if (portLost) err_ << link::kOpenFailureCaption << ": " << link_.DescribeOpenFailure() << "\n";
+    if (portLost) err_ << link::OpenFailureCaption() << ": " << link_.DescribeOpenFailure() << "\n";
     const bool interrupted = InterruptAsStop::Requested();
     answeredItself_ = !interrupted;
     const transfer::PromptChoice choice = interrupted || portLost ? transfer::PromptChoice::Finish : choice_;

@@ -4,6 +4,7 @@
 // other numbers), so that the progress has a total and the Usual scope knows where the other
 // numbers begin. The port stays open from one candidate to the next as long as its port and speed
 // do not change; it is reopened for each new speed.
+#include "link/link_codes.h"
 #include "orvanta/search.h"
 
 #include <algorithm>

@@ -48,6 +48,8 @@ constexpr std::array kStatuses{
     StatusEntry{Status::PortLost, "port-lost"},
     StatusEntry{Status::RegisterNotFound, "register-not-found"},
     StatusEntry{Status::Connected, "connected"},
+    StatusEntry{Status::LinkDone, "link-done"},
+    StatusEntry{Status::ExchangeFailed, "exchange-failed"},
 };
 
 }  // namespace
@@ -56,7 +58,7 @@ std::span<const StatusEntry> AllStatuses() { return kStatuses; }
 
 bool Succeeded(Status status) {
     return status == Status::TableDone || status == Status::ParametersDone || status == Status::LogoDone ||
-           status == Status::ReportsDone || status == Status::Connected;
+           status == Status::ReportsDone || status == Status::Connected || status == Status::LinkDone;
 }
 
 std::string_view StatusKey(Status status) {

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     constexpr int kSpeed = 4800;
     constexpr int kNumber = 1;
     if (registerLink.OpenLink(port, kSpeed) < 0) {
-        std::cerr << link::kOpenFailureCaption << ": " << registerLink.DescribeOpenFailure() << "\n";
+        std::cerr << link::OpenFailureCaption() << ": " << registerLink.DescribeOpenFailure() << "\n";
         return 2;
     }
     if (registerLink.CheckPresence(kNumber) < 0) {

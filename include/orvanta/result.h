@@ -60,6 +60,8 @@ enum class Status : int {
     PortLost = 114,             // the port vanished under the link: a cable or adapter pulled out
     RegisterNotFound = 115,     // the port opened, but no register answered at the number
     Connected = 116,            // the port opened and the register answered
+    LinkDone = 117,             // a link operation went through (an open, a close, a record read or written)
+    ExchangeFailed = 118,       // a record call failed with a result the link does not name
 
     // Table files (150-199).
 

@@ -1,5 +1,6 @@
 // The report export run against a scripted register: what it reads, what its files hold however
 // the run ends, and what it shows.
+#include "link/link_codes.h"
 #include "orvanta/reports.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The one list of statuses and the words each one gives: every status either ends its run without
 // a word or is worded, the data a message quotes comes from the outcome, and the two programs get
 // the same texts from one place.
+#include "link/link_codes.h"
 #include "orvanta/status.h"
 
 #include <gtest/gtest.h>
