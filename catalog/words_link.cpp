@@ -20,38 +20,55 @@ std::string OwnerOnlyAdvice(const std::string& serialGroup) {
 
 }  // namespace
 
-std::string RegisterLink::DescribeOpenFailure() const {
-    const std::string speed = std::to_string(lastSpeed_);
-    switch (lastFailure_) {
-        case OpenFailure::None: return {};
-        case OpenFailure::Speed: return catalog::Say(catalog::kLinkBadSpeed, {speed});
-        case OpenFailure::Open:
-        case OpenFailure::Settings: break;
+OpenFailureFacts RegisterLink::LastOpenFailureFacts() const {
+    OpenFailureFacts facts;
+    facts.status = LastOpenStatus();
+    facts.port = lastPort_;
+    facts.speed = lastSpeed_;
+    facts.message = lastMessage_;
+    facts.error = lastFailed_.error;
+    facts.group = lastFailed_.group;
+    facts.holders = lastFailed_.holders;
+    facts.ownerOnly = lastFailed_.ownerOnly;
+    facts.serialGroup = lastFailed_.serialGroup;
+    facts.vanished = vanished_;
+    return facts;
+}
+
+std::string RegisterLink::DescribeOpenFailure() const { return link::DescribeOpenFailure(LastOpenFailureFacts()); }
+
+std::string DescribeOpenFailure(const OpenFailureFacts& facts) {
+    const std::string speed = std::to_string(facts.speed);
+    switch (facts.status) {
+        case Status::PortBadSpeed: return catalog::Say(catalog::kLinkBadSpeed, {speed});
+        case Status::PortNotOpened:
+        case Status::PortSettingsRefused: break;
+        default: return {};
     }
-    const bool settings = lastFailure_ == OpenFailure::Settings;
-    std::string text = catalog::Say(settings ? catalog::kLinkSettingsRefused : catalog::kLinkNotOpened, {lastPort_});
-    if (!lastMessage_.empty()) text += "\n" + lastMessage_;
+    const bool settings = facts.status == Status::PortSettingsRefused;
+    std::string text = catalog::Say(settings ? catalog::kLinkSettingsRefused : catalog::kLinkNotOpened, {facts.port});
+    if (!facts.message.empty()) text += "\n" + facts.message;
     // What to do about it, when the failure tells.
-    const int error = lastFailed_.error;
+    const int error = facts.error;
     std::string advice;
     if (settings) {
         advice = catalog::Say(catalog::kLinkAdviceSettings, {speed});
-    } else if ((error == EACCES || error == EPERM) && lastFailed_.ownerOnly) {
-        advice = OwnerOnlyAdvice(lastFailed_.serialGroup);
+    } else if ((error == EACCES || error == EPERM) && facts.ownerOnly) {
+        advice = OwnerOnlyAdvice(facts.serialGroup);
     } else if (error == EACCES || error == EPERM) {
-        advice = lastFailed_.group.empty() ? catalog::Say(catalog::kLinkAdviceNoRights)
-                                           : catalog::Say(catalog::kLinkAdviceNoRightsGroup, {lastFailed_.group});
+        advice = facts.group.empty() ? catalog::Say(catalog::kLinkAdviceNoRights)
+                                     : catalog::Say(catalog::kLinkAdviceNoRightsGroup, {facts.group});
     } else if (error == EBUSY) {
         // The holders are joined by ", ": several programs are worded in the plural.
-        const bool several = lastFailed_.holders.find(", ") != std::string::npos;
-        if (lastFailed_.holders.empty()) {
+        const bool several = facts.holders.find(", ") != std::string::npos;
+        if (facts.holders.empty()) {
             advice = catalog::Say(catalog::kLinkAdviceBusy);
         } else {
-            advice = catalog::Say(several ? catalog::kLinkAdviceBusyMany : catalog::kLinkAdviceBusyOne,
-                                  {lastFailed_.holders});
+            advice =
+                catalog::Say(several ? catalog::kLinkAdviceBusyMany : catalog::kLinkAdviceBusyOne, {facts.holders});
         }
-    } else if (vanished_) {
-        advice = DescribeLostPort(lastPort_);
+    } else if (facts.vanished) {
+        advice = DescribeLostPort(facts.port);
     }
     if (!advice.empty()) text += "\n" + advice;
     return text;

@@ -132,6 +132,29 @@ bool IsAcceptedSpeed(int speed);
 // The same speeds, slowest first.
 std::vector<int> AcceptedSpeeds();
 
+// What the words of a failed open quote: the failure, the port and speed as given, the system's
+// description, and what the user can act on (OpenedPort's fields); `vanished` when the port had
+// gone away under the link before.
+struct OpenFailureFacts {
+    Status status = Status::LinkDone;
+    std::string port{};
+    int speed = 0;
+    std::string message{};
+    int error = 0;
+    std::string group{};
+    std::string holders{};
+    bool ownerOnly = false;
+    std::string serialGroup{};
+    bool vanished = false;
+};
+
+// A failed open in the user's words (UTF-8), the same in every program: the speed that is not
+// supported, the port that could not be opened, or the port that did not take the line's settings,
+// followed by the system's reason on a line of its own when there is one, and by a line that says
+// what to do when the failure tells it (a group to join, the program that holds the port, a port
+// that vanished). Empty for LinkDone.
+std::string DescribeOpenFailure(const OpenFailureFacts& facts);
+
 struct LinkState {
     int openFlag = -1;  // 1 while the port is open and configured, -1 otherwise
 };
@@ -171,10 +194,12 @@ public:
     const std::string& LastOpenMessage() const { return lastMessage_; }
     // The system's error number of the last failed OpenLink (errno on Linux), 0 when none was told.
     int LastOpenError() const { return lastFailed_.error; }
-    // The last failed OpenLink in the user's words (UTF-8), the same in every program: the speed
-    // that is not supported, the port that could not be opened, or the port that did not take the
-    // line's settings, followed by the system's reason on a line of its own when there is
-    // one, and by a line that says what to do when the failure tells it (a group to join, the
+    // The facts of the last failed OpenLink; status LinkDone when it succeeded.
+    OpenFailureFacts LastOpenFailureFacts() const;
+    // The last failed OpenLink in the user's words (UTF-8), the same in every program:
+    // DescribeOpenFailure(LastOpenFailureFacts()): the speed that is not supported, the port that
+    // could not be opened, or the port that did not take the line's settings, followed by the system's reason on a line
+    // of its own when there is one, and by a line that says what to do when the failure tells it (a group to join, the
     // program that holds the port, a port that vanished). Empty when the last open succeeded.
     std::string DescribeOpenFailure() const;
     // The port of the last OpenLink, as it was given.
