@@ -640,7 +640,7 @@ bool MainWindow::OpenPort(int speed) {
         connected_ = {portName, speed};
         return true;
     }
-    interaction_->Message({FromUtf8(link::kOpenFailureCaption), FromUtf8(link_->DescribeOpenFailure()),
+    interaction_->Message({FromUtf8(link::OpenFailureCaption()), FromUtf8(link_->DescribeOpenFailure()),
                            MessageIcon::Information, MessageButtons::Ok, true});
     state.Connected = 0;
     return false;

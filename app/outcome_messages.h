@@ -7,6 +7,12 @@
 
 namespace orvanta::app {
 
+// How the window shows a message about a result: an error icon for a failure of the link or of a
+// file and for data refused before a run, a warning for a clear that passed records over and for a
+// bad clear password, none otherwise; OK and Cancel for a failed save, OK otherwise.
+MessageIcon IconFor(Status about);
+MessageButtons ButtonsFor(Status about);
+
 // One box for a message of the core.
 void ShowMessage(Interaction& interaction, const Message& message);
 

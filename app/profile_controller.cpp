@@ -221,7 +221,7 @@ void ProfileController::Backup() {
     // everything in the folder. A file, a folder of other things, a mount point are refused.
     const profile::BackupTargetCheck check = profile::InspectBackupTarget(target->folder);
     if (check.kind == profile::BackupTarget::Refused) {
-        Say(FromUtf8(check.refusal), true);
+        Say(FromUtf8(profile::DescribeBackupTarget(check)), true);
         return;
     }
     const bool occupied = check.kind == profile::BackupTarget::Profile;

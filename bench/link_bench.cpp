@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "link/link_codes.h"
 #include "orvanta/link.h"
 #include "sim/register.h"
 #include "support/counted_sim_link.h"

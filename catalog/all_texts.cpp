@@ -3,7 +3,14 @@
 #include <array>
 
 #include "catalog/catalog.h"
+#include "catalog/texts_files.h"
 #include "catalog/texts_general.h"
+#include "catalog/texts_link.h"
+#include "catalog/texts_logo.h"
+#include "catalog/texts_profile.h"
+#include "catalog/texts_run.h"
+#include "catalog/texts_sdcard.h"
+#include "catalog/texts_search.h"
 
 namespace orvanta::catalog {
 
@@ -26,8 +33,10 @@ constexpr auto JoinPlural(const std::array<const PluralText*, Sizes>&... lists) 
 }
 
 // One line a subject file: its list of texts, and of plural texts.
-constexpr auto kAll = Join(kGeneralTexts);
-constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts);
+constexpr auto kAll =
+    Join(kGeneralTexts, kLinkTexts, kFilesTexts, kRunTexts, kLogoTexts, kSdcardTexts, kSearchTexts, kProfileTexts);
+constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts, kLinkPluralTexts, kFilesPluralTexts, kRunPluralTexts,
+                                       kLogoPluralTexts, kSdcardPluralTexts, kSearchPluralTexts, kProfilePluralTexts);
 
 }  // namespace
 

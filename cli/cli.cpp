@@ -407,7 +407,7 @@ int Session::Connect() {
     link_ = std::make_unique<link::RegisterLink>(*opener, link::SystemPlatform());
     const int opened = link_->OpenLink(options_.port, options_.speed);
     if (opened < 0) {
-        err_ << link::kOpenFailureCaption << ": " << link_->DescribeOpenFailure() << "\n";
+        err_ << link::OpenFailureCaption() << ": " << link_->DescribeOpenFailure() << "\n";
         return kExitLink;
     }
     if (link_->CheckPresence(options_.number) < 0) {

@@ -20,10 +20,9 @@ void PrintLine(std::ostream& err, std::string_view text, std::string_view path) 
 
 void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std::string_view path) {
     // The fixed words name the file; what they leave out follows on a line of its own.
-    files::FileFailure fixed = failure;
-    fixed.detail.clear();
-    PrintLine(err, Describe(fixed).text, path);
-    if (!failure.detail.empty()) err << failure.detail << "\n";
+    const files::FileFailureWords words = files::DescribeFileFailure(failure);
+    PrintLine(err, words.text, path);
+    if (!words.detail.empty()) err << words.detail << "\n";
 }
 
 void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path) {
@@ -35,7 +34,7 @@ void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view pa
 
 transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) {
     const bool portLost = !link_.IsOpen();
-    if (portLost) err_ << link::kOpenFailureCaption << ": " << link_.DescribeOpenFailure() << "\n";
+    if (portLost) err_ << link::OpenFailureCaption() << ": " << link_.DescribeOpenFailure() << "\n";
     const bool interrupted = InterruptAsStop::Requested();
     answeredItself_ = !interrupted;
     const transfer::PromptChoice choice = interrupted || portLost ? transfer::PromptChoice::Finish : choice_;

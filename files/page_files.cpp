@@ -57,10 +57,6 @@ int FieldsFor(int page, tables::DeviceModel model) {
     return layout->IsGrid() ? layout->fields : static_cast<int>(layout->edits.size());
 }
 
-std::string NamedPage(int page) {
-    return std::to_string(page) + " \"" + std::string(tables::InfoOf(*tables::PageAt(page)).caption) + "\"";
-}
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -91,12 +87,11 @@ std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName,
         const auto own = TableFileKindOfPage(page);
         for (const TableFileKind& kind : AllTableFileKinds()) {
             if (kind.extension != extension || (own && own->kind == kind.kind)) continue;
-            return FileFailure{"Файл ." + extension + " — файл страницы " + NamedPage(kind.page) + ", а не страницы " +
-                                   NamedPage(page),
-                               "Неверный формат файла",
-                               MessageButtons::Ok,
-                               {},
-                               {}};
+            FileFailure failure{Status::FileOtherPage};
+            failure.page = page;
+            failure.otherPage = kind.page;
+            failure.name = extension;
+            return failure;
         }
     }
     const int most = PageFileFields(page);
@@ -114,13 +109,12 @@ std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName,
         if (line.size() > kLongestTableLine + 1) break;
         const int fields = FieldsOfLine(line);
         if (most > 0 && fields > most) {
-            return FileFailure{"В строке " + std::to_string(number) + " файла полей: " + std::to_string(fields) +
-                                   ", а в записях страницы " + NamedPage(page) + " их не больше " +
-                                   std::to_string(most) + ": это файл другой страницы",
-                               "Неверный формат файла",
-                               MessageButtons::Ok,
-                               {},
-                               {}};
+            FileFailure failure{Status::FileTooManyFields};
+            failure.line = number;
+            failure.count = fields;
+            failure.limit = most;
+            failure.page = page;
+            return failure;
         }
         start = end + 1;
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "link/link_codes.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
 #include "fuzz/require.h"

@@ -23,7 +23,7 @@ constexpr int kRoundTripLines = 100;
 // Windows-1251 text that is also UTF-8 of characters the code page has ("Рі" is the UTF-8 of "г")
 // cannot be told from a file saved as UTF-8; only for such text may a written file be refused.
 bool TakenForUtf8Fairly(const files::TableFileRead& read, std::string_view written) {
-    return read.failure && read.failure->text == files::Utf8FileFailure().text && text::Utf8ToCp1251(written).ok;
+    return read.failure && read.failure->kind == Status::FileUtf8 && text::Utf8ToCp1251(written).ok;
 }
 
 }  // namespace

@@ -10,15 +10,15 @@ constexpr std::array<std::uint8_t, 256> MakeRegisterCharset() {
     table[0x60] = 0x20;
     for (int b = 0x61; b <= 0x7F; ++b) table[b] = static_cast<std::uint8_t>(b - 0x20);
     for (int b = 0x80; b <= 0xBF; ++b) table[b] = 0x20;
-    table[0xAA] = table[0xBA] = 0x5D;  // Є є
-    table[0xAF] = table[0xBF] = 0x5C;  // Ї ї
-    table[0xB2] = table[0xB3] = 0x5B;  // І і
+    table[0xAA] = table[0xBA] = 0x5D;  // Ukrainian capital and small ye
+    table[0xAF] = table[0xBF] = 0x5C;  // Ukrainian capital and small yi
+    table[0xB2] = table[0xB3] = 0x5B;  // Ukrainian capital and small i
     for (int b = 0xC0; b <= 0xDA; ++b) table[b] = static_cast<std::uint8_t>(b - 0xC0 + 0x60);
-    table[0xDB] = 0x7E;  // Ы
-    table[0xDC] = 0x7B;  // Ь
-    table[0xDD] = 0x7F;  // Э
-    table[0xDE] = 0x7C;  // Ю
-    table[0xDF] = 0x7D;  // Я
+    table[0xDB] = 0x7E;  // capital yery
+    table[0xDC] = 0x7B;  // capital soft sign
+    table[0xDD] = 0x7F;  // capital e
+    table[0xDE] = 0x7C;  // capital yu
+    table[0xDF] = 0x7D;  // capital ya
     for (int b = 0xE0; b <= 0xFF; ++b) table[b] = table[b - 0x20];
     return table;
 }

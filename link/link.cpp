@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 #include "link/charset.h"
 #include "link/frame.h"
+#include "link/link_codes.h"
 #include "link/port_request.h"
 
 namespace orvanta::link {
@@ -115,64 +115,6 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
 }
 
 bool RegisterLink::PortVanished() const { return vanished_ || (port_ && port_->Vanished()); }
-
-namespace {
-
-// The advice for a device that only its owner may open: no group to join would help, so the
-// administrator has to give access, best with a rule that gives the port to the serial group.
-std::string OwnerOnlyAdvice(const std::string& serialGroup) {
-    std::string advice = "Нет прав на порт: открыть его может только администратор. ";
-    if (serialGroup.empty()) {
-        return advice +
-               "Чтобы дать доступ, добавьте правило udev, которое даёт группе пользователя чтение и запись "
-               "порта (MODE=\"0660\").";
-    }
-    return advice + "Чтобы дать доступ, добавьте правило udev, которое отдаёт порт группе " + serialGroup +
-           " (GROUP=\"" + serialGroup + "\", MODE=\"0660\"), добавьте пользователя в группу " + serialGroup +
-           " и войдите в систему заново.";
-}
-
-}  // namespace
-
-std::string RegisterLink::DescribeOpenFailure() const {
-    switch (lastFailure_) {
-        case OpenFailure::None: return {};
-        case OpenFailure::Speed: return "Скорость " + std::to_string(lastSpeed_) + " не поддерживается.";
-        case OpenFailure::Open:
-        case OpenFailure::Settings: break;
-    }
-    const bool settings = lastFailure_ == OpenFailure::Settings;
-    std::string text =
-        settings ? "Порт " + lastPort_ + " не принял настройки линии." : "Не удалось открыть порт " + lastPort_ + ".";
-    if (!lastMessage_.empty()) text += "\n" + lastMessage_;
-    // What to do about it, when the failure tells.
-    const int error = lastFailed_.error;
-    std::string advice;
-    if (settings) {
-        advice = "Проверьте, что это последовательный порт и что он работает на скорости " +
-                 std::to_string(lastSpeed_) + ".";
-    } else if ((error == EACCES || error == EPERM) && lastFailed_.ownerOnly) {
-        advice = OwnerOnlyAdvice(lastFailed_.serialGroup);
-    } else if (error == EACCES || error == EPERM) {
-        const std::string group =
-            lastFailed_.group.empty() ? "группу, которой принадлежит порт," : "группу " + lastFailed_.group;
-        advice = "Нет прав на порт: добавьте пользователя в " + group + " и войдите в систему заново.";
-    } else if (error == EBUSY) {
-        // The holders are joined by ", ": several programs are worded in the plural.
-        const bool several = lastFailed_.holders.find(", ") != std::string::npos;
-        if (lastFailed_.holders.empty()) {
-            advice = "Порт занят другой программой. Закройте её и подключитесь снова.";
-        } else if (several) {
-            advice = "Порт занят другими программами: " + lastFailed_.holders + ". Закройте их и подключитесь снова.";
-        } else {
-            advice = "Порт занят другой программой: " + lastFailed_.holders + ". Закройте её и подключитесь снова.";
-        }
-    } else if (vanished_) {
-        advice = DescribeLostPort(lastPort_);
-    }
-    if (!advice.empty()) text += "\n" + advice;
-    return text;
-}
 
 int RegisterLink::CloseLink() {
     Send(StandardRelease());

@@ -1,27 +1,50 @@
+#include "link/link_codes.h"
 #include "orvanta/link.h"
 
 namespace orvanta::link {
 
-std::string DescribeRecordFailure(int code) {
-    std::string text;
-    switch (code) {
-        case kNoAttention: text = "ЭККА не отвечает"; break;
-        case kBadNumber: text = "Номер ЭККА вне диапазона 1 - 99"; break;
-        case kBadMode: text = "Неверный режим обмена"; break;
-        case kRequestTooLong: text = "Запись длиннее 196 байт"; break;
-        case kBrokenOff: text = "Обмен прерван: ЭККА не ответил вовремя или не принял запрос"; break;
-        case kAnswerTooLong: text = "Ответ ЭККА длиннее буфера"; break;
-        case kRefused: text = "ЭККА отказал в выполнении запроса"; break;
-        case kBadCheck: text = "Ответ ЭККА повреждён (контрольная сумма)"; break;
-        default: text = "Ошибка обмена"; break;
+Status OpenFailureStatus(OpenFailure failure) {
+    switch (failure) {
+        case OpenFailure::None: return Status::LinkDone;
+        case OpenFailure::Speed: return Status::PortBadSpeed;
+        case OpenFailure::Open: return Status::PortNotOpened;
+        case OpenFailure::Settings: return Status::PortSettingsRefused;
     }
-    return text + " (код " + std::to_string(code) + ")";
+    return Status::PortNotOpened;
 }
 
-std::string DescribeLostPort(std::string_view port) {
-    return "Порт " + std::string(port) + " отключился: вынут кабель или USB-адаптер. Подключите его и повторите.";
+Status LinkStatus(int code, LinkCall call) {
+    if (code >= 0) return Status::LinkDone;
+    switch (call) {
+        case LinkCall::Open:
+            if (code == kBadSpeed) return Status::PortBadSpeed;
+            if (code == kSettingsRefused) return Status::PortSettingsRefused;
+            return Status::PortNotOpened;
+        case LinkCall::Close: return Status::LinkCloseFailed;
+        case LinkCall::Stop: return Status::LinkNotOpen;
+        case LinkCall::Presence:
+            if (code == kNotOpen) return Status::LinkNotOpen;
+            if (code == kBadNumber) return Status::BadRegisterNumber;
+            if (code == kNoIdentify) return Status::NoIdentify;
+            return Status::ExchangeFailed;
+        case LinkCall::Record: break;
+    }
+    switch (code) {
+        case kNoAttention: return Status::NoAttention;
+        case kBadNumber: return Status::BadRegisterNumber;
+        case kBadMode: return Status::BadMode;
+        case kRequestTooLong: return Status::RequestTooLong;
+        case kBrokenOff: return Status::BrokenOff;
+        case kAnswerTooLong: return Status::AnswerTooLong;
+        case kRefused: return Status::RecordRefused;
+        case kBadCheck: return Status::BadCheck;
+        default: return Status::ExchangeFailed;
+    }
 }
 
-bool IsNoAnswer(int code) { return code == kNoAttention || code == kBrokenOff; }
+bool IsNoAnswer(int code) {
+    const Status status = LinkStatus(code, LinkCall::Record);
+    return status == Status::NoAttention || status == Status::BrokenOff;
+}
 
 }  // namespace orvanta::link

@@ -4,6 +4,7 @@
 // other numbers), so that the progress has a total and the Usual scope knows where the other
 // numbers begin. The port stays open from one candidate to the next as long as its port and speed
 // do not change; it is reopened for each new speed.
+#include "link/link_codes.h"
 #include "orvanta/search.h"
 
 #include <algorithm>
@@ -206,7 +207,7 @@ SearchResult RegisterSearch::Run(const SearchRequest& request, SearchView& view)
                 } else {
                     unopenedPorts.insert(candidate.port);
                 }
-                result.failures.push_back({candidate.port, link.DescribeOpenFailure()});
+                result.failures.push_back({candidate.port, link.LastOpenFailureFacts()});
                 view.PortFailed(candidate.port, link.DescribeOpenFailure());
                 continue;
             }
@@ -229,40 +230,15 @@ SearchResult RegisterSearch::Run(const SearchRequest& request, SearchView& view)
         if (request.scope == SearchScope::First) break;
     }
     result.stopped = stopRequested_;
+    result.status = !result.found.empty() ? Status::SearchFound
+                    : result.stopped      ? Status::SearchStopped
+                                          : Status::SearchNoneFound;
     if (opened) link.CloseLink();
     return result;
 }
 
 std::string CandidateLine(const Candidate& candidate) {
     return candidate.port + " " + std::to_string(candidate.speed) + " " + std::to_string(candidate.number);
-}
-
-namespace {
-
-std::string Named(const Candidate& candidate) {
-    return "порт " + candidate.port + ", скорость " + std::to_string(candidate.speed) + ", номер " +
-           std::to_string(candidate.number);
-}
-
-}  // namespace
-
-std::string DescribeSearchResult(const SearchResult& result) {
-    std::string text;
-    if (result.found.size() == 1) {
-        text = "Найден ЭККА: " + Named(result.found.front()) + ".";
-    } else if (!result.found.empty()) {
-        text = "Найдено ЭККА: " + std::to_string(result.found.size()) +
-               ". Выбран первый: " + Named(result.found.front()) + ".";
-    } else {
-        text = result.stopped ? "Поиск остановлен, касса не найдена" : "Касса не найдена: ни один ЭККА не ответил";
-        text += " (проверено " + std::to_string(result.tried) + " из " + std::to_string(result.total) +
-                " сочетаний порта, скорости и номера).";
-    }
-    // Ports that would not open explain an empty search; beside a register found they are noise.
-    if (result.found.empty()) {
-        for (const PortFailure& failure : result.failures) text += "\n" + failure.reason;
-    }
-    return text;
 }
 
 }  // namespace orvanta::link

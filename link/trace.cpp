@@ -14,6 +14,7 @@
 #include <ctime>
 #include <utility>
 
+#include "catalog/texts_link.h"
 #include "link/frame.h"
 #include "link/system_file.h"
 #include "orvanta/version.h"
@@ -140,7 +141,7 @@ std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path, std::string_vi
     const std::tm local = *std::localtime(&now);
     char started[32];
     std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &local);
-    trace->Header(std::string(program) + " " + ProgramVersion() + " (" + ReleaseDate() + "), трасса начата " + started);
+    trace->Header(catalog::Say(catalog::kTraceHeader, {program, ProgramVersion(), ReleaseDate(), started}));
     return trace;
 }
 
@@ -157,7 +158,7 @@ PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace, Trac
     }
     return [inner = std::move(inner), trace = std::move(trace), note = std::move(note)](const std::string& name,
                                                                                         int speed) {
-        std::string opening = "открытие порта " + name + ", скорость " + std::to_string(speed);
+        std::string opening = catalog::Say(catalog::kTraceOpening, {name, std::to_string(speed)});
         if (note) {
             const std::string more = note();
             if (!more.empty()) opening += ", " + more;

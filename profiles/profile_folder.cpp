@@ -197,38 +197,6 @@ std::optional<Manifest> ReadManifest(std::string_view bytes) {
     return manifest;
 }
 
-std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
-    const std::string path = files::PathToUtf8(refusal.path);
-    switch (refusal.reason) {
-        case Refusal::NoManifest: return {"Не найден файл профиля " + path};
-        case Refusal::BadManifest: return {"Файл профиля повреждён: " + path};
-        case Refusal::OtherModel:
-            return {"Профиль снят с модели " + std::string(tables::ModelName(refusal.profileModel)) +
-                    ", его записи не подходят для этой модели"};
-        case Refusal::MissingFile:
-            return {"В профиле нет файла страницы " + std::to_string(refusal.page) + " \"" +
-                    std::string(tables::InfoOf(*tables::PageAt(refusal.page)).caption) + "\": " + path};
-        case Refusal::ChecksumDiffers:
-            return {"Файл профиля изменён после сохранения (контрольная сумма не совпадает): " + path};
-        case Refusal::FileRefused:
-        case Refusal::OtherPage: {
-            // The fixed words name the file; what they leave out follows on a line of its own.
-            files::FileFailure fixed = *refusal.fileFailure;
-            fixed.detail.clear();
-            std::vector<std::string> lines = {Describe(fixed).text + " (" + path + ")"};
-            if (!refusal.fileFailure->detail.empty()) lines.push_back(refusal.fileFailure->detail);
-            return lines;
-        }
-        case Refusal::BadData: {
-            std::vector<std::string> lines;
-            for (const Message& message : Describe(refusal.outcome)) lines.push_back(message.text);
-            if (!lines.empty()) lines.back() += " (" + path + ")";
-            return lines;
-        }
-    }
-    return {};
-}
-
 LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest& request) {
     LoadedProfile loaded;
     const auto refuse = [&](Refusal reason, int page, std::filesystem::path path) {

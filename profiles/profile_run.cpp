@@ -212,8 +212,9 @@ private:
 
 BackupTargetCheck InspectBackupTarget(const fs::path& given) {
     const fs::path folder = FolderNamed(given);
-    const std::string shown = files::PathToUtf8(folder);
-    const auto refused = [](std::string why) { return BackupTargetCheck{BackupTarget::Refused, std::move(why)}; };
+    const auto refused = [](Status why, const fs::path& named) {
+        return BackupTargetCheck{BackupTarget::Refused, why, named};
+    };
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
     if (!fs::exists(status)) {
@@ -221,34 +222,36 @@ BackupTargetCheck InspectBackupTarget(const fs::path& given) {
         const fs::path parent = ParentOf(folder);
         const fs::file_status above = fs::status(parent, error);
         if (!fs::exists(above)) {
-            return refused("Папка " + files::PathToUtf8(parent) + " не существует; профиль не сохранён");
+            return refused(Status::BackupParentMissing, parent);
         }
         if (!fs::is_directory(above)) {
-            return refused(files::PathToUtf8(parent) + " — это файл, а не папка; профиль не сохранён");
+            return refused(Status::BackupParentNotFolder, parent);
         }
         return {};
     }
     // A link to a folder is followed; a link to anything else, or to nothing, is not a folder.
     if (!fs::is_directory(fs::status(folder, error))) {
-        return refused(shown + " — это файл, а не папка; профиль не сохранён. Укажите папку профиля");
+        return refused(Status::BackupNotFolder, folder);
     }
     if (files::IsMountPoint(folder)) {
-        return refused("Папка " + shown +
-                       " — точка подключения носителя: её нельзя заменить профилем; профиль не сохранён.\n"
-                       "Укажите папку внутри неё, например " +
-                       files::PathToUtf8(folder / "profile"));
+        return refused(Status::BackupMountPoint, folder);
     }
     if (fs::is_empty(folder, error) && !error) return {};
-    if (fs::exists(folder / kManifestName, error)) return {BackupTarget::Profile, {}};
-    return refused("В папке " + shown + " есть файлы, но нет профиля (" + std::string(kManifestName) +
-                   "); профиль не сохранён: заменить можно только папку с профилем или пустую папку");
+    if (fs::exists(folder / kManifestName, error)) return {BackupTarget::Profile, Status::BackupHoldsProfile, folder};
+    return refused(Status::BackupForeignFolder, folder);
+}
+
+std::optional<BackupTargetCheck> BackupTargetRefusal(const fs::path& folder, bool force) {
+    const BackupTargetCheck check = InspectBackupTarget(folder);
+    if (check.kind == BackupTarget::Refused) return check;
+    if (check.kind == BackupTarget::Free || force) return std::nullopt;
+    return check;
 }
 
 std::optional<std::string> CheckBackupTarget(const fs::path& folder, bool force) {
-    const BackupTargetCheck check = InspectBackupTarget(folder);
-    if (check.kind == BackupTarget::Refused) return check.refusal;
-    if (check.kind == BackupTarget::Free || force) return std::nullopt;
-    return "Папка " + files::PathToUtf8(FolderNamed(folder)) + " не пуста; профиль не сохранён (--force заменяет её)";
+    const std::optional<BackupTargetCheck> refusal = BackupTargetRefusal(folder, force);
+    if (!refusal) return std::nullopt;
+    return DescribeBackupTarget(*refusal);
 }
 
 ProfileRun::ProfileRun(transfer::RecordLink& link, transfer::ErrorPrompt& prompt, transfer::TransferFlags& flags,
@@ -268,10 +271,9 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     result.folder = folder;
     stopRequested_ = false;
     // Checked again here, whatever the caller checked: a profile never lands on a folder in use.
-    const BackupTargetCheck target = InspectBackupTarget(folder);
-    if (target.kind == BackupTarget::Refused || (target.kind == BackupTarget::Profile && !force)) {
+    if (const std::optional<BackupTargetCheck> refusal = BackupTargetRefusal(folder, force)) {
         result.end = RunEnd::FileFailed;
-        result.refusal = CheckBackupTarget(folder, force).value_or(target.refusal);
+        result.refusal = refusal;
         result.failedPath = folder;
         return result;
     }
@@ -432,8 +434,8 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
         transfer::EditMap edits(page.texts.edits);
         const Outcome outcome = engine.Write(MakeRun(request, page.page), {&grid, &edits});
         result.recordsGivenUp += outcome.recordsGivenUp;
-        // A parameter record given up with "Пропустить" leaves the run going, as a grid record does;
-        // "Завершить операцию" ends it.
+        // A parameter record given up with the prompt's skip leaves the run going, as a grid record
+        // does; its finish ends it.
         const bool skipped = outcome.status == Status::ParametersGivenUp && !flags_.StopRequested;
         if (skipped) ++result.recordsGivenUp;
         const bool through = outcome.status == Status::TableDone || outcome.status == Status::ParametersDone;

@@ -10,18 +10,18 @@ namespace orvanta::sdcard {
 
 namespace {
 
-constexpr std::string_view kNotFoundTitle = "Файл отсутствует или неверный формат";
-
 files::FileFailure CannotOpen(std::string_view fileName) {
-    return {
-        "Ошибка открытия файла " + std::string(fileName), std::string(kNotFoundTitle), files::MessageButtons::Ok, {}};
+    files::FileFailure failure{Status::CardFileNotOpened};
+    failure.name = std::string(fileName);
+    return failure;
 }
 
 // A line that cannot be split stops the load like an early end of the file, under the same title,
 // with the place of the fault so that the engineer can find it on the card.
 files::FileFailure BadLine(std::string_view fileName, int lineNumber) {
-    auto failure = files::EndOfFileFailure();
-    failure.text = "Неверный формат строки " + std::to_string(lineNumber) + " в файле " + std::string(fileName);
+    files::FileFailure failure{Status::CardFileBadLine};
+    failure.name = std::string(fileName);
+    failure.line = lineNumber;
     return failure;
 }
 

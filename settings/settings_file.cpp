@@ -36,25 +36,25 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
         table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 32);
     }
     constexpr std::array<std::array<unsigned char, 2>, 14> pairs{{
-        {0x80, 0x90},  // Ђ ђ
-        {0x81, 0x83},  // Ѓ ѓ
-        {0x8A, 0x9A},  // Љ љ
-        {0x8C, 0x9C},  // Њ њ
-        {0x8D, 0x9D},  // Ќ ќ
-        {0x8E, 0x9E},  // Ћ ћ
-        {0x8F, 0x9F},  // Џ џ
-        {0xA1, 0xA2},  // Ў ў
-        {0xA3, 0xBC},  // Ј ј
-        {0xA5, 0xB4},  // Ґ ґ
-        {0xA8, 0xB8},  // Ё ё
-        {0xAA, 0xBA},  // Є є
-        {0xAF, 0xBF},  // Ї ї
-        {0xB2, 0xB3},  // І і
+        {0x80, 0x90},  // dje
+        {0x81, 0x83},  // gje
+        {0x8A, 0x9A},  // lje
+        {0x8C, 0x9C},  // nje
+        {0x8D, 0x9D},  // kje
+        {0x8E, 0x9E},  // tshe
+        {0x8F, 0x9F},  // dzhe
+        {0xA1, 0xA2},  // short u
+        {0xA3, 0xBC},  // je
+        {0xA5, 0xB4},  // ghe with upturn
+        {0xA8, 0xB8},  // io
+        {0xAA, 0xBA},  // Ukrainian ie
+        {0xAF, 0xBF},  // yi
+        {0xB2, 0xB3},  // Byelorussian-Ukrainian i
     }};
     for (const auto& pair : pairs) {
         table[pair[0]] = pair[1];
     }
-    table[0xBD] = 0xBE;  // Ѕ ѕ
+    table[0xBD] = 0xBE;  // dze
     return table;
 }
 

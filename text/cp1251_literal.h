@@ -37,8 +37,9 @@ struct Cp1251Literal {
 
 namespace literals {
 
-// "Товар"_cp1251 is a std::string_view of the five Windows-1251 bytes of the word. The bytes live
-// in the template parameter object, which has static storage, so the view never dangles.
+// A word in a UTF-8 literal followed by _cp1251 is a std::string_view of its Windows-1251 bytes,
+// one a letter. The bytes live in the template parameter object, which has static storage, so the
+// view never dangles.
 template <Cp1251Literal text>
 constexpr std::string_view operator""_cp1251() {
     return text.View();

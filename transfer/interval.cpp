@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "catalog/texts_run.h"
+
 namespace orvanta::transfer {
 
 namespace {
@@ -12,8 +14,7 @@ constexpr int kGoodsPage = 0;
 // A refusal that names the three values as given and the rule they break.
 IntervalCheck Refused(const IntervalTexts& texts, const std::string& rule) {
     return {std::nullopt, kBadIntervalText,
-            "Начало \"" + texts.start + "\", конец \"" + texts.end + "\", первая запись в ЭККА \"" + texts.first +
-                "\": " + rule};
+            catalog::Say(catalog::kIntervalRefused, {texts.start, texts.end, texts.first, rule})};
 }
 
 struct Numbers {
@@ -39,22 +40,22 @@ enum class Inverted {
 };
 
 IntervalCheck Check(const IntervalTexts& texts, int limit, Inverted inverted) {
-    const std::string range = "от 1 до " + std::to_string(limit);
+    const std::string range = std::to_string(limit);
     const auto numbers = ParseAll(texts);
-    if (!numbers) return Refused(texts, "нужны целые числа " + range);
+    if (!numbers) return Refused(texts, catalog::Say(catalog::kIntervalNotNumbers, {range}));
     const auto [start, end, first] = *numbers;
     if (!Within(start, limit) || !Within(end, limit) || !Within(first, limit)) {
-        return Refused(texts, "каждое число должно быть " + range);
+        return Refused(texts, catalog::Say(catalog::kIntervalOutOfRange, {range}));
     }
     // The last record, first + (end - start), must stay within the table.
     if (end - start > limit - first) {
-        return Refused(texts, "последняя запись, " + std::to_string(static_cast<long long>(first) + end - start) +
-                                  ", за концом таблицы (" + std::to_string(limit) + ")");
+        return Refused(texts, catalog::Say(catalog::kIntervalPastEnd,
+                                           {std::to_string(static_cast<long long>(first) + end - start), range}));
     }
     // A start beyond the end would make an empty run that looks like a finished one; only a read
     // takes the one empty range that a start just past the end names, and reads nothing.
     const bool emptyByOne = inverted == Inverted::EmptyByOne && start == end + 1;
-    if (end < start && !emptyByOne) return Refused(texts, "конец меньше начала");
+    if (end < start && !emptyByOne) return Refused(texts, catalog::Say(catalog::kIntervalInverted));
     return {CodingInterval{start, end, first}, {}};
 }
 

@@ -13,22 +13,6 @@ PromptChoice FixedPrompt::Ask(const FailedRecord& record) {
     return choice_;
 }
 
-std::string_view PromptChoiceCaption(PromptChoice choice) {
-    switch (choice) {
-        case PromptChoice::Skip: return "Пропустить";
-        case PromptChoice::Retry: return "Повторить";
-        case PromptChoice::Finish: return "Завершить операцию";
-        case PromptChoice::Closed: break;
-    }
-    return {};
-}
-
-std::string PromptText(const FailedRecord& record) {
-    std::string text(kPromptText);
-    if (!record.lostPort.empty()) text += "\n" + link::DescribeLostPort(record.lostPort);
-    return text;
-}
-
 void ApplyPromptChoice(PromptChoice choice, TransferFlags& flags) {
     switch (choice) {
         case PromptChoice::Skip: flags.SkipRequested = true; break;

@@ -122,7 +122,7 @@ Outcome TableTransfer::EndGridRun(Transfer transfer, const Tally& tally) {
         outcome.status = Status::BadAnswer;
     } else if (flags_.StopRequested) {
         outcome.status = Status::TableStopped;
-        // Flags set from outside the engine are the window's "Стоп".
+        // Flags set from outside the engine are the window's Stop button.
         outcome.stop = stop_ == RunStop::None ? RunStop::User : stop_;
     } else if (transfer == Transfer::Clear && tally.givenUp > 0) {
         // Only a clear passes records over on its own; a write or read gives one up only when the

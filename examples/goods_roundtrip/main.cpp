@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         "102;Молоко 2,5%;31.20;0.000;1;1;1;0;0;4820000000024;\r\n"
         "103;Сир кисломолочний;64.99;2.500;2;1;1;0;0;4820000000031;\r\n");
     if (const auto failure = files::ReplaceFile(path, goods.bytes)) {
-        std::cerr << failure->text << " (" << path << ")\n";
+        std::cerr << files::DescribeFileFailure(*failure).text << " (" << path << ")\n";
         return 2;
     }
 
@@ -74,13 +74,13 @@ int main(int argc, char** argv) {
     // usable for the rows it has, written over the coding interval.
     const auto bytes = files::ReadFileLines(path, files::PageFileLines(page, *model), files::kLongestTableLine);
     if (!bytes) {
-        std::cerr << files::OpenFailure().text << " (" << path << ")\n";
+        std::cerr << files::DescribeFileFailure(files::OpenFailure()).text << " (" << path << ")\n";
         return 2;
     }
     files::PageTexts written = files::EmptyPageTexts(page, *model);
     const files::TableFileRead read = files::ReadPageFile(page, *model, *bytes, written);
     if (read.failure && !(files::IsEarlyEnd(*read.failure) && read.rows >= 3)) {
-        std::cerr << read.failure->text << " (" << path << ")\n";
+        std::cerr << files::DescribeFileFailure(*read.failure).text << " (" << path << ")\n";
         return 2;
     }
 
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     constexpr int kSpeed = 4800;
     constexpr int kNumber = 1;
     if (registerLink.OpenLink(port, kSpeed) < 0) {
-        std::cerr << link::kOpenFailureCaption << ": " << registerLink.DescribeOpenFailure() << "\n";
+        std::cerr << link::OpenFailureCaption() << ": " << registerLink.DescribeOpenFailure() << "\n";
         return 2;
     }
     if (registerLink.CheckPresence(kNumber) < 0) {

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "orvanta/result.h"
 #include "orvanta/tables.h"
 
 // ------------------------------------------------------------------------------------------------
@@ -23,21 +24,42 @@
 
 namespace orvanta::files {
 
-enum class MessageButtons { Ok, OkCancel };
-
+// What failed is the kind, one of the file block of the one list of results; the rest is the data
+// its message quotes. The words come from DescribeFileFailure().
 struct FileFailure {
-    std::string text;   // the message, UTF-8; "\n" breaks the line
-    std::string title;  // the box's title, UTF-8
-    // The save failures offer OK and Cancel; the answer is not used.
-    MessageButtons buttons = MessageButtons::Ok;
-    // Windows-1251 bytes quoted from the file, shown directly after `text` (the first character of a
-    // bad line). They stay bytes here and are converted by whoever shows the message, as cells are.
-    std::string quotedBytes;
+    Status kind = Status::FileNotOpened;
+    // FileRecordCount: the lines read. FileFieldCount, FileLineTooLong, FileBinary,
+    // FileTooManyFields, CardFileBadLine: the number of the line at fault, from 1.
+    int line = 0;
+    // FileRecordCount: the records expected. FileLineTooLong: the longest line allowed, in bytes.
+    // FileTooManyFields: the fields of the line at fault.
+    int count = 0;
+    // FileTooManyFields: the most fields the page's records have.
+    int limit = 0;
+    // FileOtherPage, FileTooManyFields: the page the file was given for; FileOtherPage: the page
+    // whose file it is.
+    int page = -1;
+    int otherPage = -1;
+    // FileOtherPage: the file's extension. CardFileNotOpened, CardFileBadLine: the card file's name.
+    std::string name{};
+    // Windows-1251 bytes quoted from the file, shown directly after the fixed words (the first
+    // character of a bad line). They stay bytes here and are converted when the words are made.
+    std::string quotedBytes{};
     // What the fixed words leave out, UTF-8, shown on a line of its own after them: the system's
-    // reason (no space left, a read-only file system), the number of a bad line. Empty when there is
+    // reason (no space left, a read-only file system) or what the caller adds. Empty when there is
     // nothing to add.
     std::string detail{};
 };
+
+// The words of a failure (UTF-8): the message box's title, its fixed words with the quoted bytes
+// converted from Windows-1251, and what the fixed words leave out, for a line of its own (the
+// number of a line with too few fields, the failure's detail); empty when there is nothing.
+struct FileFailureWords {
+    std::string title;
+    std::string text;
+    std::string detail;
+};
+FileFailureWords DescribeFileFailure(const FileFailure& failure);
 
 // The system's reason for a failed file operation in the programs' language for the common cases
 // (no space, a read-only file system, no permission, no such file...), the system's own words
@@ -258,7 +280,7 @@ int LinesReadOf(const TableFileKind& kind, DeviceModel model);
 // file; text never holds one), or UTF-8, which is told by every byte above 0x7F being part of a
 // well-formed UTF-8 sequence of a character that Windows-1251 has, there being at least one.
 // Windows-1251 text almost never passes for UTF-8: its letters stand next to letters, which UTF-8
-// never puts after a leading byte, and a capital before a Ukrainian letter ("Гі") makes a
+// never puts after a leading byte, and a capital before a Ukrainian letter (capital ghe, small i) makes a
 // character that no table text has.
 std::optional<FileFailure> CheckTableText(std::string_view file, int lineCount);
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "orvanta/result.h"
+
 // ------------------------------------------------------------------------------------------------
 // The serial port as the link sees it: one-byte reads with a time limit, writes, drain, close.
 
@@ -44,6 +46,10 @@ public:
 
 // Why an open failed, for the link's return code and the user's message.
 enum class OpenFailure { None, Speed, Open, Settings };
+
+// The result of an open that failed so: PortBadSpeed, PortNotOpened, PortSettingsRefused; LinkDone
+// for None.
+Status OpenFailureStatus(OpenFailure failure);
 
 struct OpenedPort {
     std::unique_ptr<SerialPort> port;  // null on failure
@@ -97,30 +103,13 @@ LinkPlatform& SystemPlatform();
 // ------------------------------------------------------------------------------------------------
 // The register link: the operations that talk to one register over one serial port.
 //
-// Every operation returns an integer: 0 or more is success, each failure a distinct negative code.
-// The link owns the port, the open flag and the register address, and works one byte at a time
-// with the 300 ms limit of SerialPort::ReadByte().
+// Every operation returns an integer: 0 or more is success, each failure a negative code of that
+// operation, which LinkStatus() turns into the one list of results. The link owns the port, the open flag and the
+// register address, and works one byte at a time with the 300 ms limit of SerialPort::ReadByte().
 
 namespace orvanta::link {
 
 class CheckAccumulator;
-
-// Return codes.
-inline constexpr int kDone = 1;
-inline constexpr int kNoAttention = -1;      // ReadRecord, WriteRecord: no answer to five attention calls
-inline constexpr int kNotOpen = -1;          // StopLink, CheckPresence: the link is not open
-inline constexpr int kCloseFailed = -1;      // CloseLink
-inline constexpr int kBadSpeed = -2;         // OpenLink
-inline constexpr int kBadNumber = -2;        // ReadRecord, WriteRecord, CheckPresence: not 1..99
-inline constexpr int kOpenFailed = -3;       // OpenLink
-inline constexpr int kNoIdentify = -3;       // CheckPresence: no answer to sixteen identify calls
-inline constexpr int kSettingsRefused = -5;  // OpenLink
-inline constexpr int kBadMode = -10;         // ReadRecord, WriteRecord
-inline constexpr int kRequestTooLong = -11;  // WriteRecord: request text over 196 bytes, nothing sent
-inline constexpr int kBrokenOff = -12;       // a byte missing after the request frame, or the request refused
-inline constexpr int kAnswerTooLong = -14;   // an answer that does not fit its buffer
-inline constexpr int kRefused = -15;         // "E" to the tenth attempt
-inline constexpr int kBadCheck = -1000;      // a read answer damaged on the line
 
 inline constexpr int kAttentionTries = 5;
 inline constexpr int kIdentifyTries = 16;
@@ -135,13 +124,36 @@ inline constexpr std::size_t kReceiveLimit = 243;
 // The longest request text: its frame must fit 200 bytes.
 inline constexpr std::size_t kRequestTextLimit = 196;
 
-// The caption of the message that says a link could not be opened.
-inline constexpr std::string_view kOpenFailureCaption = "Ошибка подключения";
+// The caption of the message that says a link could not be opened (UTF-8).
+std::string OpenFailureCaption();
 
 // The speeds a port may be opened at, 57700 (not 57600) among them.
 bool IsAcceptedSpeed(int speed);
 // The same speeds, slowest first.
 std::vector<int> AcceptedSpeeds();
+
+// What the words of a failed open quote: the failure, the port and speed as given, the system's
+// description, and what the user can act on (OpenedPort's fields); `vanished` when the port had
+// gone away under the link before.
+struct OpenFailureFacts {
+    Status status = Status::LinkDone;
+    std::string port{};
+    int speed = 0;
+    std::string message{};
+    int error = 0;
+    std::string group{};
+    std::string holders{};
+    bool ownerOnly = false;
+    std::string serialGroup{};
+    bool vanished = false;
+};
+
+// A failed open in the user's words (UTF-8), the same in every program: the speed that is not
+// supported, the port that could not be opened, or the port that did not take the line's settings,
+// followed by the system's reason on a line of its own when there is one, and by a line that says
+// what to do when the failure tells it (a group to join, the program that holds the port, a port
+// that vanished). Empty for LinkDone.
+std::string DescribeOpenFailure(const OpenFailureFacts& facts);
 
 struct LinkState {
     int openFlag = -1;  // 1 while the port is open and configured, -1 otherwise
@@ -158,8 +170,9 @@ public:
     int CloseLink();
     int StopLink();
     int CheckPresence(int registerNumber);
-    // A short presence probe for a search: `calls` identify calls and no release pauses. kDone
-    // when the register answered, kNoIdentify when it did not, kNotOpen, kBadNumber. An answer is
+    // A short presence probe for a search: `calls` identify calls and no release pauses. Its
+    // results are those of CheckPresence (LinkCall::Presence): done when the register answered,
+    // no identify when it did not, not open, a bad number. An answer is
     // no proof: a search confirms it with CheckPresence().
     int ProbePresence(int registerNumber, int calls);
     // On success outText holds the answer text (through HostCharset when translate is 1) and the
@@ -175,13 +188,18 @@ public:
     bool IsOpen() const { return state_.openFlag == 1 && port_ != nullptr; }
     // Why the last OpenLink failed, for the user.
     OpenFailure LastOpenFailure() const { return lastFailure_; }
+    // The same as a result: PortBadSpeed, PortNotOpened or PortSettingsRefused; LinkDone when the
+    // last open succeeded.
+    Status LastOpenStatus() const { return OpenFailureStatus(lastFailure_); }
     const std::string& LastOpenMessage() const { return lastMessage_; }
     // The system's error number of the last failed OpenLink (errno on Linux), 0 when none was told.
     int LastOpenError() const { return lastFailed_.error; }
+    // The facts of the last failed OpenLink; status LinkDone when it succeeded.
+    OpenFailureFacts LastOpenFailureFacts() const;
     // The last failed OpenLink in the user's words (UTF-8), the same in every program:
-    // "Скорость 57600 не поддерживается.", "Не удалось открыть порт ttyUSB0." or "Порт ttyUSB0 не
-    // принял настройки линии.", followed by the system's reason on a line of its own when there is
-    // one, and by a line that says what to do when the failure tells it (a group to join, the
+    // DescribeOpenFailure(LastOpenFailureFacts()): the speed that is not supported, the port that
+    // could not be opened, or the port that did not take the line's settings, followed by the system's reason on a line
+    // of its own when there is one, and by a line that says what to do when the failure tells it (a group to join, the
     // program that holds the port, a port that vanished). Empty when the last open succeeded.
     std::string DescribeOpenFailure() const;
     // The port of the last OpenLink, as it was given.
@@ -228,6 +246,14 @@ private:
 // What a link result means, in the words shown to the user (UTF-8).
 
 namespace orvanta::link {
+
+// The operations whose integer results LinkStatus() reads; the same number means different things
+// for different operations.
+enum class LinkCall { Open, Close, Stop, Presence, Record };
+
+// The result of a link operation: LinkDone for 0 or more, otherwise the failure of that operation's
+// negative code (ExchangeFailed for a code the operation does not have).
+Status LinkStatus(int code, LinkCall call);
 
 // A sentence for a negative result of ReadRecord or WriteRecord, with the code in brackets.
 std::string DescribeRecordFailure(int code);

@@ -145,12 +145,12 @@ inline constexpr int kLogoTable = 136;
 inline constexpr int kLogoMode = 0;
 inline constexpr int kLogoTranslate = 0;
 
-// The repeat count the page starts with ("Количество повторений при ошибке:").
+// The repeat count the page starts with, in its repeats-on-error field.
 inline constexpr int kDefaultLogoRepeats = 10;
 
-// The run's closing messages.
-inline constexpr std::string_view kLogoSuccessMessage = "Успешно!";
-inline constexpr std::string_view kLogoFailureMessage = "Фатальная ошибка!";
+// The run's closing messages (UTF-8, from the catalog): success, and the fatal error.
+extern const std::string_view kLogoSuccessMessage;
+extern const std::string_view kLogoFailureMessage;
 
 // How many times each record is tried for a repeat count: once plus `repeats` more, so 0 gives
 // one attempt and 2 up to three. A negative count gives none: the run sends nothing at all.
@@ -179,34 +179,35 @@ struct LogoReadPlan {
 
 LogoReadPlan PlanLogoRead(int repeats);
 
-// The message that ends a write or a read: "Фатальная ошибка!" as soon as one record failed after
-// all its attempts, wherever it stands in the run, and "Успешно!" otherwise.
+// The message that ends a write or a read: the fatal error as soon as one record failed after all
+// its attempts, wherever it stands in the run, and success otherwise.
 std::string_view LogoFinalMessage(int failedRecords);
 
 }  // namespace orvanta::logo
 
 // ------------------------------------------------------------------------------------------------
-// The logo write and read runs, "Записать логотип в ЭККА" and "Прочитать логотип из ЭККА", for the
-// window and the command line alike.
+// The logo write and read runs, the page's write and read commands, for the window and the command
+// line alike.
 //
 // Both go over the logo table record by record. A record that fails is tried again, up to the
-// repeat count of the page ("Количество повторений при ошибке:") more times, with the same text;
+// repeat count of the page more times, with the same text;
 // there is no error prompt and no stop, and a failed record does not end the run. The run ends with
-// "Успешно!" only when every record went through, and with "Фатальная ошибка!" when any record
+// success only when every record went through, and with the fatal error when any record
 // failed after all its attempts, wherever it stood in the run.
 //
-// A run does not start, and nothing is sent, when no register is connected ("ЭККА не подключен"),
+// A run does not start, and nothing is sent, when no register is connected,
 // when the repeat count is negative (such a count would send nothing at all, and a run that sent
 // nothing must not look like a success), or when a write has no record to send. A run shows no
 // message itself: it returns an Outcome (LogoDone, LogoFailed, NotConnected, LogoBadRepeats,
-// LogoNothingToWrite) that Describe() words; a run that went through has put ProgressBar1 back
+// LogoNothingToWrite) that Describe() words; a run that went through has put the progress bar back
 // at 0 by then.
 
 namespace orvanta::logo {
 
-inline constexpr std::string_view kNegativeRepeatsMessage =
-    "Количество повторений при ошибке не может быть отрицательным";
-inline constexpr std::string_view kNoLogoRecordsMessage = "В логотипе нет ни одной записи для ЭККА";
+// Why a run did not start (UTF-8, from the catalog): a negative repeat count, a picture without a
+// record to write.
+extern const std::string_view kNegativeRepeatsMessage;
+extern const std::string_view kNoLogoRecordsMessage;
 
 // What the logo page shows of a run.
 class LogoRunView {

@@ -112,6 +112,9 @@ struct ProfileRefusal {
     Outcome outcome;                                // BadData: the single-page write's refusal
 };
 
+// The refusal as a result of the profile block.
+Status RefusalStatus(Refusal reason);
+
 // The refusal in words, UTF-8, one message a line; the file failures and bad data as the single
 // page write words them.
 std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal);
@@ -169,7 +172,7 @@ public:
     virtual void PageStarted(const ProfileProgress& progress) = 0;
     // After each record, and after each page.
     virtual void Progress(const ProfileProgress& progress) = 0;
-    // Called between two records and before each page: where "Стоп" can act (ProfileRun::Stop).
+    // Called between two records and before each page: where Stop can act (ProfileRun::Stop).
     virtual void ProcessEvents() = 0;
 };
 
@@ -187,10 +190,32 @@ enum class RunKind { Backup, Restore, Diff };
 
 enum class RunEnd {
     Done,        // every page went through
-    Stopped,     // "Стоп": the run ended before its next record
+    Stopped,     // Stop: the run ended before its next record
     PageFailed,  // a page did not go through (the page outcome says why)
     FileFailed,  // the backup folder could not be written
 };
+
+// How a run ended, as a result of the profile block.
+Status RunEndStatus(RunEnd end);
+
+// What is at a backup's folder: nothing there yet or an empty folder, which a backup may take; a
+// profile (a folder with its profile.ini), which a backup replaces only when told to; or anything a
+// backup never replaces: a file, a folder holding other things, a mount point, a folder whose
+// parent folder does not exist.
+enum class BackupTarget { Free, Profile, Refused };
+struct BackupTargetCheck {
+    BackupTarget kind = BackupTarget::Free;
+    // Which of the profile block's backup results: BackupFree, BackupHoldsProfile, or why the
+    // folder is refused (BackupParentMissing, BackupParentNotFolder, BackupNotFolder,
+    // BackupMountPoint, BackupForeignFolder).
+    Status status = Status::BackupFree;
+    // The folder the words name: the parent folder for the parent's refusals, the folder itself
+    // otherwise.
+    std::filesystem::path path{};
+};
+
+// The check in words, UTF-8; empty for a free folder.
+std::string DescribeBackupTarget(const BackupTargetCheck& check);
 
 struct ProfileResult {
     RunKind kind = RunKind::Restore;
@@ -202,46 +227,40 @@ struct ProfileResult {
     std::optional<Outcome> pageOutcome;
     std::optional<files::FileFailure> fileFailure;
     std::filesystem::path failedPath;
-    // Backup: the profile's folder, and why it was refused before anything was read (UTF-8; empty
-    // when it was not).
+    // Backup: the profile's folder, and why it was refused before anything was read (nothing when
+    // it was not).
     std::filesystem::path folder;
-    std::string refusal;
+    std::optional<BackupTargetCheck> refusal;
     // Backup: work folders of this folder left by an earlier backup that never ended, removed.
     std::vector<std::filesystem::path> staleRemoved;
-    int recordsGivenUp = 0;  // restore: records given up at the prompt with "Пропустить"
+    int recordsGivenUp = 0;  // restore: records given up at the prompt with its skip
     std::vector<Difference> differences;
 };
 
 // The words of a run's end, UTF-8, one message a line: the work folders of an earlier backup that
-// were removed, the pages that went through ("Страницы выполнены (2 из 3): 3 1"; a backup that was
-// not saved says "прочитаны"), the page under way with the records of it that reached the register
-// or came from it ("Страница 0 \"Товары\": в ЭККА записано 7 записей (1–7)"), then how the run
+// were removed, the pages that went through (their count of those asked, then their numbers; a
+// backup that was not saved says they were read rather than done), the page under way with the
+// records of it that reached the register or came from it (the page's number and caption, the
+// count and the interval), then how the run
 // ended: the done or the stopped text, the file that could not be written with the system's
 // reason on a line of its own, or the page's outcome as the single-page run words it; a backup that
 // was not saved ends with saying so. `pagesAsked` counts the pages the run was given.
 std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std::size_t pagesAsked);
 
-// The closing words of a comparison that went through: "Различий нет", or the number of records
-// that differ.
+// The closing words of a comparison that went through: that there are no differences, or the
+// number of records that differ.
 std::string DescribeDifferenceCount(std::size_t differences);
 
 // One record that differs as a line of the comparison: its page, its record number, the register's
 // text and the profile's, separated by tabs. Windows-1251 bytes, without a line end.
 std::string DifferenceLine(const Difference& difference);
 
-// What is at a backup's folder: nothing there yet or an empty folder, which a backup may take; a
-// profile (a folder with its profile.ini), which a backup replaces only when told to; or anything a
-// backup never replaces: a file, a folder holding other things, a mount point, a folder whose
-// parent folder does not exist.
-enum class BackupTarget { Free, Profile, Refused };
-struct BackupTargetCheck {
-    BackupTarget kind = BackupTarget::Free;
-    std::string refusal;  // Refused: why, UTF-8
-};
 BackupTargetCheck InspectBackupTarget(const std::filesystem::path& folder);
 
-// Whether a backup may be written to `folder`: refused (the message, UTF-8) when InspectBackupTarget
-// refuses it, and when it holds a profile, unless `force`.
+// Whether a backup may be written to `folder`: refused when InspectBackupTarget refuses it, and
+// when it holds a profile, unless `force`; BackupTargetRefusal gives the check, CheckBackupTarget
+// its words (UTF-8).
+std::optional<BackupTargetCheck> BackupTargetRefusal(const std::filesystem::path& folder, bool force);
 std::optional<std::string> CheckBackupTarget(const std::filesystem::path& folder, bool force);
 
 struct RunRequest {
@@ -278,7 +297,7 @@ public:
     // the main window's progress row); it is not asked to process events. May be null.
     void SetWatcher(ProfileView* watcher) { watcher_ = watcher; }
 
-    // "Стоп": the run ends before its next record.
+    // Stop: the run ends before its next record.
     void Stop();
 
 private:

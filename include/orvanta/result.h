@@ -60,12 +60,50 @@ enum class Status : int {
     PortLost = 114,             // the port vanished under the link: a cable or adapter pulled out
     RegisterNotFound = 115,     // the port opened, but no register answered at the number
     Connected = 116,            // the port opened and the register answered
+    LinkDone = 117,             // a link operation went through (an open, a close, a record read or written)
+    ExchangeFailed = 118,       // a record call failed with a result the link does not name
 
     // Table files (150-199).
+    FileNotOpened = 150,      // a file to be read could not be opened or read
+    FileNotCreated = 151,     // a file to be saved could not be created
+    FileNotWritten = 152,     // writing a file to be saved failed
+    FileRecordCount = 153,    // a grid file ended, or had an empty line, before all its records
+    FileEnded = 154,          // a one-line file is empty, or a sales file ended early
+    FileFieldCount = 155,     // a grid file line has fewer fields than its records
+    FileLineTooLong = 156,    // a line longer than any table's
+    FileBinary = 157,         // a NUL byte: a binary file
+    FileUtf16 = 158,          // a file in UTF-16
+    FileUtf8 = 159,           // a file in UTF-8
+    FileOtherPage = 160,      // the extension of another page's file
+    FileTooManyFields = 161,  // a line with more fields than the page's records: another page's file
+    CardFileNotOpened = 162,  // an SD-card file could not be opened
+    CardFileBadLine = 163,    // an SD-card file line could not be split
 
     // Profiles: refusals before anything is sent, and how a run ended (200-249).
+    ProfileNoManifest = 200,       // the folder has no readable manifest
+    ProfileBadManifest = 201,      // the manifest cannot be read as one
+    ProfileOtherModel = 202,       // the profile was taken from another model
+    ProfileMissingFile = 203,      // a page asked for has no file in the profile
+    ProfileChecksumDiffers = 204,  // a file's bytes are not those the manifest records
+    ProfileFileRefused = 205,      // a file is refused as a table file
+    ProfileBadData = 206,          // a row cannot become a record
+    ProfileOtherPage = 207,        // a file is another page's
+    ProfileDone = 208,             // every page of a backup, restore or comparison went through
+    ProfileStopped = 209,          // the run was stopped before its next record
+    ProfilePageFailed = 210,       // a page did not go through
+    ProfileFileFailed = 211,       // the backup folder could not be written, or was refused
+    BackupFree = 212,              // a backup's folder is free: nothing there yet, or an empty folder
+    BackupHoldsProfile = 213,      // a backup's folder holds a profile, replaced only when told to
+    BackupParentMissing = 214,     // the folder's parent folder does not exist
+    BackupParentNotFolder = 215,   // the folder's parent is a file
+    BackupNotFolder = 216,         // the folder is a file, or a link to no folder
+    BackupMountPoint = 217,        // the folder is a mount point
+    BackupForeignFolder = 218,     // the folder holds other things and no profile
 
     // Searches for registers (250-269).
+    SearchFound = 250,      // a register answered and passed the presence check
+    SearchNoneFound = 251,  // the search went through its candidates and none answered
+    SearchStopped = 252,    // the search was stopped before a register answered
 };
 
 // Whether the result is a success: the operation did everything it was asked.

@@ -24,9 +24,9 @@ inline constexpr int kNameColumn = 2;
 // base viewer turns them back into spaces.
 inline constexpr char kNameSpaceByte = '\x96';
 
-// Texts of the save dialog.
-inline constexpr std::string_view kGoodsBaseFilter = "Файлы артикулов(*.art)|*.ART|Все файлы (*.*)|*.*";
-inline constexpr std::string_view kGoodsBaseSaveTitle = "Сохранить файл артикулов на SD-диск";
+// Texts of the save dialog (UTF-8, from the catalog).
+extern const std::string_view kGoodsBaseFilter;
+extern const std::string_view kGoodsBaseSaveTitle;
 inline constexpr std::string_view kGoodsBaseExtension = "art";
 inline constexpr std::string_view kGoodsBaseDefaultName = "goodbase.art";
 
@@ -53,9 +53,9 @@ inline constexpr int kUploadFields = 10;
 inline constexpr int kSalesFields = 6;
 inline constexpr int kSalesColumns = kUploadFields + kSalesFields;
 
-// Texts of the export's save dialog.
-inline constexpr std::string_view kSalesExportFilter = "Файлы артикулов(*.art)|*.ART|Все файлы (*.*)|*.*";
-inline constexpr std::string_view kSalesExportSaveTitle = "Сохранить файл артикулов";
+// Texts of the export's save dialog (UTF-8, from the catalog).
+extern const std::string_view kSalesExportFilter;
+extern const std::string_view kSalesExportSaveTitle;
 inline constexpr std::string_view kSalesExportExtension = "art";
 
 struct SalesLoad {

@@ -88,16 +88,19 @@ public:
         (void)port;
         (void)reason;
     }
-    // Called between identify calls, so that a window can take "Стоп" and repaint.
+    // Called between identify calls, so that a window can take its Stop button and repaint.
     virtual void ProcessEvents() {}
 };
 
 struct PortFailure {
     std::string port;
-    std::string reason;
+    OpenFailureFacts failure;  // why it did not open; DescribeOpenFailure() words it
 };
 
 struct SearchResult {
+    // SearchFound when a register answered, SearchStopped when Stop() ended the search before
+    // one did, SearchNoneFound otherwise.
+    Status status = Status::SearchNoneFound;
     std::vector<Candidate> found;       // in the order found
     std::vector<PortFailure> failures;  // ports that could not be opened
     std::size_t tried = 0;              // candidates probed

@@ -27,27 +27,26 @@ enum class RecordFate : int;
 
 namespace orvanta {
 
-enum class MessageIcon { None, Information, Warning, Error };
-
 // Why a run ended before it was through: the user stopped it, or the link failed under it. The
-// user's stop keeps the words the engineers know ("Операция прервана"); a run that the link ended
+// user's stop keeps the fixed words the engineers know; a run that the link ended
 // says what failed instead, and the command line exits with a code of its own for it.
 enum class RunStop {
     None,            // the run was not stopped
-    User,            // "Стоп", or an interrupt of the command line
-    PromptAnswered,  // the engineer answered the error prompt with "Завершить операцию"
+    User,            // the Stop button, or an interrupt of the command line
+    PromptAnswered,  // the engineer answered the error prompt with its finish button
     // The error prompt answered by itself (the command line's --on-error, or a port that could not
     // be opened again) and the run gave up there: the register fell silent or refused the record,
     // or the line dropped.
     LinkFailed,
 };
 
-// One message for the user.
+// One message for the user. What it tells of is a result: the run's own status, or the failure
+// that ended it (a link result, a file failure); how it is shown (an icon, its buttons) is the
+// program's choice from that result.
 struct Message {
     std::string caption;  // UTF-8; empty for the program's own name
     std::string text;     // UTF-8; "\n" breaks the line
-    MessageIcon icon = MessageIcon::None;
-    bool okCancel = false;  // OK and Cancel rather than OK alone; the answer is not used
+    Status about = Status::TableDone;
 };
 
 struct Outcome {
@@ -88,12 +87,12 @@ struct Outcome {
 // that the engineer ended at the prompt without a word (Declined, ParametersGivenUp, ReportsBusy,
 // ReportsEnded), two when a bad read answer stopped a run (the answer's message, then the run's
 // end). A run whose port vanished under it says so first (link::DescribeLostPort), save a stopped
-// grid run, which says it on the line after "Операция прервана".
+// grid run, which says it on the line after its fixed words.
 //
 // A grid run that was stopped names on the following lines the records that reached the register,
-// as a count and an interval ("Записано в ЭККА записей: 7 (1–7)"), and those given up; one that
-// went through with records given up names those. A run that the link ended (RunStop::LinkFailed)
-// starts with what failed instead of "Операция прервана".
+// as a count and an interval (transfer::RecordsDoneText), and those given up; one that went through
+// with records given up names those. A run that the link ended (RunStop::LinkFailed) starts with
+// what failed instead of the fixed words of a stop.
 std::vector<Message> Describe(const Outcome& outcome);
 
 // Whether the link or the register failed the run: it was given up at an automatic answer of the
@@ -102,8 +101,8 @@ std::vector<Message> Describe(const Outcome& outcome);
 // register refused, did not.
 bool LinkFailed(const Outcome& outcome);
 
-// The message of a failed file command: its title, its text with the bytes it quotes from the file
-// (converted from Windows-1251), an error icon, and OK and Cancel for the save failures.
+// The message of a failed file command: its title, and its text with the bytes it quotes from the
+// file (converted from Windows-1251) and what the fixed words leave out on a line of its own.
 Message Describe(const files::FileFailure& failure);
 
 // The words of a status alone, for a status whose message needs nothing from the run; otherwise

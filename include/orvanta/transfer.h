@@ -1,5 +1,5 @@
 // Table transfers: writing, reading and clearing the table of one page, record by record, with
-// progress, "Стоп" and the error prompt as callbacks.
+// progress, the Stop button and the error prompt as callbacks.
 //
 // Part of the public surface of the Orvanta core library; everything here is plain C++ with no
 // toolkit header.
@@ -17,10 +17,10 @@
 #include "orvanta/tables.h"
 
 // ------------------------------------------------------------------------------------------------
-// The three flags that the transfer error prompt, the "Стоп" button and the transfers share.
+// The three flags that the transfer error prompt, the Stop button and the transfers share.
 //
 // They belong to the main window (the command line keeps its own) and outlive a run: a
-// "Завершить операцию" given during a parameter page transfer leaves StopRequested set until the
+// The prompt's finish answer given during a parameter page transfer leaves StopRequested set until the
 // next read or grid write clears it. The engine reads and clears them exactly where the window's
 // own handlers would, so a caller that shows them, or sets them from a signal, sees the same
 // values the window would.
@@ -28,9 +28,9 @@
 namespace orvanta::transfer {
 
 struct TransferFlags {
-    bool StopRequested = false;  // "Стоп" or "Завершить операцию": end the grid run before its next record
-    bool SkipRequested = false;   // "Пропустить": give the record up after reopening the link
-    bool RetryRequested = false;  // "Повторить": reopen the link and try the record ten more times
+    bool StopRequested = false;   // Stop, or the prompt's finish: end the grid run before its next record
+    bool SkipRequested = false;   // the prompt's skip: give the record up after reopening the link
+    bool RetryRequested = false;  // the prompt's retry: reopen the link and try the record ten more times
 };
 
 }  // namespace orvanta::transfer
@@ -38,7 +38,7 @@ struct TransferFlags {
 // ------------------------------------------------------------------------------------------------
 // The link calls a transfer makes, behind a small interface so that the window, the command line
 // and the tests can each supply their own: one record read or written, the link closed and opened
-// again after the prompt's "Пропустить" or "Повторить", the release sent by "Стоп", and the pause
+// again after the prompt's skip or retry, the release sent by Stop, and the pause
 // a clear takes between two attempts at a record.
 
 namespace orvanta::transfer {
@@ -103,15 +103,15 @@ private:
 
 namespace orvanta::transfer {
 
-// Attempts at one record before the prompt is shown, and again after each "Повторить".
+// Attempts at one record before the prompt is shown, and again after each retry.
 inline constexpr int kAttemptsPerRecord = 10;
 
 // The prompt's buttons. Closed: the window was closed by its title bar and no button was chosen.
 enum class PromptChoice { Skip, Retry, Finish, Closed };
 
 // The prompt's words, the same whatever failed: its caption, its label and its buttons' captions.
-inline constexpr std::string_view kPromptCaption = "Ошибка чтения/записи";
-inline constexpr std::string_view kPromptText = "Ошибка записи/чтения таблицы ЭККА - запись пропущена";
+extern const std::string_view kPromptCaption;
+extern const std::string_view kPromptText;
 // The caption of a choice's button; empty for Closed, which has none.
 std::string_view PromptChoiceCaption(PromptChoice choice);
 
@@ -156,15 +156,15 @@ private:
     int asked_ = 0;
 };
 
-// What the prompt's buttons set: "Пропустить" SkipRequested, "Повторить" RetryRequested,
-// "Завершить операцию" StopRequested; closing the window sets nothing.
+// What the prompt's buttons set: skip SkipRequested, retry RetryRequested, finish StopRequested;
+// closing the window sets nothing.
 void ApplyPromptChoice(PromptChoice choice, TransferFlags& flags);
 
 // How the exchange of one record ended.
 enum class RecordFate : int {
     Done,      // the link reported success
-    Skipped,   // given up after "Пропустить"; the link was reopened
-    Finished,  // given up after "Завершить операцию"; StopRequested is set
+    Skipped,   // given up after the skip answer; the link was reopened
+    Finished,  // given up after the finish answer; StopRequested is set
     Closed,    // given up after the prompt was closed without a choice; the link was not touched
 };
 
@@ -196,29 +196,29 @@ RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord
 
 namespace orvanta::transfer {
 
-inline constexpr std::string_view kRunCaption = "Orvanta";
-inline constexpr std::string_view kNotConnectedText = "ЭККА не подключен";
-inline constexpr std::string_view kBadIntervalText = "Ошибка! Неверные границы данных!";
-inline constexpr std::string_view kGridDoneText = "Операция завершена успешно";
-inline constexpr std::string_view kStoppedText = "Операция прервана";
-// The line after the closing words that names the records a run got through: "Записано в ЭККА
-// записей: 7 (1–7)", "Прочитано из ЭККА записей: ...", "Очищено в ЭККА записей: ...", with the
-// interval of record numbers from the first to the last when there is one.
+// The fixed words of the source language, from the catalog (UTF-8).
+extern const std::string_view kRunCaption;
+extern const std::string_view kNotConnectedText;
+extern const std::string_view kBadIntervalText;
+extern const std::string_view kGridDoneText;
+extern const std::string_view kStoppedText;
+// The line after the closing words that names the records a run got through, written, read or
+// cleared: the count, then the interval of record numbers from the first to the last in brackets
+// when there is one ("... 7 (1–7)").
 std::string RecordsDoneText(tables::Transfer transfer, int count, int first, int last);
-// The line that names the records given up, runs of consecutive numbers joined: "Пропущено
-// записей: 4 (3, 7–9)".
+// The line that names the records given up: their count, then the numbers in brackets with runs of
+// consecutive numbers joined ("... 4 (3, 7–9)").
 std::string RecordsSkippedText(const std::vector<int>& records);
 // What ended a run that the link failed: the port that vanished, or the register's silence or
 // refusal of the record (the link's result `code`).
 std::string LinkFailureText(int code, std::string_view lostPort);
 // The end of a clear that passed records over: the register kept its old contents there, and a
-// clear that says "успешно" would send the engineer away with a half-cleared table.
+// clear that calls itself successful would send the engineer away with a half-cleared table.
 std::string ClearIncompleteText(int recordsPassedOver);
-inline constexpr std::string_view kParametersDoneText = "Операция завершена успешно!";
-// The last word reads "прерана", not "прервана": the text is kept exactly as engineers know it.
-inline constexpr std::string_view kBadAnswerText = "Приняты некорректные данные из ЭККА! Ошибка! Операция прерана!";
-inline constexpr std::string_view kBadPasswordText =
-    "Пароль оператора по умолчанию должен состоять только из цифр, не более 8. Очистка не выполнена.";
+extern const std::string_view kParametersDoneText;
+// Its last word is one letter short: the text is kept exactly as engineers know it.
+extern const std::string_view kBadAnswerText;
+extern const std::string_view kBadPasswordText;
 
 // The overwrite question before a grid write or clear: the one thing a table transfer asks
 // besides the error prompt. The command line answers it yes: running the command was the answer.
@@ -230,10 +230,10 @@ public:
     virtual bool Confirm(std::string_view question) = 0;
 };
 
-// The question before a grid write or clear: Таблица "Товары"  в ЭККА будет перезаписана. Продолжить ?
+// The question before a grid write or clear, naming the page's caption in quotation marks.
 std::string OverwriteQuestion(std::string_view pageCaption);
 
-// The text of Edit1 for a record number: at least five digits, zero-filled ("00007").
+// The record cursor's text for a record number: at least five digits, zero-filled ("00007").
 std::string FormatRecordCursor(int recordCursor);
 
 }  // namespace orvanta::transfer
@@ -242,7 +242,7 @@ std::string FormatRecordCursor(int recordCursor);
 // What a grid run shows while it runs, and how the window stays live between two records.
 //
 // The engine tells the view when a grid run starts and after each record; the view moves
-// ProgressBar1, writes Edit1, scrolls the grid and locks the grid and the buttons. The run's end is
+// progress bar, writes the record cursor, scrolls the grid and locks the grid and the buttons. The run's end is
 // its return: the caller shows the outcome's messages and then gives the controls back.
 // Parameter page transfers exchange one record and show nothing of this.
 
@@ -252,7 +252,7 @@ struct RunStart {
     tables::Transfer transfer = tables::Transfer::Write;
     int page = 0;
     // The table the run works on. On a goods read the view gives the goods grid
-    // table->gridColumns columns, and with twelve the header "Штрих-код2" in column 11.
+    // table->gridColumns columns, and with twelve the second barcode header in column 11.
     const tables::PageTable* table = nullptr;
     int progressMaximum = 0;
     int progressPosition = 0;
@@ -263,21 +263,21 @@ struct RunStep {
     int row = 0;               // the grid row; a clear's rows are its records
     int record = 0;            // RecordCursor
     int progressPosition = 0;  // ProgressBar1 after its advance by one
-    std::string cursorText;    // Edit1: the record as five zero-filled digits
+    std::string cursorText;    // the record cursor: the record as five zero-filled digits
     int topRow = 0;            // scroll the grid so that this row is on top; 0 leaves it where it is
 };
 
 class RunView {
 public:
     virtual ~RunView() = default;
-    // Before the first record: the page's grid stops taking edits, "Стоп" is enabled and the other
-    // commands of the run are disabled, ProgressBar1 gets its maximum and position.
+    // Before the first record: the page's grid stops taking edits, Stop is enabled and the other
+    // commands of the run are disabled, the progress bar gets its maximum and position.
     virtual void RunStarted(const RunStart& start) = 0;
     virtual void RecordFinished(const RunStep& step) = 0;
 };
 
 // Called once before every record of a grid run. The window handles its pending events here, which
-// is when "Стоп" can act (TableTransfer::Stop); the run reads StopRequested right after.
+// is when Stop can act (TableTransfer::Stop); the run reads StopRequested right after.
 class EventPump {
 public:
     virtual ~EventPump() = default;
@@ -316,8 +316,8 @@ private:
 }  // namespace orvanta::transfer
 
 // ------------------------------------------------------------------------------------------------
-// The coding interval of the goods page ("Интервал кодирования": "Начало", "Конец" and "Номер
-// первой записи в ЭККА:") and the rows and records a run goes over.
+// The coding interval of the goods page (its start, its end and the number of the first record in
+// the register) and the rows and records a run goes over.
 //
 // The write and the read check the interval differently: the write bounds every number by 10000
 // whatever the model, the read by the model's goods record count. The write refuses an interval
@@ -327,7 +327,7 @@ private:
 
 namespace orvanta::transfer {
 
-// The texts of Edit2 ("Начало"), Edit3 ("Конец") and Edit4 ("Номер первой записи в ЭККА:").
+// The texts of the interval's three fields: the start, the end and the first record in the register.
 struct IntervalTexts {
     std::string start;
     std::string end;
@@ -394,7 +394,7 @@ RunRange PlanRange(const tables::PageTable& table, tables::Transfer transfer,
 // progress through RunView and lets the caller handle events through EventPump between two
 // records. It shows no message: each command returns an Outcome, which Describe() words. The
 // flags belong to the caller; the engine clears and tests them where the window's own handlers
-// do, so "Стоп" (Stop) and the prompt work the same in both programs.
+// do, so Stop and the prompt work the same in both programs.
 //
 //   Write  a parameter page: one record built from the edits, no question, no progress; it ends
 //          ParametersDone, or ParametersGivenUp when the record is given up.
@@ -418,9 +418,9 @@ struct PageRun {
     int page = 0;  // the page index, 0 to 23, hidden pages counted
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     int registerNumber = 0;    // ActiveRegisterNumber: 0 or less when no register is connected
-    bool dosEncoding = false;  // "Кодировка DOS" (CheckBox6)
+    bool dosEncoding = false;  // the DOS encoding box
     std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
-    // The texts of the coding interval when "Использовать" (CheckBox1) is ticked. A grid write or
+    // The texts of the coding interval when its use box is ticked. A grid write or
     // read checks it on any page but uses it only on the goods page.
     std::optional<IntervalTexts> interval;
 };
@@ -441,15 +441,15 @@ public:
     TableTransfer(RecordLink& link, ErrorPrompt& prompt, Confirmation& confirmation, TransferFlags& flags,
                   RunView* view = nullptr, EventPump* events = nullptr);
 
-    // "Записать в ЭККА". Throws std::invalid_argument when the page's kind of data is missing.
+    // The write command. Throws std::invalid_argument when the page's kind of data is missing.
     Outcome Write(const PageRun& run, const PageData& data);
-    // "Прочитать из ЭККА". The same.
+    // The read command. The same.
     Outcome Read(const PageRun& run, const PageData& data);
-    // "Очистить": the default records of pages 0 to 4 and 12. `operatorPassword` goes into the
+    // The clear command: the default records of pages 0 to 4 and 12. `operatorPassword` goes into the
     // operator records; it is checked only on the operators page, where it is used.
     Outcome Clear(const PageRun& run, std::string_view operatorPassword);
 
-    // "Стоп": the run under way ends before its next record and the register is released at
+    // Stop: the run under way ends before its next record and the register is released at
     // once. Called between two records, from the event pump (the window's button, the command
     // line's interrupt).
     void Stop();

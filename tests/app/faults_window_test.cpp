@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "link/link_codes.h"
 #include "app/directory_edit.h"
 #include "app/logo_controller.h"
 #include "app/outcome_messages.h"

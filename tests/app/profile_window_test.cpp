@@ -312,7 +312,7 @@ TEST(ProfileWindowTest, RefusalsAndNoSendNothing) {
     std::ofstream(dir.Path() / "docs" / "contract.txt") << "important";
     std::ofstream(dir.Path() / "afile") << "a file";
     const auto refusal = [&](const char* name) {
-        return FromUtf8(profile::InspectBackupTarget(dir.Path() / name).refusal);
+        return FromUtf8(profile::DescribeBackupTarget(profile::InspectBackupTarget(dir.Path() / name)));
     };
     const QString otherModel = U("Профиль снят с модели Neon, его записи не подходят для этой модели");
     const struct {

@@ -42,7 +42,11 @@ struct Outcome {
 
 Outcome OutcomeOf(const TableFileRead& read, int filled) {
     if (!read.failure) return {"", "", filled};
-    return {read.failure->title, read.failure->text + read.failure->quotedBytes, filled};
+    // The quoted bytes stay as the file has them, so that a case names the byte it holds.
+    FileFailure fixed = *read.failure;
+    fixed.quotedBytes.clear();
+    const FileFailureWords words = DescribeFileFailure(fixed);
+    return {words.title, words.text + read.failure->quotedBytes, filled};
 }
 
 struct BadCase {
@@ -201,7 +205,7 @@ TEST(BadTableFiles, Windows1251TextIsNeverTakenForAnotherCodePage) {
         Grid grid(10001, 11);
         const std::string bytes = "1;" + name + ";1;1;1;1;1;0;0;2;\r\n" + GoodsRows(2, 10000);
         const auto read = ReadTableFile(Kind(0), MP550T, bytes, grid);
-        EXPECT_FALSE(read.failure.has_value()) << read.failure->text;
+        EXPECT_FALSE(read.failure.has_value()) << DescribeFileFailure(*read.failure).text;
         EXPECT_EQ(grid.Cell(1, 2), name);
     }
 }
@@ -289,7 +293,7 @@ TEST_F(HugeTableFiles, TextWithoutLineEndsIsRefusedAfterItsFirstKilobytes) {
     Grid grid = OldGrid(10000, 10);
     const Read goods = Open(files_->Flat(), 0, &grid, nullptr);
     ASSERT_TRUE(goods.read.failure.has_value());
-    EXPECT_EQ(goods.read.failure->text, tooLong);
+    EXPECT_EQ(DescribeFileFailure(*goods.read.failure).text, tooLong);
     EXPECT_EQ(grid.Cell(1, 1), "old");
     EXPECT_LE(goods.bytes, kLongestTableLine + 2 + 65536);
     if (goods.peakKb >= 0) {
@@ -299,7 +303,7 @@ TEST_F(HugeTableFiles, TextWithoutLineEndsIsRefusedAfterItsFirstKilobytes) {
     EditTexts edits;
     const Read receipt = Open(files_->Flat(), 6, nullptr, &edits);
     ASSERT_TRUE(receipt.read.failure.has_value());
-    EXPECT_EQ(receipt.read.failure->text, tooLong);
+    EXPECT_EQ(DescribeFileFailure(*receipt.read.failure).text, tooLong);
     EXPECT_TRUE(edits.empty());
 }
 
@@ -311,7 +315,7 @@ TEST(ReadFileLines, ADeviceWithoutEndIsReadOnlyAsFarAsALineCanGo) {
     Grid grid(10001, 11);
     const auto read = ReadTableFile(Kind(0), MP550T, *zeros, grid);
     ASSERT_TRUE(read.failure.has_value());
-    EXPECT_EQ(read.failure->title, kBadFormat);
+    EXPECT_EQ(DescribeFileFailure(*read.failure).title, kBadFormat);
 }
 
 TEST(ReadFileLines, StopsAfterTheLinesOrTheBytesAskedFor) {

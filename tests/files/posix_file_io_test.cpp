@@ -72,9 +72,9 @@ protected:
 
 void ExpectFailure(const std::optional<FileFailure>& failure, const FileFailure& expected) {
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->text, expected.text);
-    EXPECT_EQ(failure->title, expected.title);
-    EXPECT_EQ(failure->buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(DescribeFileFailure(*failure).text, DescribeFileFailure(expected).text);
+    EXPECT_EQ(DescribeFileFailure(*failure).title, DescribeFileFailure(expected).title);
+    EXPECT_EQ(failure->kind, expected.kind);
 }
 
 TEST_F(FileIo, ReplacesAndCreates) {
@@ -142,7 +142,7 @@ TEST_F(FileIo, FailedWriteLeavesTheOldFileIntact) {
     ::signal(SIGXFSZ, oldHandler);
 
     ExpectFailure(failure, WriteFailure());
-    EXPECT_EQ(failure->text, "Ошибка записи данных в файл");
+    EXPECT_EQ(DescribeFileFailure(*failure).text, "Ошибка записи данных в файл");
     EXPECT_EQ(Get(path), "old contents;\r\n");
     ExpectOnlyFile(path);
 }
@@ -189,15 +189,15 @@ TEST_F(FileIo, FailuresCarryTheSystemsReason) {
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->detail, c.reason);
         const Message shown = Describe(*failure);
-        EXPECT_EQ(shown.text, failure->text + "\n" + c.reason);
+        EXPECT_EQ(shown.text, DescribeFileFailure(*failure).text + "\n" + c.reason);
     }
 }
 
 TEST_F(FileIo, ReadingWhatCannotBeRead) {
     EXPECT_FALSE(ReadFileBytes(dir_ / "missing.art").has_value());
     EXPECT_FALSE(ReadFileBytes(dir_).has_value());
-    EXPECT_EQ(OpenFailure().text, "Ошибка открытия файла");
-    EXPECT_EQ(OpenFailure().title, "Файл отсутствует или неверный формат");
+    EXPECT_EQ(DescribeFileFailure(OpenFailure()).text, "Ошибка открытия файла");
+    EXPECT_EQ(DescribeFileFailure(OpenFailure()).title, "Файл отсутствует или неверный формат");
 }
 
 TEST_F(FileIo, EveryByteSurvivesASaveAndAnOpen) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orvanta/files.h"
+#include "orvanta/text.h"
 #include "files/text_lines.h"
 
 namespace orvanta::files {
@@ -162,9 +163,9 @@ TEST(ReadTableFile, GoodsFileShorterThanTheModelFillsWhatItHasAndSaysHowMany) {
     const auto read = ReadTableFile(Kind(0), MP550T, GoodsFile(5000), grid);
     EXPECT_EQ(read.rows, 5000);
     ASSERT_TRUE(read.failure.has_value());
-    EXPECT_EQ(read.failure->text, "Число записей в файле=5000, \nожидаемое число записей=10000");
-    EXPECT_EQ(read.failure->title, "Незапланированный конец файла");
-    EXPECT_EQ(read.failure->buttons, MessageButtons::Ok);
+    EXPECT_EQ(DescribeFileFailure(*read.failure).text, "Число записей в файле=5000, \nожидаемое число записей=10000");
+    EXPECT_EQ(DescribeFileFailure(*read.failure).title, "Незапланированный конец файла");
+    EXPECT_EQ(read.failure->kind, Status::FileRecordCount);
     EXPECT_EQ(grid.Cell(5000, 1), "5000");
     EXPECT_EQ(grid.Cell(5001, 1), "");
 }
@@ -185,7 +186,7 @@ TEST(ReadTableFile, EmptyLineEndsTheFileWhateverTheLineEnd) {
         const auto read = ReadTableFile(Kind(1), MP550T, bytes, grid);
         EXPECT_EQ(read.rows, 2);
         ASSERT_TRUE(read.failure.has_value());
-        EXPECT_EQ(read.failure->text, "Число записей в файле=2, \nожидаемое число записей=20");
+        EXPECT_EQ(DescribeFileFailure(*read.failure).text, "Число записей в файле=2, \nожидаемое число записей=20");
         EXPECT_EQ(grid.Cell(3, 1), "");
         EXPECT_EQ(grid.Cell(4, 1), "");
     }
@@ -246,16 +247,18 @@ TEST(ReadTableFile, GoodsLineFields) {
         ASSERT_TRUE(read.failure.has_value());
         if (c.fields.empty()) {
             EXPECT_EQ(read.rows, 1);
-            EXPECT_EQ(read.failure->text, "Ошибка чтения данных в файл ");
-            EXPECT_EQ(read.failure->title, "Неверный формат файла");
+            // The fixed words, then the quoted character as the message shows it.
+            EXPECT_EQ(DescribeFileFailure(*read.failure).text,
+                      "Ошибка чтения данных в файл " + text::Cp1251ToUtf8(c.quoted));
+            EXPECT_EQ(DescribeFileFailure(*read.failure).title, "Неверный формат файла");
             EXPECT_EQ(read.failure->quotedBytes, c.quoted);
             // The quoted character rarely finds the line; its number follows the fixed words.
-            EXPECT_EQ(read.failure->detail, "Строка 2 файла: полей в ней меньше, чем нужно");
+            EXPECT_EQ(DescribeFileFailure(*read.failure).detail, "Строка 2 файла: полей в ней меньше, чем нужно");
             EXPECT_EQ(grid.Cell(2, 1), "old");
         } else {
             // The line is complete: only the missing third line stops the read.
             EXPECT_EQ(read.rows, 2);
-            EXPECT_EQ(read.failure->title, "Незапланированный конец файла");
+            EXPECT_EQ(DescribeFileFailure(*read.failure).title, "Незапланированный конец файла");
             for (int column = 1; column <= 10; ++column) EXPECT_EQ(grid.Cell(2, column), c.fields[column - 1u]);
         }
     }
@@ -341,8 +344,8 @@ TEST(ReadTableFile, EmptyEditFileIsAnEarlyEnd) {
         EditTexts edits;
         const auto read = ReadTableFile(Kind(6), Neon, bytes, edits);
         ASSERT_TRUE(read.failure.has_value()) << bytes;
-        EXPECT_EQ(read.failure->text, "Конец файла! \n В файле неверное число записей!");
-        EXPECT_EQ(read.failure->title, "Незапланированный конец файла");
+        EXPECT_EQ(DescribeFileFailure(*read.failure).text, "Конец файла! \n В файле неверное число записей!");
+        EXPECT_EQ(DescribeFileFailure(*read.failure).title, "Незапланированный конец файла");
         EXPECT_TRUE(edits.empty());
     }
 }
@@ -378,7 +381,7 @@ TEST(TableFileRoundTrip, CapitalBeforeAUkrainianLetterIsNotTakenForUtf8) {
         const auto bytes = WriteTableFile(Kind(2), MP550T, grid);
         Grid back(6, 6);
         const auto read = ReadTableFile(Kind(2), MP550T, bytes, back);
-        EXPECT_FALSE(read.failure.has_value()) << read.failure->text;
+        EXPECT_FALSE(read.failure.has_value()) << DescribeFileFailure(*read.failure).text;
         EXPECT_EQ(back.Cell(2, 3), name);
     }
     Grid utf8(6, 6);
@@ -386,7 +389,7 @@ TEST(TableFileRoundTrip, CapitalBeforeAUkrainianLetterIsNotTakenForUtf8) {
     const std::string file = "1;1;\xD0\x9D\xD1\x96;0;0;\r\n;;;;;\r\n;;;;;\r\n;;;;;\r\n;;;;;\r\n";
     const auto read = ReadTableFile(Kind(2), MP550T, file, utf8);
     ASSERT_TRUE(read.failure.has_value());
-    EXPECT_NE(read.failure->text.find("UTF-8"), std::string::npos);
+    EXPECT_NE(DescribeFileFailure(*read.failure).text.find("UTF-8"), std::string::npos);
 }
 
 TEST(ClearTableGrid, EmptiesTheDataAndNumbersTheRows) {
@@ -430,6 +433,46 @@ TEST(TableFileKinds, PagesWithoutAKind) {
         const bool hasKind = page <= 7 || page == 12;
         EXPECT_EQ(TableFileKindOfPage(page).has_value(), hasKind) << page;
     }
+}
+
+// A failure is a kind and the data its words quote; the words are made from them alone, and whether
+// the lines before the failure are whole depends on the kind, not on any title.
+TEST(FileFailures, KindsCarryTheirDataAndTellAnEarlyEnd) {
+    FileFailure otherPage{Status::FileOtherPage};
+    otherPage.name = "opr";
+    otherPage.otherPage = 1;
+    otherPage.page = 0;
+    FileFailure tooMany{Status::FileTooManyFields};
+    tooMany.line = 3;
+    tooMany.count = 12;
+    tooMany.limit = 4;
+    tooMany.page = 1;
+    const struct {
+        FileFailure failure;
+        bool earlyEnd;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {RecordCountFailure(2, 20), true, "Незапланированный конец файла",
+         "Число записей в файле=2, \nожидаемое число записей=20"},
+        {EndOfFileFailure(), true, "Незапланированный конец файла", "Конец файла! \n В файле неверное число записей!"},
+        {FieldCountFailure("7;", 4), false, "Неверный формат файла", "Ошибка чтения данных в файл 7"},
+        {LongLineFailure(9, 600), false, "Неверный формат файла",
+         "Строка 9 файла длиннее 600 байт: это не файл таблицы."},
+        {otherPage, false, "Неверный формат файла",
+         "Файл .opr — файл страницы 1 \"Операторы\", а не страницы 0 \"Товары\""},
+        {tooMany, false, "Неверный формат файла",
+         "В строке 3 файла полей: 12, а в записях страницы 1 \"Операторы\" их не больше 4: это файл другой страницы"},
+        {CreateFailure(), false, "Ошибка работы с файлом", "Ошибка открытия файла"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsEarlyEnd(c.failure), c.earlyEnd) << c.text;
+        const FileFailureWords words = DescribeFileFailure(c.failure);
+        EXPECT_EQ(words.title, c.title);
+        EXPECT_EQ(words.text, c.text);
+    }
+    // A failure worded like an early end but of another kind is no early end.
+    EXPECT_FALSE(IsEarlyEnd(FileFailure{Status::FileUtf8}));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(WindowsFiles, AReadOnlyFileAndADirectoryRefuseTheSaveAndKeepWhatTheyHad) {
     const auto refused = ReplaceFile(locked, "new\r\n");
     SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->text, CreateFailure().text);
+    EXPECT_EQ(DescribeFileFailure(*refused).text, DescribeFileFailure(CreateFailure()).text);
     EXPECT_EQ(ReadFileBytes(locked), "old\r\n");
 
     fs::create_directory(dir / "folder");

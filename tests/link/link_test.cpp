@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "link/link_codes.h"
 #include "link/charset.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
@@ -309,6 +310,64 @@ TEST(LinkOpen, ReportsWhyThePortFailed) {
     // Both programs show these words: the speed is refused before any port is touched.
     EXPECT_EQ(link.OpenLink("ttyUSB9", 57600), kBadSpeed);
     EXPECT_EQ(link.DescribeOpenFailure(), "Скорость 57600 не поддерживается.");
+}
+
+// The integer results share numbers between operations (-1 is no attention to a record call, a
+// link not open to a presence call); the result that leaves the core tells them apart, and the words
+// of a record failure follow it.
+TEST(LinkResults, EachOperationsCodeMapsToItsOwnResult) {
+    const struct {
+        int code;
+        LinkCall call;
+        Status status;
+    } cases[] = {
+        {kDone, LinkCall::Open, Status::LinkDone},
+        {kBadSpeed, LinkCall::Open, Status::PortBadSpeed},
+        {kOpenFailed, LinkCall::Open, Status::PortNotOpened},
+        {kSettingsRefused, LinkCall::Open, Status::PortSettingsRefused},
+        {kCloseFailed, LinkCall::Close, Status::LinkCloseFailed},
+        {kNotOpen, LinkCall::Stop, Status::LinkNotOpen},
+        {kNotOpen, LinkCall::Presence, Status::LinkNotOpen},
+        {kBadNumber, LinkCall::Presence, Status::BadRegisterNumber},
+        {kNoIdentify, LinkCall::Presence, Status::NoIdentify},
+        {0, LinkCall::Record, Status::LinkDone},
+        {kNoAttention, LinkCall::Record, Status::NoAttention},
+        {kBadNumber, LinkCall::Record, Status::BadRegisterNumber},
+        {kBadMode, LinkCall::Record, Status::BadMode},
+        {kRequestTooLong, LinkCall::Record, Status::RequestTooLong},
+        {kBrokenOff, LinkCall::Record, Status::BrokenOff},
+        {kAnswerTooLong, LinkCall::Record, Status::AnswerTooLong},
+        {kRefused, LinkCall::Record, Status::RecordRefused},
+        {kBadCheck, LinkCall::Record, Status::BadCheck},
+        {-7, LinkCall::Record, Status::ExchangeFailed},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinkStatus(c.code, c.call), c.status) << c.code << " " << static_cast<int>(c.call);
+    }
+    EXPECT_EQ(DescribeRecordFailure(kRefused), "ЭККА отказал в выполнении запроса (код -15)");
+    EXPECT_EQ(DescribeRecordFailure(kNoAttention), "ЭККА не отвечает (код -1)");
+    EXPECT_EQ(DescribeRecordFailure(-7), "Ошибка обмена (код -7)");
+    EXPECT_EQ(OpenFailureCaption(), "Ошибка подключения");
+}
+
+TEST(LinkResults, AFailedOpenNamesItsResult) {
+    FakePlatform platform;
+    OpenFailure failure = OpenFailure::Open;
+    RegisterLink link(
+        [&](const std::string&, int) {
+            OpenedPort port;
+            port.failure = failure;
+            return port;
+        },
+        platform);
+    EXPECT_EQ(link.LastOpenStatus(), Status::LinkDone);
+    link.OpenLink("ttyUSB9", 4800);
+    EXPECT_EQ(link.LastOpenStatus(), Status::PortNotOpened);
+    failure = OpenFailure::Settings;
+    link.OpenLink("ttyUSB9", 4800);
+    EXPECT_EQ(link.LastOpenStatus(), Status::PortSettingsRefused);
+    link.OpenLink("ttyUSB9", 57600);
+    EXPECT_EQ(link.LastOpenStatus(), Status::PortBadSpeed);
 }
 
 // Failures the user can act on get a line that says what to do; the others keep their words.

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "link/link_codes.h"
 #include "link/posix_port_system.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"

@@ -241,6 +241,7 @@ TEST_F(SearchTest, FindsTheSpeedAndNumberAndSendsNoRequestFrame) {
     EXPECT_EQ(Lines(result.found), std::vector<std::string>{"B 57700 42"});
     EXPECT_EQ(view_.found, std::vector<std::string>{"B 57700 42"});
     EXPECT_FALSE(result.stopped);
+    EXPECT_EQ(result.status, Status::SearchFound);
     // Identify calls and releases only: no request frame (which starts with 0x0A) on either line.
     EXPECT_EQ(silent.sent.find('\x0A'), std::string::npos);
     EXPECT_EQ(line.sent.find('\x0A'), std::string::npos);
@@ -306,8 +307,10 @@ TEST_F(SearchTest, APortThatDoesNotOpenIsReportedOnceAndPassedOver) {
     const SearchResult result = Search(request);
     EXPECT_EQ(Lines(result.found), std::vector<std::string>{"B 4800 1"});
     ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.status, Status::SearchFound);
     EXPECT_EQ(result.failures[0].port, "gone");
-    EXPECT_NE(result.failures[0].reason.find("Не удалось открыть порт gone."), std::string::npos);
+    EXPECT_EQ(result.failures[0].failure.status, Status::PortNotOpened);
+    EXPECT_NE(DescribeOpenFailure(result.failures[0].failure).find("Не удалось открыть порт gone."), std::string::npos);
     EXPECT_EQ(view_.failed.size(), 1u);
 }
 
@@ -343,7 +346,9 @@ TEST_F(SearchTest, StopEndsTheSearchBeforeTheNextIdentifyCall) {
     request.ports = {"A"};
     const SearchResult result = Search(request);
     EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.status, Status::SearchStopped);
     EXPECT_TRUE(result.found.empty());
+    EXPECT_EQ(DescribeSearchResult(result).substr(0, std::string("Поиск остановлен").size()), "Поиск остановлен");
     EXPECT_EQ(result.tried, 2u);
     EXPECT_EQ(Count(line.sent, std::string("\xFF\x11\x11", 3)), 2) << "no call after the stop";
     EXPECT_EQ(events, 3);

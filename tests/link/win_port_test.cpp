@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "link/link_codes.h"
 #include "link/win_port_list.h"
 #include "link/win_port_system.h"
 #include "orvanta/link.h"

@@ -1,4 +1,5 @@
 // The logo write and read runs against a scripted register that keeps the logo table.
+#include "link/link_codes.h"
 #include "orvanta/logo.h"
 
 #include <gtest/gtest.h>

@@ -111,8 +111,10 @@ TEST_F(BackupTarget, AMountPointIsRefusedAndAFolderInsideItIsSuggested) {
     if (!mount.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
     const BackupTargetCheck check = InspectBackupTarget(usb);
     EXPECT_EQ(check.kind, profile::BackupTarget::Refused);
-    EXPECT_NE(check.refusal.find("точка подключения"), std::string::npos) << check.refusal;
-    EXPECT_NE(check.refusal.find((usb / "profile").string()), std::string::npos) << check.refusal;
+    const std::string words = DescribeBackupTarget(check);
+    EXPECT_EQ(check.status, Status::BackupMountPoint);
+    EXPECT_NE(words.find("точка подключения"), std::string::npos) << words;
+    EXPECT_NE(words.find((usb / "profile").string()), std::string::npos) << words;
     EXPECT_TRUE(CheckBackupTarget(usb, true).has_value());
     EXPECT_EQ(Backup(usb).end, RunEnd::FileFailed);
     EXPECT_TRUE(bench.log.calls.empty());

@@ -141,7 +141,7 @@ TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
         files::WithSystemReason(files::CreateFailure(), std::make_error_code(std::errc::no_space_on_device));
     fileFailed.failedPath = "/backup/shop/page03.otd";
     ProfileResult refused = ended(RunKind::Backup, RunEnd::FileFailed, {});
-    refused.refusal = "Папка /backup не существует; профиль не сохранён";
+    refused.refusal = BackupTargetCheck{BackupTarget::Refused, Status::BackupParentMissing, "/backup"};
     // A backup page read through with two records given up at the prompt.
     ProfileResult givenUp = under(ended(RunKind::Backup, RunEnd::PageFailed, {1}), 3, Status::TableDone, 18, 1, 20,
                                   {4, 9}, tables::Transfer::Read);
@@ -361,23 +361,26 @@ TEST(ProfileRuns, BackupTakesOnlyAnEmptyPlaceOrAProfile) {
     const struct {
         const char* name;
         BackupTarget kind;
+        Status status;
         const char* words;  // in the refusal
     } cases[] = {
-        {"new", BackupTarget::Free, ""},
-        {"empty", BackupTarget::Free, ""},
-        {"shop", BackupTarget::Profile, ""},
-        {"docs", BackupTarget::Refused, "нет профиля"},
-        {"afile", BackupTarget::Refused, "это файл, а не папка"},
-        {"missing/shop", BackupTarget::Refused, "не существует"},
-        {"afile/shop", BackupTarget::Refused, "это файл, а не папка"},
+        {"new", BackupTarget::Free, Status::BackupFree, ""},
+        {"empty", BackupTarget::Free, Status::BackupFree, ""},
+        {"shop", BackupTarget::Profile, Status::BackupHoldsProfile, ""},
+        {"docs", BackupTarget::Refused, Status::BackupForeignFolder, "нет профиля"},
+        {"afile", BackupTarget::Refused, Status::BackupNotFolder, "это файл, а не папка"},
+        {"missing/shop", BackupTarget::Refused, Status::BackupParentMissing, "не существует"},
+        {"afile/shop", BackupTarget::Refused, Status::BackupParentNotFolder, "это файл, а не папка"},
     };
     for (const auto& c : cases) {
         const fs::path folder = dir.Path() / c.name;
         const BackupTargetCheck check = InspectBackupTarget(folder);
+        const std::string words = DescribeBackupTarget(check);
         EXPECT_EQ(check.kind, c.kind) << c.name;
-        EXPECT_NE(check.refusal.find(c.words), std::string::npos) << c.name << ": " << check.refusal;
+        EXPECT_EQ(check.status, c.status) << c.name;
+        EXPECT_NE(words.find(c.words), std::string::npos) << c.name << ": " << words;
         // Named as the engineer named it, never by a hidden work folder.
-        EXPECT_EQ(check.refusal.find(".partial"), std::string::npos) << check.refusal;
+        EXPECT_EQ(words.find(".partial"), std::string::npos) << words;
         EXPECT_EQ(CheckBackupTarget(folder, true).has_value(), c.kind == BackupTarget::Refused) << c.name;
         EXPECT_EQ(CheckBackupTarget(folder, false).has_value(), c.kind != BackupTarget::Free) << c.name;
         if (c.kind != BackupTarget::Refused) continue;
@@ -387,12 +390,13 @@ TEST(ProfileRuns, BackupTakesOnlyAnEmptyPlaceOrAProfile) {
         const ProfileResult result = run.Backup({model, 1, false}, ProfilePages(model), folder, true);
         EXPECT_EQ(result.end, RunEnd::FileFailed) << c.name;
         EXPECT_TRUE(bench.log.calls.empty()) << c.name;
-        EXPECT_EQ(DescribeProfileResult(result, 1).back(), check.refusal) << c.name;
+        EXPECT_EQ(DescribeProfileResult(result, 1).back(), words) << c.name;
+        EXPECT_EQ(RunEndStatus(result.end), Status::ProfileFileFailed) << c.name;
     }
     EXPECT_EQ(orvanta::testing::ReadWhole(dir.Path() / "docs" / "contract.txt"), "important");
     EXPECT_EQ(orvanta::testing::ReadWhole(dir.Path() / "afile"), "a file");
     // The parent that is missing is the folder named.
-    EXPECT_EQ(InspectBackupTarget(dir.Path() / "missing" / "shop").refusal,
+    EXPECT_EQ(DescribeBackupTarget(InspectBackupTarget(dir.Path() / "missing" / "shop")),
               "Папка " + (dir.Path() / "missing").string() + " не существует; профиль не сохранён");
 }
 

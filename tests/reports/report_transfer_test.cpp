@@ -1,5 +1,6 @@
 // The report export run against a scripted register: what it reads, what its files hold however
 // the run ends, and what it shows.
+#include "link/link_codes.h"
 #include "orvanta/reports.h"
 
 #include <gtest/gtest.h>
@@ -313,7 +314,7 @@ TEST_F(ReportTransferTest, AFileThatCannotBeCreatedEndsTheRunThere) {
     ASSERT_EQ(view.fileFailures.size(), 1u);
     EXPECT_EQ(view.fileFailures[0].text, "Ошибка открытия файла");
     EXPECT_EQ(view.fileFailures[0].caption, "Ошибка работы с файлом");
-    EXPECT_TRUE(view.fileFailures[0].okCancel);
+    EXPECT_EQ(view.fileFailures[0].about, Status::FileNotCreated);
     EXPECT_TRUE(view.messages.empty());
 }
 

@@ -78,8 +78,8 @@ TEST(LoadSalesBase, ShortSalesFileFillsGoodsAndReportsTheEnd) {
     EXPECT_EQ(load.goodsRows, 10000);
     EXPECT_EQ(load.salesRows, 9000);
     ASSERT_TRUE(load.failure.has_value());
-    EXPECT_EQ(load.failure->text, "Конец файла! \n В файле неверное число записей!");
-    EXPECT_EQ(load.failure->title, "Незапланированный конец файла");
+    EXPECT_EQ(DescribeFileFailure(*load.failure).text, "Конец файла! \n В файле неверное число записей!");
+    EXPECT_EQ(DescribeFileFailure(*load.failure).title, "Незапланированный конец файла");
     ExpectRow(grid, 9000, 9000, 9000);
     EXPECT_EQ(grid.Cell(10000, 1), "10000");
     EXPECT_EQ(grid.Cell(9001, 11), "old");
@@ -121,8 +121,8 @@ TEST(LoadSalesBase, MalformedLineStopsTheLoadNamingFileAndLine) {
         auto grid = SalesGrid();
         const auto load = LoadSalesBase(c.upload, c.sales, grid);
         ASSERT_TRUE(load.failure.has_value());
-        EXPECT_EQ(load.failure->text, c.text);
-        EXPECT_EQ(load.failure->title, "Незапланированный конец файла");
+        EXPECT_EQ(DescribeFileFailure(*load.failure).text, c.text);
+        EXPECT_EQ(DescribeFileFailure(*load.failure).title, "Незапланированный конец файла");
         EXPECT_EQ(load.goodsRows, c.goodsRows);
         EXPECT_EQ(load.salesRows, c.salesRows);
         EXPECT_EQ(grid.Cell(c.goodsRows + 1, 1), "");
@@ -141,13 +141,13 @@ TEST(LoadSalesBaseFromDirectory, OpensBothFilesBeforeLoadingAny) {
 
     auto load = LoadSalesBaseFromDirectory(dir.string(), grid);
     ASSERT_TRUE(load.failure.has_value());
-    EXPECT_EQ(load.failure->text, "Ошибка открытия файла upload.art");
-    EXPECT_EQ(load.failure->title, "Файл отсутствует или неверный формат");
+    EXPECT_EQ(DescribeFileFailure(*load.failure).text, "Ошибка открытия файла upload.art");
+    EXPECT_EQ(DescribeFileFailure(*load.failure).title, "Файл отсутствует или неверный формат");
 
     ASSERT_FALSE(files::ReplaceFile(dir / "upload.art", UploadFile(10000)).has_value());
     load = LoadSalesBaseFromDirectory(dir.string() + "/", grid);
     ASSERT_TRUE(load.failure.has_value());
-    EXPECT_EQ(load.failure->text, "Ошибка открытия файла sales.art");
+    EXPECT_EQ(DescribeFileFailure(*load.failure).text, "Ошибка открытия файла sales.art");
     EXPECT_EQ(grid.Cell(1, 1), "");
 
     ASSERT_FALSE(files::ReplaceFile(dir / "sales.art", SalesFile(10000)).has_value());

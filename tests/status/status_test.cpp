@@ -1,6 +1,7 @@
 // The one list of statuses and the words each one gives: every status either ends its run without
 // a word or is worded, the data a message quotes comes from the outcome, and the two programs get
 // the same texts from one place.
+#include "link/link_codes.h"
 #include "orvanta/status.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST(Describe, RunEndsCarryTheProgramsCaptionAndABadAnswerStopsTheRun) {
     outcome.recordsGivenUp = 3;
     ASSERT_EQ(Describe(outcome).size(), 1u);
     EXPECT_EQ(Describe(outcome)[0].text, "Операция завершена, но ЭККА не принял записей: 3. Эти записи не очищены.");
-    EXPECT_EQ(Describe(outcome)[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(Describe(outcome)[0].about, Status::ClearIncomplete);
     // Words that depend on the run have no text of the status alone.
     EXPECT_EQ(Describe(Status::ClearIncomplete), "");
 }
@@ -91,7 +92,7 @@ TEST(Describe, ARunWhosePortVanishedSaysSoBeforeItsEnd) {
         std::vector<std::string> texts;
         for (const Message& message : Describe(outcome)) texts.push_back(message.text);
         EXPECT_EQ(texts, c.texts) << static_cast<int>(c.status);
-        EXPECT_EQ(Describe(outcome).front().icon, MessageIcon::Error);
+        EXPECT_EQ(Describe(outcome).front().about, Status::PortLost);
     }
 }
 
@@ -295,12 +296,13 @@ TEST(Describe, MessagesQuoteWhatTheRunFound) {
     const std::vector<Message> data = Describe(badData);
     ASSERT_EQ(data.size(), 1u);
     EXPECT_NE(data[0].text.find("\"абв\""), std::string::npos) << data[0].text;
-    EXPECT_EQ(data[0].icon, MessageIcon::Error);
+    EXPECT_EQ(data[0].about, Status::BadData);
 
     files::FileFailure failure = files::FieldCountFailure("\xC0;", 7);
     const Message file = Describe(failure);
-    EXPECT_EQ(file.caption, failure.title);
-    EXPECT_EQ(file.text.substr(0, failure.text.size()), failure.text);
+    const std::string fixedWords = "Ошибка чтения данных в файл ";
+    EXPECT_EQ(file.caption, "Неверный формат файла");
+    EXPECT_EQ(file.text.substr(0, fixedWords.size()), fixedWords);
     EXPECT_NE(file.text.find("А"), std::string::npos) << file.text;
 }
 

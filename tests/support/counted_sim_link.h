@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "link/link_codes.h"
 #include "orvanta/link.h"
 #include "support/counting_port.h"
 #include "support/processes.h"

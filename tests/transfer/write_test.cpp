@@ -2,6 +2,7 @@
 // the engineer is asked and shown, and what the prompt's answers do to the rest of the run.
 #include <gtest/gtest.h>
 
+#include "link/link_codes.h"
 #include "link/frame.h"
 #include "transfer_harness.h"
 
