@@ -475,6 +475,7 @@ TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
     {
         const LoadedProfile other = load({M::Neon, false, std::nullopt, false});
         EXPECT_EQ(reason(other), Refusal::OtherModel);
+        EXPECT_EQ(RefusalStatus(other.refusal->reason), Status::ProfileOtherModel);
         EXPECT_NE(DescribeRefusal(*other.refusal).front().find("Datecs MP-50 Junior"), std::string::npos);
     }
     // A department renamed by hand: the checksum tells, unless the files are trusted.
@@ -497,7 +498,9 @@ TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
     fs::remove(departments);
     EXPECT_EQ(reason(load({model, false, std::vector<int>{kDepartments}, true})), Refusal::MissingFile);
     fs::remove(folder / kManifestName);
-    EXPECT_EQ(reason(load({model, false, std::nullopt, false})), Refusal::NoManifest);
+    const LoadedProfile none = load({model, false, std::nullopt, false});
+    EXPECT_EQ(reason(none), Refusal::NoManifest);
+    EXPECT_EQ(RefusalStatus(none.refusal->reason), Status::ProfileNoManifest);
 }
 
 // A profile whose file is another page's (edited by hand, or named so in profile.ini) is refused
