@@ -4,6 +4,8 @@
 
 #include "catalog/catalog.h"
 #include "catalog/texts_general.h"
+#include "catalog/texts_reports.h"
+#include "catalog/texts_tables.h"
 
 namespace orvanta::catalog {
 
@@ -26,8 +28,8 @@ constexpr auto JoinPlural(const std::array<const PluralText*, Sizes>&... lists) 
 }
 
 // One line a subject file: its list of texts, and of plural texts.
-constexpr auto kAll = Join(kGeneralTexts);
-constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts);
+constexpr auto kAll = Join(kGeneralTexts, kTablesTexts, kReportsTexts);
+constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts, kTablesPluralTexts, kReportsPluralTexts);
 
 }  // namespace
 

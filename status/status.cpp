@@ -1,5 +1,7 @@
 #include "orvanta/status.h"
 
+#include "catalog/texts_reports.h"
+
 #include "orvanta/files.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
@@ -108,7 +110,7 @@ std::vector<Message> DescribeEnd(const Outcome& outcome) {
             return {Plain(std::string(logo::LogoFinalMessage(outcome.recordsGivenUp)) + SkippedLine(outcome))};
         case Status::LogoBadRepeats: return {Plain(logo::kNegativeRepeatsMessage)};
         case Status::LogoNothingToWrite: return {Plain(logo::kNoLogoRecordsMessage)};
-        case Status::ReportsDone: return {Plain(reports::kReportsDoneMessage)};
+        case Status::ReportsDone: return {Plain(catalog::kReportsDone.source)};
         case Status::ReportFileNotCreated: return {Describe(files::CreateFailure())};
         case Status::ReportFileNotWritten: return {Describe(files::WriteFailure())};
         case Status::ParametersGivenUp:

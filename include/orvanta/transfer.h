@@ -233,7 +233,7 @@ public:
 // The question before a grid write or clear: Таблица "Товары"  в ЭККА будет перезаписана. Продолжить ?
 std::string OverwriteQuestion(std::string_view pageCaption);
 
-// The text of Edit1 for a record number: at least five digits, zero-filled ("00007").
+// The record cursor's text for a record number: at least five digits, zero-filled ("00007").
 std::string FormatRecordCursor(int recordCursor);
 
 }  // namespace orvanta::transfer
@@ -241,9 +241,10 @@ std::string FormatRecordCursor(int recordCursor);
 // ------------------------------------------------------------------------------------------------
 // What a grid run shows while it runs, and how the window stays live between two records.
 //
-// The engine tells the view when a grid run starts and after each record; the view moves
-// ProgressBar1, writes Edit1, scrolls the grid and locks the grid and the buttons. The run's end is
-// its return: the caller shows the outcome's messages and then gives the controls back.
+// The engine tells the view when a grid run starts and after each record; the view moves its
+// progress bar, shows the record cursor, scrolls the grid and locks the grid and the buttons. The
+// run's end is its return: the caller shows the outcome's messages and then gives the controls
+// back.
 // Parameter page transfers exchange one record and show nothing of this.
 
 namespace orvanta::transfer {
@@ -262,8 +263,8 @@ struct RunStart {
 struct RunStep {
     int row = 0;               // the grid row; a clear's rows are its records
     int record = 0;            // RecordCursor
-    int progressPosition = 0;  // ProgressBar1 after its advance by one
-    std::string cursorText;    // Edit1: the record as five zero-filled digits
+    int progressPosition = 0;  // the progress bar after its advance by one
+    std::string cursorText;    // the record cursor: the record as five zero-filled digits
     int topRow = 0;            // scroll the grid so that this row is on top; 0 leaves it where it is
 };
 
@@ -271,7 +272,7 @@ class RunView {
 public:
     virtual ~RunView() = default;
     // Before the first record: the page's grid stops taking edits, "Стоп" is enabled and the other
-    // commands of the run are disabled, ProgressBar1 gets its maximum and position.
+    // commands of the run are disabled, the progress bar gets its maximum and position.
     virtual void RunStarted(const RunStart& start) = 0;
     virtual void RecordFinished(const RunStep& step) = 0;
 };
@@ -294,7 +295,8 @@ namespace orvanta::transfer {
 class EditFields {
 public:
     virtual ~EditFields() = default;
-    // The Windows-1251 bytes of an edit ("Edit15"); empty for an edit the page does not have.
+    // The Windows-1251 bytes of a field, by its id ("receipt.1"); empty for a field the page does
+    // not have.
     virtual std::string Text(std::string_view edit) const = 0;
     virtual void SetText(std::string_view edit, std::string bytes) = 0;
 };
@@ -327,7 +329,7 @@ private:
 
 namespace orvanta::transfer {
 
-// The texts of Edit2 ("Начало"), Edit3 ("Конец") and Edit4 ("Номер первой записи в ЭККА:").
+// The texts of the interval's three edits: its start, its end and the first record in the register.
 struct IntervalTexts {
     std::string start;
     std::string end;
@@ -418,9 +420,9 @@ struct PageRun {
     int page = 0;  // the page index, 0 to 23, hidden pages counted
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     int registerNumber = 0;    // ActiveRegisterNumber: 0 or less when no register is connected
-    bool dosEncoding = false;  // "Кодировка DOS" (CheckBox6)
+    bool dosEncoding = false;  // the DOS code page is ticked
     std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
-    // The texts of the coding interval when "Использовать" (CheckBox1) is ticked. A grid write or
+    // The texts of the coding interval when its use is ticked. A grid write or
     // read checks it on any page but uses it only on the goods page.
     std::optional<IntervalTexts> interval;
 };
