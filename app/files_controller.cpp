@@ -17,6 +17,8 @@
 #include "app/text_codec.h"
 #include "orvanta/files.h"
 #include "orvanta/sdcard.h"
+#include "ui/parameter_pages.h"
+#include "ui/table_files.h"
 
 namespace orvanta::app {
 
@@ -25,10 +27,19 @@ namespace {
 // The grids that Clear scrolls back to their first row, whichever page is active.
 constexpr const char* kClearedGrids[] = {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5"};
 
+// Every page with a file kind has its dialog texts among the window's descriptions.
+const ui::TableFileDialog& DialogOf(const files::TableFileKind& kind) {
+    return *ui::TableFileDialogOf(*tables::PageAt(kind.page));
+}
+
+// The grid a grid file fills.
+std::string GridOf(const files::TableFileKind& kind) { return std::string(DialogOf(kind).grid); }
+
 FileRequest DialogFor(const files::TableFileKind& kind, bool saving) {
+    const ui::TableFileDialog& dialog = DialogOf(kind);
     FileRequest request;
-    request.title = FromUtf8(saving ? kind.saveTitle : kind.openTitle);
-    request.filter = QtFileFilter(kind.filter);
+    request.title = FromUtf8(saving ? dialog.saveTitle : dialog.openTitle);
+    request.filter = QtFileFilter(dialog.filter);
     request.directory = CurrentDirectory();
     if (saving) request.defaultSuffix = FromUtf8(kind.extension);
     return request;
@@ -72,9 +83,9 @@ std::optional<files::TableFileKind> FilesController::ActiveKind(bool saving) {
 
 std::optional<files::EditTexts> FilesController::WrittenEdits(const files::TableFileKind& kind) {
     files::EditTexts edits;
-    for (const std::string_view name : files::EditLayoutOf(kind, Model()).written) {
-        if (name.empty()) continue;
-        const auto* edit = window_.Find<QLineEdit>(std::string(name));
+    for (const std::string_view field : files::EditLayoutOf(kind, Model()).written) {
+        if (field.empty()) continue;
+        const auto* edit = window_.Find<QLineEdit>(std::string(ui::EditOfField(field)));
         if (edit == nullptr) continue;
         QString refusal;
         auto bytes = EditBytes(*edit, window_, QStringLiteral("Файл не сохранён."), &refusal);
@@ -82,14 +93,15 @@ std::optional<files::EditTexts> FilesController::WrittenEdits(const files::Table
             window_.interaction().Message({QStringLiteral("Ошибка работы с файлом"), refusal, MessageIcon::Error});
             return std::nullopt;
         }
-        edits.emplace(std::string(name), std::move(*bytes));
+        edits.emplace(std::string(field), std::move(*bytes));
     }
     return edits;
 }
 
 void FilesController::ApplyEdits(const files::EditTexts& edits) {
-    for (const auto& [name, bytes] : edits) {
-        if (auto* edit = window_.Find<QLineEdit>(name)) edit->setText(FromWin1251(bytes));
+    for (const auto& [field, bytes] : edits) {
+        if (auto* edit = window_.Find<QLineEdit>(std::string(ui::EditOfField(field))))
+            edit->setText(FromWin1251(bytes));
     }
 }
 
@@ -118,7 +130,7 @@ void FilesController::OpenTableFile() {
     SetProgress(0);
     files::TableFileRead read;
     if (kind->IsGrid()) {
-        GridModelCells cells(*window_.Grid(std::string(kind->grid)));
+        GridModelCells cells(*window_.Grid(GridOf(*kind)));
         read = files::ReadTableFile(*kind, Model(), *bytes, cells);
     } else {
         files::EditTexts edits;
@@ -152,9 +164,9 @@ void FilesController::SaveTableFile() {
     window_.repaint();
 
     SetProgress(0);
-    const std::string bytes =
-        kind->IsGrid() ? files::WriteTableFile(*kind, Model(), GridModelCells(*window_.Grid(std::string(kind->grid))))
-                       : files::WriteTableFile(*kind, Model(), *edits);
+    const std::string bytes = kind->IsGrid()
+                                  ? files::WriteTableFile(*kind, Model(), GridModelCells(*window_.Grid(GridOf(*kind))))
+                                  : files::WriteTableFile(*kind, Model(), *edits);
     if (!Replace(path, bytes)) return;
     SetProgress(0);
     saveDialogFileName_.clear();
@@ -170,7 +182,7 @@ void FilesController::ClearTableGrid() {
     if (page && *page <= tables::Page::HeaderTexts) {
         const int index = tables::PageIndex(*page);
         const auto kind = files::TableFileKindOfPage(index);
-        GridModelCells cells(*window_.Grid(std::string(kind->grid)));
+        GridModelCells cells(*window_.Grid(GridOf(*kind)));
         files::ClearTableGrid(index, Model(), cells);
     }
     window_.repaint();

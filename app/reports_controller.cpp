@@ -19,6 +19,7 @@
 #include "app/page_control.h"
 #include "app/text_codec.h"
 #include "orvanta/reports.h"
+#include "ui/reports_page.h"
 
 namespace orvanta::app {
 
@@ -61,7 +62,8 @@ ReportsController::ReportsController(MainWindow& window)
 
 void ReportsController::TickAll(bool ticked) {
     for (const reports::ReportInfo& report : reports::kReports) {
-        if (auto* box = window_.Find<QCheckBox>(std::string(report.checkBox))) box->setChecked(ticked);
+        const ui::ReportControls& controls = ui::ControlsOfReport(report.kind);
+        if (auto* box = window_.Find<QCheckBox>(std::string(controls.checkBox))) box->setChecked(ticked);
     }
 }
 
@@ -74,9 +76,10 @@ void ReportsController::ReadReports() {
     reports::ReportRunRequest request;
     for (std::size_t i = 0; i < reports::kReports.size(); ++i) {
         const reports::ReportInfo& report = reports::kReports[i];
-        const auto* box = window_.Find<QCheckBox>(std::string(report.checkBox));
+        const ui::ReportControls& controls = ui::ControlsOfReport(report.kind);
+        const auto* box = window_.Find<QCheckBox>(std::string(controls.checkBox));
         request.ticked[i] = box != nullptr && box->isChecked();
-        if (const auto* edit = window_.Find<QLineEdit>(std::string(report.fileNameEdit))) {
+        if (const auto* edit = window_.Find<QLineEdit>(std::string(controls.fileNameEdit))) {
             request.fileNames[i] = LocalName(edit->text());
         }
     }

@@ -18,12 +18,12 @@ namespace orvanta::app {
 
 // An edit whose text cannot be sent as it stands: a character has no Windows-1251 byte.
 struct UnwritableEdit {
-    std::string edit;  // its name, "Edit15"
+    std::string edit;  // the id of the field it shows, "receipt.1"
     QString message;   // a sentence for the engineer that names the field and the character
 };
 
-// The line edits of the window, found by name. Texts go through the window's one text codec: an
-// edit's text is taken as its Windows-1251 bytes and a read's bytes are shown as characters.
+// The line edits of the window, found by the id of the field each shows. Texts go through the window's one text codec:
+// an edit's text is taken as its Windows-1251 bytes and a read's bytes are shown as characters.
 class LineEditFields final : public transfer::EditFields {
 public:
     explicit LineEditFields(std::function<QLineEdit*(std::string_view name)> find);

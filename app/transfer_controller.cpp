@@ -20,6 +20,7 @@
 #include "app/text_codec.h"
 #include "app/transfer_cells.h"
 #include "orvanta/tables.h"
+#include "ui/parameter_pages.h"
 
 namespace orvanta::app {
 
@@ -115,7 +116,8 @@ void TransferController::Write() {
     if (running_) return;
     ScrollGridsToTop();
     const transfer::PageRun run = TakeRun(true);
-    LineEditFields edits([this](std::string_view name) { return window_.Find<QLineEdit>(std::string(name)); });
+    LineEditFields edits(
+        [this](std::string_view field) { return window_.Find<QLineEdit>(std::string(ui::EditOfField(field))); });
     ByteGridView* grid = PageGrid(run.page);
     std::optional<GridModelCells> cells;
     if (grid != nullptr) cells.emplace(grid->Model());
@@ -124,7 +126,7 @@ void TransferController::Write() {
     // character that has none stops the write here, before the engine builds or sends anything.
     const tables::PageTable* table = tables::FindPageTable(run.page, run.model);
     if (run.registerNumber > 0 && table != nullptr && table->kind == tables::PageKind::Parameters) {
-        if (const auto unwritable = edits.FirstUnwritable(table->writtenEdits)) {
+        if (const auto unwritable = edits.FirstUnwritable(table->writtenFields)) {
             window_.interaction().Message({QString(), unwritable->message, MessageIcon::Warning});
             outcome_ = {};
             outcome_.status = Status::BadData;
@@ -141,7 +143,8 @@ void TransferController::Read() {
     if (running_) return;
     ScrollGridsToTop();
     const transfer::PageRun run = TakeRun(true);
-    LineEditFields edits([this](std::string_view name) { return window_.Find<QLineEdit>(std::string(name)); });
+    LineEditFields edits(
+        [this](std::string_view field) { return window_.Find<QLineEdit>(std::string(ui::EditOfField(field))); });
     ByteGridView* grid = PageGrid(run.page);
     std::optional<GridModelCells> cells;
     if (grid != nullptr) cells.emplace(grid->Model());

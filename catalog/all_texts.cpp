@@ -8,9 +8,11 @@
 #include "catalog/texts_link.h"
 #include "catalog/texts_logo.h"
 #include "catalog/texts_profile.h"
+#include "catalog/texts_reports.h"
 #include "catalog/texts_run.h"
 #include "catalog/texts_sdcard.h"
 #include "catalog/texts_search.h"
+#include "catalog/texts_tables.h"
 
 namespace orvanta::catalog {
 
@@ -33,10 +35,11 @@ constexpr auto JoinPlural(const std::array<const PluralText*, Sizes>&... lists) 
 }
 
 // One line a subject file: its list of texts, and of plural texts.
-constexpr auto kAll =
-    Join(kGeneralTexts, kLinkTexts, kFilesTexts, kRunTexts, kLogoTexts, kSdcardTexts, kSearchTexts, kProfileTexts);
-constexpr auto kAllPlural = JoinPlural(kGeneralPluralTexts, kLinkPluralTexts, kFilesPluralTexts, kRunPluralTexts,
-                                       kLogoPluralTexts, kSdcardPluralTexts, kSearchPluralTexts, kProfilePluralTexts);
+constexpr auto kAll = Join(kGeneralTexts, kLinkTexts, kFilesTexts, kRunTexts, kLogoTexts, kSdcardTexts, kSearchTexts,
+                           kProfileTexts, kTablesTexts, kReportsTexts);
+constexpr auto kAllPlural =
+    JoinPlural(kGeneralPluralTexts, kLinkPluralTexts, kFilesPluralTexts, kRunPluralTexts, kLogoPluralTexts,
+               kSdcardPluralTexts, kSearchPluralTexts, kProfilePluralTexts, kTablesPluralTexts, kReportsPluralTexts);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // export, and the texts the transfer engines quote.
 #include "orvanta/status.h"
 
+#include "catalog/texts_reports.h"
 #include "catalog/texts_run.h"
 
 #include "orvanta/files.h"
@@ -118,7 +119,7 @@ std::vector<Message> DescribeEnd(const Outcome& outcome) {
             return {Plain(std::string(logo::LogoFinalMessage(outcome.recordsGivenUp)) + SkippedLine(outcome), status)};
         case Status::LogoBadRepeats: return {Plain(logo::kNegativeRepeatsMessage, status)};
         case Status::LogoNothingToWrite: return {Plain(logo::kNoLogoRecordsMessage, status)};
-        case Status::ReportsDone: return {Plain(reports::kReportsDoneMessage, status)};
+        case Status::ReportsDone: return {Plain(catalog::kReportsDone.source, status)};
         case Status::ReportFileNotCreated: return {Describe(files::CreateFailure())};
         case Status::ReportFileNotWritten: return {Describe(files::WriteFailure())};
         case Status::ParametersGivenUp:

@@ -20,7 +20,7 @@ std::optional<PageLineLayout> PageLineLayoutOf(int page, DeviceModel model) {
         layout.lines = table->read.last;
         layout.fields = table->gridColumns - 1;
     } else {
-        layout.edits = table->writtenEdits;
+        layout.edits = table->writtenFields;
     }
     return layout;
 }

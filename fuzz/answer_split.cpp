@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(row.cells.size() <= static_cast<std::size_t>(table->answerColumns));
     } else if (table->kind == tables::PageKind::Parameters) {
         const auto values = tables::SplitParameterAnswer(*table, answer);
-        FUZZ_REQUIRE(values.size() <= table->readEdits.size());
-        for (std::size_t i = 0; i < values.size(); ++i) FUZZ_REQUIRE(values[i].edit == table->readEdits[i]);
+        FUZZ_REQUIRE(values.size() <= table->readFields.size());
+        for (std::size_t i = 0; i < values.size(); ++i) FUZZ_REQUIRE(values[i].edit == table->readFields[i]);
     }
     return 0;
 }

@@ -2,140 +2,103 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "orvanta/logo.h"
+#include "orvanta/reports.h"
 
 namespace orvanta::sim {
 
 namespace {
 
 using K = TableKind;
+using tables::Page;
 
-// Datecs MP-550T. The header table has twelve records although the window shows seven of them;
-// the other five are still written and read.
-constexpr std::array kModel0 = {
-    TableEntry{0, 10000, K::Goods, "goods"},
-    TableEntry{2, 1, K::Parameters, "register parameters"},
-    TableEntry{3, 20, K::Operators, "operators"},
-    TableEntry{5, 1, K::Parameters, "receipt parameters"},
-    TableEntry{6, 12, K::HeaderText, "header and advertising text"},
-    TableEntry{8, 1, K::Parameters, "service parameters"},
-    TableEntry{9, 5, K::PaymentTypes, "payment types"},
-    TableEntry{10, 20, K::Departments, "departments"},
-    TableEntry{30, 6, K::BarcodeParameters, "barcode parameters"},
-    TableEntry{65, 10000, K::Report, "turnover by articles"},
-    TableEntry{74, 20, K::Report, "turnover by departments"},
-    TableEntry{75, 99, K::Report, "turnover by goods groups"},
-    TableEntry{76, 20, K::Report, "turnover by operators"},
-    TableEntry{77, 1, K::Report, "turnover by payment types"},
-    TableEntry{78, 1, K::Report, "turnover by taxes"},
-    TableEntry{79, 1, K::Report, "operations of the shift"},
-    TableEntry{136, 200, K::Logo, "logo, one dot row of 192 dots a record"},
+// What the register holds in a page's table, with a short description.
+struct PageContent {
+    Page page;
+    TableKind kind;
+    std::string_view what;
 };
 
-// Datecs MP-50 Junior: as the MP-550T with half the goods, and the articles report to match.
-constexpr std::array kModel1 = {
-    TableEntry{0, 5000, K::Goods, "goods"},
-    TableEntry{2, 1, K::Parameters, "register parameters"},
-    TableEntry{3, 20, K::Operators, "operators"},
-    TableEntry{5, 1, K::Parameters, "receipt parameters"},
-    TableEntry{6, 12, K::HeaderText, "header and advertising text"},
-    TableEntry{8, 1, K::Parameters, "service parameters"},
-    TableEntry{9, 5, K::PaymentTypes, "payment types"},
-    TableEntry{10, 20, K::Departments, "departments"},
-    TableEntry{30, 6, K::BarcodeParameters, "barcode parameters"},
-    TableEntry{65, 5000, K::Report, "turnover by articles"},
-    TableEntry{74, 20, K::Report, "turnover by departments"},
-    TableEntry{75, 99, K::Report, "turnover by goods groups"},
-    TableEntry{76, 20, K::Report, "turnover by operators"},
-    TableEntry{77, 1, K::Report, "turnover by payment types"},
-    TableEntry{78, 1, K::Report, "turnover by taxes"},
-    TableEntry{79, 1, K::Report, "operations of the shift"},
-    TableEntry{136, 200, K::Logo, "logo, one dot row of 192 dots a record"},
+constexpr std::array<PageContent, 21> kPageContents = {{
+    {Page::Goods, K::Goods, "goods"},
+    {Page::Operators, K::Operators, "operators"},
+    {Page::PaymentTypes, K::PaymentTypes, "payment types"},
+    {Page::Departments, K::Departments, "departments"},
+    {Page::HeaderTexts, K::HeaderText, "header and advertising text"},
+    {Page::RegisterParameters, K::Parameters, "register parameters"},
+    {Page::ReceiptParameters, K::Parameters, "receipt parameters"},
+    {Page::Service, K::Parameters, "service parameters"},
+    {Page::ServiceTypes, K::Parameters, "service type"},
+    {Page::ReceiptKinds, K::Parameters, "receipt look"},
+    {Page::HeaderTextsMP5043, K::HeaderText, "header and advertising text"},
+    {Page::ServiceMP5043, K::Parameters, "service parameters"},
+    {Page::ReceiptParametersNeonW, K::Parameters, "receipt parameters"},
+    {Page::WeightBarcodes, K::WeightBarcodes, "weight barcode formats"},
+    {Page::Ports, K::Parameters, "port parameters"},
+    {Page::Refunds, K::RefundOperations, "refund operations"},
+    {Page::PcLink, K::Parameters, "PC link parameters"},
+    {Page::Acquirer, K::Parameters, "acquirer parameters"},
+    {Page::Gprs, K::Parameters, "GPRS parameters"},
+    {Page::Ethernet, K::Parameters, "Ethernet parameters"},
+    {Page::Barcodes, K::BarcodeParameters, "barcode parameters"},
+}};
+
+constexpr std::array<std::string_view, reports::kReportCount> kReportWhat = {
+    "turnover by articles", "turnover by departments",   "turnover by goods groups", "turnover by operators",
+    "turnover by taxes",    "turnover by payment types", "operations of the shift",
 };
 
-// Neon. Its payment types grid shows four rows, but the table is read with five records on every
-// model, so the register keeps five.
-constexpr std::array kModel2 = {
-    TableEntry{0, 10000, K::Goods, "goods"},
-    TableEntry{2, 1, K::Parameters, "register parameters"},
-    TableEntry{3, 20, K::Operators, "operators"},
-    TableEntry{5, 1, K::Parameters, "receipt parameters"},
-    TableEntry{6, 12, K::HeaderText, "header and advertising text"},
-    TableEntry{8, 1, K::Parameters, "service parameters"},
-    TableEntry{9, 5, K::PaymentTypes, "payment types"},
-    TableEntry{10, 20, K::Departments, "departments"},
-    TableEntry{30, 6, K::BarcodeParameters, "barcode parameters"},
-    TableEntry{65, 10000, K::Report, "turnover by articles"},
-    TableEntry{74, 20, K::Report, "turnover by departments"},
-    TableEntry{75, 99, K::Report, "turnover by goods groups"},
-    TableEntry{76, 20, K::Report, "turnover by operators"},
-    TableEntry{77, 1, K::Report, "turnover by payment types"},
-    TableEntry{78, 1, K::Report, "turnover by taxes"},
-    TableEntry{79, 1, K::Report, "operations of the shift"},
-    TableEntry{136, 200, K::Logo, "logo, one dot row of 192 dots a record"},
-};
+// The largest logo a Neon-W takes is 192 by 999 dots, a byte stream of that many 24-byte records.
+constexpr int kNeonWLogoRecords = 999;
 
-// Datecs MP-50.43: a family of its own. Table 2 holds the operators, table 1 the service type,
-// table 15 the service parameters, and the header text has fourteen 32-character lines. It has no
-// departments table; the payment types table is kept because the default payment types are
-// written to it. The reports and the logo follow the other Datecs models, with the goods count.
-constexpr std::array kModel3 = {
-    TableEntry{0, 5840, K::Goods, "goods"},
-    TableEntry{1, 1, K::Parameters, "service type"},
-    TableEntry{2, 30, K::Operators, "operators"},
-    TableEntry{5, 1, K::Parameters, "receipt look"},
-    TableEntry{6, 14, K::HeaderText, "header and advertising text"},
-    TableEntry{9, 5, K::PaymentTypes, "payment types"},
-    TableEntry{15, 1, K::Parameters, "service parameters"},
-    TableEntry{30, 6, K::BarcodeParameters, "barcode parameters"},
-    TableEntry{65, 5840, K::Report, "turnover by articles"},
-    TableEntry{74, 20, K::Report, "turnover by departments"},
-    TableEntry{75, 99, K::Report, "turnover by goods groups"},
-    TableEntry{76, 30, K::Report, "turnover by operators"},
-    TableEntry{77, 1, K::Report, "turnover by payment types"},
-    TableEntry{78, 1, K::Report, "turnover by taxes"},
-    TableEntry{79, 1, K::Report, "operations of the shift"},
-    TableEntry{136, 200, K::Logo, "logo, one dot row of 192 dots a record"},
-};
+int LastRecord(const tables::PageTable& table) {
+    int last = std::max(table.written.last, table.read.last);
+    if (table.cleared) last = std::max(last, table.cleared->last);
+    return last;
+}
 
-// Neon-W: more operators and departments, twenty header lines, its own parameter tables 11 to 17
-// and no barcode parameters table. Its logo is a byte stream cut into records of 24 bytes; at the
-// largest picture it takes (192 by 999 dots) that is 999 records.
-constexpr std::array kModel4 = {
-    TableEntry{0, 10000, K::Goods, "goods"},
-    TableEntry{2, 1, K::Parameters, "register parameters"},
-    TableEntry{3, 30, K::Operators, "operators"},
-    TableEntry{5, 1, K::Parameters, "receipt parameters"},
-    TableEntry{6, 20, K::HeaderText, "header and advertising text"},
-    TableEntry{9, 5, K::PaymentTypes, "payment types"},
-    TableEntry{10, 99, K::Departments, "departments"},
-    TableEntry{11, 5, K::WeightBarcodes, "weight barcode formats"},
-    TableEntry{12, 1, K::Parameters, "port parameters"},
-    TableEntry{13, 9, K::RefundOperations, "refund operations"},
-    TableEntry{14, 1, K::Parameters, "PC link parameters"},
-    TableEntry{15, 1, K::Parameters, "acquirer parameters"},
-    TableEntry{16, 1, K::Parameters, "GPRS parameters"},
-    TableEntry{17, 1, K::Parameters, "Ethernet parameters"},
-    TableEntry{65, 10000, K::Report, "turnover by articles"},
-    TableEntry{74, 99, K::Report, "turnover by departments"},
-    TableEntry{75, 99, K::Report, "turnover by goods groups"},
-    TableEntry{76, 30, K::Report, "turnover by operators"},
-    TableEntry{77, 1, K::Report, "turnover by payment types"},
-    TableEntry{78, 1, K::Report, "turnover by taxes"},
-    TableEntry{79, 1, K::Report, "operations of the shift"},
-    TableEntry{136, 999, K::Logo, "logo, a stream of 24-byte records"},
-};
+// The tables of a model, built from the page tables: every page the model's window shows holds a
+// table of the register, with as many records as a write, a read or a clear goes over. The turnover
+// reports and the logo table follow.
+std::vector<TableEntry> BuildModelTables(tables::DeviceModel model) {
+    std::vector<TableEntry> entries;
+    for (const PageContent& content : kPageContents) {
+        const tables::PageTable* table = tables::FindPageTable(tables::PageIndex(content.page), model);
+        if (table == nullptr) continue;
+        // The Datecs MP-50.43 hides the payment types page, but keeps the table: a clear writes
+        // the default payment types into it.
+        const bool kept = model == tables::DeviceModel::MP5043 && content.page == Page::PaymentTypes;
+        if (!tables::ShownForModel(content.page, model) && !kept) continue;
+        entries.push_back({table->table, LastRecord(*table), content.kind, content.what});
+    }
+    for (const reports::ReportInfo& report : reports::kReports) {
+        entries.push_back({report.table, reports::ReportRecordCount(report.kind, model), K::Report,
+                           kReportWhat[reports::IndexOf(report.kind)]});
+    }
+    if (model == tables::DeviceModel::NeonW) {
+        entries.push_back({kLogoTable, kNeonWLogoRecords, K::Logo, "logo, a stream of 24-byte records"});
+    } else {
+        entries.push_back({kLogoTable, logo::kLogoReadRows, K::Logo, "logo, one dot row of 192 dots a record"});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const TableEntry& a, const TableEntry& b) { return a.table < b.table; });
+    return entries;
+}
 
 }  // namespace
 
 std::span<const TableEntry> ModelTables(int model) {
-    switch (model) {
-        case 0: return kModel0;
-        case 1: return kModel1;
-        case 2: return kModel2;
-        case 3: return kModel3;
-        case 4: return kModel4;
-        default: return {};
-    }
+    static const auto all = [] {
+        std::array<std::vector<TableEntry>, kModelCount> built;
+        for (int m = 0; m < kModelCount; ++m) {
+            built[static_cast<std::size_t>(m)] = BuildModelTables(static_cast<tables::DeviceModel>(m));
+        }
+        return built;
+    }();
+    if (model < 0 || model >= kModelCount) return {};
+    return all[static_cast<std::size_t>(model)];
 }
 
 const TableEntry* FindTable(int model, int table) {

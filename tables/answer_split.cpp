@@ -53,9 +53,9 @@ std::vector<EditValue> SplitParameterAnswer(const PageTable& table, std::string_
     std::vector<EditValue> values;
     if (table.kind != PageKind::Parameters) return values;
     std::vector<std::string> fields = SplitAnswerFields(answer);
-    const std::size_t count = std::min(fields.size(), table.readEdits.size());
+    const std::size_t count = std::min(fields.size(), table.readFields.size());
     for (std::size_t k = 0; k < count; ++k) {
-        values.push_back({table.readEdits[k], ShownField(table, std::move(fields[k]))});
+        values.push_back({table.readFields[k], ShownField(table, std::move(fields[k]))});
     }
     return values;
 }

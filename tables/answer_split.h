@@ -32,7 +32,7 @@ struct GridAnswer {
 GridAnswer SplitGridAnswer(const PageTable& table, std::string_view answer);
 
 struct EditValue {
-    std::string_view edit;  // the edit's name, "Edit15"
+    std::string_view edit;  // the field's id, "receipt.1"
     std::string text;
 };
 

@@ -1,10 +1,10 @@
 #include "orvanta/tables.h"
 
-#include "text/cp1251_literal.h"
+#include "catalog/register_data.h"
 
 namespace orvanta::tables {
 
-using namespace text::literals;
+namespace data = catalog::register_data;
 
 namespace {
 
@@ -12,7 +12,7 @@ std::string Goods(DeviceModel model, int record) {
     // The first twenty goods are named samples; the rest are blanked with code 0 and a one-space
     // name. The Datecs MP-50.43 record has an eleventh field, its barcode.
     std::string text = record <= 20
-                           ? std::to_string(record) + ";" + std::string("Товар"_cp1251) + std::to_string(record) + ";"
+                           ? std::to_string(record) + ";" + std::string(data::kGoodsName) + std::to_string(record) + ";"
                            : std::string("0; ;");
     text += "0.00;0.000;1;1;1;1;0;0;";
     if (model == DeviceModel::MP5043) text += "0;";
@@ -20,10 +20,7 @@ std::string Goods(DeviceModel model, int record) {
 }
 
 std::string Operator(DeviceModel model, int record, std::string_view password) {
-    // The literal gets a constant of its own: clang 14 crashes on a string variable initialised
-    // straight from a _cp1251 literal, while it tries that initialiser as a constant expression.
-    constexpr std::string_view kName = "Оператор"_cp1251;
-    const std::string name = std::string(kName) + std::to_string(record);
+    const std::string name = std::string(data::kOperatorName) + std::to_string(record);
     const std::string_view kept = password.substr(0, kClearPasswordMaxLength);
     if (model == DeviceModel::MP5043) return name + ";" + std::string(kept) + ";";
     return std::string(kept) + ";" + name + ";0;";
@@ -31,10 +28,10 @@ std::string Operator(DeviceModel model, int record, std::string_view password) {
 
 std::optional<std::string> PaymentType(int record) {
     switch (record) {
-        case 2: return std::string("1;1;Чек;0;0;"_cp1251);
-        case 3: return std::string("1;1;Кредит;0;0;"_cp1251);
-        case 4: return std::string("1;1;Картка;0;0;"_cp1251);
-        case 5: return std::string("1;1;Переказ;0;0;"_cp1251);
+        case 2: return std::string(data::kPaymentCheque);
+        case 3: return std::string(data::kPaymentCredit);
+        case 4: return std::string(data::kPaymentCard);
+        case 5: return std::string(data::kPaymentTransfer);
         default: return std::nullopt;
     }
 }
@@ -44,20 +41,20 @@ std::string Header(DeviceModel model, int record) {
     if (model == DeviceModel::NeonW) {
         // Neon-W lines carry a print width field before the text.
         switch (record) {
-            case 1: return std::string("0;            Україна;"_cp1251);
-            case 2: return std::string("0;             м.Київ;"_cp1251);
+            case 1: return std::string(data::kHeaderCountryNeonW);
+            case 2: return std::string(data::kHeaderCityNeonW);
             case 3: return "0;             Neon-W;";
             default: return "0;;";
         }
     }
     switch (record) {
-        case 1: return std::string("            Україна;"_cp1251);
-        case 2: return std::string("            м.Київ;"_cp1251);
+        case 1: return std::string(data::kHeaderCountry);
+        case 2: return std::string(data::kHeaderCity);
         case 3: break;
         default: return ";";
     }
     switch (model) {
-        case DeviceModel::MP550T: return std::string("            МР-550Т;"_cp1251);  // Cyrillic М, Р, Т
+        case DeviceModel::MP550T: return std::string(data::kHeaderModelMP550T);
         case DeviceModel::MP50Junior: return "         MP-50 Junior;";
         case DeviceModel::Neon: return "                 Neon;";
         default: return "        Datecs MP-50.43;";
@@ -73,7 +70,7 @@ std::optional<std::string> DefaultRecordText(int page, DeviceModel model, int re
         case 0: return Goods(model, record);
         case 1: return Operator(model, record, operatorPassword);
         case 2: return PaymentType(record);
-        case 3: return std::string("Відділ "_cp1251) + std::to_string(record);
+        case 3: return std::string(data::kDepartmentName) + std::to_string(record);
         case 4: return Header(model, record);
         case 12:
             if (model == DeviceModel::NeonW) return std::nullopt;

@@ -14,7 +14,7 @@ constexpr GridField Whole(int column) { return {FieldRule::Text, column, 0, {}};
 constexpr GridField Cut(int column, int width, std::string_view emptyText = {}) {
     return {FieldRule::Text, column, width, emptyText};
 }
-// A one-character flag such as "Разрешение (0-1)": an empty cell is sent as "0".
+// A one-character flag, a permission of 0 or 1: an empty cell is sent as "0".
 constexpr GridField Flag(int column) { return Cut(column, 1, "0"); }
 constexpr GridField Price(int column) { return {FieldRule::Price, column, 0, "0.00"}; }
 constexpr GridField Quantity(int column) { return {FieldRule::Quantity, column, 0, "0.000"}; }
@@ -52,41 +52,54 @@ constexpr std::array kWeightBarcodes = {Flag(1), Flag(2), Flag(3), Flag(4), Flag
 constexpr std::array kRefundOperations = {Cut(1, 32)};
 constexpr std::array kBarcodeParameters = {Flag(1), Flag(2)};
 
-// Register parameters, table 2, by model. The read fills Edit5 to Edit14 and Edit19 for every
-// model, then Edit24 for MP-550T and Neon and Edit35 for MP-550T alone.
-constexpr std::array<std::string_view, 13> kRegisterMp550T = {"Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",
-                                                              "Edit10", "Edit11", "Edit12", "Edit13", "Edit14",
-                                                              "Edit19", "Edit24", "Edit35"};
-constexpr std::span<const std::string_view> kRegisterNeon{kRegisterMp550T.data(), 12};
-constexpr std::span<const std::string_view> kRegisterMp50{kRegisterMp550T.data(), 11};
-constexpr std::span<const std::string_view> kRegisterNeonW{kRegisterMp550T.data(), 8};
+// The fields of the parameter pages have ids of their own, which the window maps to its edits: the
+// page's name and the field's place in the register's record, counted from 1 ("register.11" is the
+// eleventh field of table 2). A page's fields are listed once, in record order; what a model writes
+// or reads is a part of that list.
 
-constexpr std::array<std::string_view, 8> kReceipt = {"Edit15", "Edit16", "Edit17", "Edit18",
-                                                      "Edit20", "Edit21", "Edit22", "Edit23"};
+// Register parameters, table 2. The read fills the first eleven fields for every model but
+// MP-550T and Neon, which read twelve and thirteen of them.
+constexpr std::array<std::string_view, 13> kRegister = {
+    "register.1", "register.2", "register.3",  "register.4",  "register.5",  "register.6", "register.7",
+    "register.8", "register.9", "register.10", "register.11", "register.12", "register.13"};
+constexpr std::span<const std::string_view> kRegisterNeon{kRegister.data(), 12};
+constexpr std::span<const std::string_view> kRegisterMp50{kRegister.data(), 11};
+constexpr std::span<const std::string_view> kRegisterNeonW{kRegister.data(), 8};
 
-// Service parameters, table 8. MP-550T and Neon send eleven fields; the MP-50 Junior adds Edit37
-// and the other models an empty twelfth field. Only the MP-50 Junior reads a twelfth field.
-constexpr std::array<std::string_view, 12> kServiceMp50 = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-                                                           "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", "Edit37"};
+constexpr std::array<std::string_view, 8> kReceipt = {"receipt.1", "receipt.2", "receipt.3", "receipt.4",
+                                                      "receipt.5", "receipt.6", "receipt.7", "receipt.8"};
+
+// Service parameters, table 8. MP-550T and Neon send eleven fields; the MP-50 Junior adds the
+// twelfth and the other models send a twelfth field empty. Only the MP-50 Junior reads it.
+constexpr std::array<std::string_view, 12> kServiceMp50 = {"service.1", "service.2",  "service.3",  "service.4",
+                                                           "service.5", "service.6",  "service.7",  "service.8",
+                                                           "service.9", "service.10", "service.11", "service.12"};
 constexpr std::array<std::string_view, 12> kServiceTwelveEmpty = {
-    "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit36", ""};
+    kServiceMp50[0], kServiceMp50[1], kServiceMp50[2], kServiceMp50[3], kServiceMp50[4],  kServiceMp50[5],
+    kServiceMp50[6], kServiceMp50[7], kServiceMp50[8], kServiceMp50[9], kServiceMp50[10], ""};
 constexpr std::span<const std::string_view> kServiceEleven{kServiceMp50.data(), 11};
 
-constexpr std::array<std::string_view, 12> kServiceType = {"Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52",
-                                                           "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58"};
-constexpr std::array<std::string_view, 8> kReceiptLook = {"Edit59", "Edit60", "Edit61", "Edit62",
-                                                          "Edit65", "Edit66", "Edit67", "Edit68"};
-constexpr std::array<std::string_view, 10> kServiceMp5043 = {"Edit71", "Edit72", "Edit73", "Edit74", "Edit75",
-                                                             "Edit77", "Edit78", "Edit79", "Edit80", "Edit81"};
-constexpr std::array<std::string_view, 12> kReceiptNeonW = {"Edit63", "Edit64", "Edit69", "Edit70", "Edit76", "Edit82",
-                                                            "Edit83", "Edit84", "Edit85", "Edit86", "Edit87", "Edit88"};
-constexpr std::array<std::string_view, 9> kPorts = {"Edit89", "Edit90", "Edit91", "Edit92", "Edit93",
-                                                    "Edit94", "Edit95", "Edit96", "Edit97"};
-constexpr std::array<std::string_view, 6> kPcLink = {"Edit98", "Edit99", "Edit100", "Edit103", "Edit104", "Edit105"};
-constexpr std::array<std::string_view, 6> kAcquirer = {"Edit107", "Edit108", "Edit109",
-                                                       "Edit112", "Edit113", "Edit114"};
-constexpr std::array<std::string_view, 5> kGprs = {"Edit116", "Edit117", "Edit118", "Edit121", "Edit122"};
-constexpr std::array<std::string_view, 3> kEthernet = {"Edit125", "Edit126", "Edit127"};
+constexpr std::array<std::string_view, 12> kServiceType = {
+    "service-type.1", "service-type.2", "service-type.3", "service-type.4",  "service-type.5",  "service-type.6",
+    "service-type.7", "service-type.8", "service-type.9", "service-type.10", "service-type.11", "service-type.12"};
+constexpr std::array<std::string_view, 8> kReceiptLook = {"receipt-look.1", "receipt-look.2", "receipt-look.3",
+                                                          "receipt-look.4", "receipt-look.5", "receipt-look.6",
+                                                          "receipt-look.7", "receipt-look.8"};
+constexpr std::array<std::string_view, 10> kServiceMp5043 = {
+    "service-mp5043.1", "service-mp5043.2", "service-mp5043.3", "service-mp5043.4", "service-mp5043.5",
+    "service-mp5043.6", "service-mp5043.7", "service-mp5043.8", "service-mp5043.9", "service-mp5043.10"};
+constexpr std::array<std::string_view, 12> kReceiptNeonW = {
+    "receipt-neon-w.1", "receipt-neon-w.2",  "receipt-neon-w.3",  "receipt-neon-w.4",
+    "receipt-neon-w.5", "receipt-neon-w.6",  "receipt-neon-w.7",  "receipt-neon-w.8",
+    "receipt-neon-w.9", "receipt-neon-w.10", "receipt-neon-w.11", "receipt-neon-w.12"};
+constexpr std::array<std::string_view, 9> kPorts = {"ports.1", "ports.2", "ports.3", "ports.4", "ports.5",
+                                                    "ports.6", "ports.7", "ports.8", "ports.9"};
+constexpr std::array<std::string_view, 6> kPcLink = {"pc-link.1", "pc-link.2", "pc-link.3",
+                                                     "pc-link.4", "pc-link.5", "pc-link.6"};
+constexpr std::array<std::string_view, 6> kAcquirer = {"acquirer.1", "acquirer.2", "acquirer.3",
+                                                       "acquirer.4", "acquirer.5", "acquirer.6"};
+constexpr std::array<std::string_view, 5> kGprs = {"gprs.1", "gprs.2", "gprs.3", "gprs.4", "gprs.5"};
+constexpr std::array<std::string_view, 3> kEthernet = {"ethernet.1", "ethernet.2", "ethernet.3"};
 
 using M = DeviceModel;
 
@@ -178,8 +191,8 @@ PageTable Parameters(int page, M model, int table, std::span<const std::string_v
     t.table = table;
     t.written = Upto(1);
     t.read = Upto(1);
-    t.writtenEdits = written;
-    t.readEdits = read;
+    t.writtenFields = written;
+    t.readFields = read;
     t.emptyAnswerIsZero = emptyAnswerIsZero;
     return t;
 }
@@ -188,7 +201,7 @@ std::optional<PageTable> MakeParameterTable(int page, M m) {
     switch (page) {
         case 5: {
             std::span<const std::string_view> read = kRegisterMp50;
-            if (m == M::MP550T) read = kRegisterMp550T;
+            if (m == M::MP550T) read = kRegister;
             if (m == M::Neon) read = kRegisterNeon;
             std::span<const std::string_view> written = read;
             if (m == M::NeonW) written = kRegisterNeonW;

@@ -1,5 +1,7 @@
 #include "orvanta/tables.h"
 
+#include "catalog/texts_tables.h"
+
 namespace orvanta::tables {
 
 namespace {
@@ -10,12 +12,12 @@ constexpr PageState K = PageState::Kept;
 
 // One row a page, in index order. The visibility columns are the models 0 to 4, then the
 // disconnection; the Datecs models 0 to 2 share the window's full page set.
-constexpr PageInfo Row(Page page, std::string_view sheet, std::string_view caption, bool shownAtStart,
+constexpr PageInfo Row(Page page, std::string_view sheet, const catalog::Text& caption, bool shownAtStart,
                        std::array<PageState, kModelCount> onConnect, PageState onDisconnect) {
     PageInfo info;
     info.page = page;
     info.sheet = sheet;
-    info.caption = caption;
+    info.caption = caption.source;
     info.shownAtStart = shownAtStart;
     info.onConnect = onConnect;
     info.onDisconnect = onDisconnect;
@@ -30,30 +32,30 @@ constexpr PageInfo Row(Page page, std::string_view sheet, std::string_view capti
 }
 
 constexpr std::array<PageInfo, kPageCount> kPages = {{
-    Row(Page::Goods, "TabSheet1", "Товары", true, {S, S, S, S, S}, S),
-    Row(Page::Operators, "TabSheet2", "Операторы", true, {S, S, S, S, S}, S),
-    Row(Page::PaymentTypes, "TabSheet3", "Типы оплат", true, {S, S, S, H, S}, S),
-    Row(Page::Departments, "TabSheet4", "Отделы", true, {S, S, S, H, S}, S),
-    Row(Page::HeaderTexts, "TabSheet5", "Загол. и рекл. текст", true, {S, S, S, H, K}, S),
-    Row(Page::RegisterParameters, "TabSheet6", "Параметры кассы", true, {S, S, S, H, S}, S),
-    Row(Page::ReceiptParameters, "TabSheet7", "Параметры чека", true, {S, S, S, H, H}, S),
-    Row(Page::Service, "TabSheet8", "Служебная", true, {S, S, S, H, H}, S),
-    Row(Page::Logo, "TabSheet9", "Логотип", true, {S, S, S, H, S}, S),
-    Row(Page::Spare, "TabSheet11", "Тип обслуживания", false, {H, H, H, H, H}, H),
-    Row(Page::ServiceTypes, "TabSheet12", "Тип обслуживания", false, {H, H, H, S, H}, H),
-    Row(Page::ReceiptKinds, "TabSheet13", "Вид чека", false, {H, H, H, S, H}, H),
-    Row(Page::HeaderTextsMP5043, "TabSheet14", "Загол. и рекл.текст", false, {H, H, H, S, H}, H),
-    Row(Page::ServiceMP5043, "TabSheet15", "Служебная", false, {H, H, H, S, H}, H),
-    Row(Page::ReceiptParametersNeonW, "TabSheet16", "Параметры чека", true, {H, H, H, H, S}, K),
-    Row(Page::WeightBarcodes, "TabSheet17", "Формат весовых штрихкодов", true, {H, H, H, H, S}, K),
-    Row(Page::Ports, "TabSheet18", "Параметры портов", true, {H, H, H, H, S}, K),
-    Row(Page::Refunds, "TabSheet19", "Операции возврата", true, {H, H, H, H, S}, K),
-    Row(Page::PcLink, "TabSheet20", "Работа с ПК", true, {H, H, H, H, S}, K),
-    Row(Page::Acquirer, "TabSheet21", "Параметры эквайера", true, {H, H, H, H, S}, K),
-    Row(Page::Gprs, "TabSheet22", "Параметры GPRS", true, {H, H, H, H, S}, K),
-    Row(Page::Ethernet, "TabSheet23", "Параметры Ethernet", true, {H, H, H, H, S}, K),
-    Row(Page::Reports, "TabSheet10", "Отчеты", true, {S, S, S, H, S}, S),
-    Row(Page::Barcodes, "TabSheet24", "Параметры штрих-кодов", true, {K, K, K, S, H}, K),
+    Row(Page::Goods, "TabSheet1", catalog::kPageGoods, true, {S, S, S, S, S}, S),
+    Row(Page::Operators, "TabSheet2", catalog::kPageOperators, true, {S, S, S, S, S}, S),
+    Row(Page::PaymentTypes, "TabSheet3", catalog::kPagePaymentTypes, true, {S, S, S, H, S}, S),
+    Row(Page::Departments, "TabSheet4", catalog::kPageDepartments, true, {S, S, S, H, S}, S),
+    Row(Page::HeaderTexts, "TabSheet5", catalog::kPageHeaderTexts, true, {S, S, S, H, K}, S),
+    Row(Page::RegisterParameters, "TabSheet6", catalog::kPageRegisterParameters, true, {S, S, S, H, S}, S),
+    Row(Page::ReceiptParameters, "TabSheet7", catalog::kPageReceiptParameters, true, {S, S, S, H, H}, S),
+    Row(Page::Service, "TabSheet8", catalog::kPageService, true, {S, S, S, H, H}, S),
+    Row(Page::Logo, "TabSheet9", catalog::kPageLogo, true, {S, S, S, H, S}, S),
+    Row(Page::Spare, "TabSheet11", catalog::kPageServiceTypes, false, {H, H, H, H, H}, H),
+    Row(Page::ServiceTypes, "TabSheet12", catalog::kPageServiceTypes, false, {H, H, H, S, H}, H),
+    Row(Page::ReceiptKinds, "TabSheet13", catalog::kPageReceiptKinds, false, {H, H, H, S, H}, H),
+    Row(Page::HeaderTextsMP5043, "TabSheet14", catalog::kPageHeaderTextsMP5043, false, {H, H, H, S, H}, H),
+    Row(Page::ServiceMP5043, "TabSheet15", catalog::kPageService, false, {H, H, H, S, H}, H),
+    Row(Page::ReceiptParametersNeonW, "TabSheet16", catalog::kPageReceiptParameters, true, {H, H, H, H, S}, K),
+    Row(Page::WeightBarcodes, "TabSheet17", catalog::kPageWeightBarcodes, true, {H, H, H, H, S}, K),
+    Row(Page::Ports, "TabSheet18", catalog::kPagePorts, true, {H, H, H, H, S}, K),
+    Row(Page::Refunds, "TabSheet19", catalog::kPageRefunds, true, {H, H, H, H, S}, K),
+    Row(Page::PcLink, "TabSheet20", catalog::kPagePcLink, true, {H, H, H, H, S}, K),
+    Row(Page::Acquirer, "TabSheet21", catalog::kPageAcquirer, true, {H, H, H, H, S}, K),
+    Row(Page::Gprs, "TabSheet22", catalog::kPageGprs, true, {H, H, H, H, S}, K),
+    Row(Page::Ethernet, "TabSheet23", catalog::kPageEthernet, true, {H, H, H, H, S}, K),
+    Row(Page::Reports, "TabSheet10", catalog::kPageReports, true, {S, S, S, H, S}, S),
+    Row(Page::Barcodes, "TabSheet24", catalog::kPageBarcodes, true, {K, K, K, S, H}, K),
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "catalog/texts_tables.h"
 #include "tables/decimal_format.h"
 
 namespace orvanta::tables {
@@ -38,25 +39,6 @@ RecordResult Checked(std::string text, int table, int record, int row) {
 
 }  // namespace
 
-std::string DescribeRecordError(const RecordError& error, std::string_view shownValue) {
-    const std::string rowPrefix = error.row > 0 ? "Строка " + std::to_string(error.row) : std::string();
-    switch (error.kind) {
-        case RecordError::Kind::NotANumber: {
-            std::string text =
-                (rowPrefix.empty() ? std::string("Столбец ") : rowPrefix + ", столбец ") + std::to_string(error.column);
-            if (!error.columnName.empty()) text += " (" + std::string(error.columnName) + ")";
-            return text + ": \"" + std::string(shownValue) + "\" не является числом";
-        }
-        case RecordError::Kind::TooLong: {
-            const std::string tail =
-                " не помещается в запрос к ЭККА (длиннее " + std::to_string(kMaxRequestLength) + " символов)";
-            return rowPrefix.empty() ? "Запись" + tail : rowPrefix + ": запись" + tail;
-        }
-        case RecordError::Kind::NoTable: break;
-    }
-    return "На этой странице нет такой таблицы ЭККА";
-}
-
 bool FitsOneRequest(int table, int record, std::string_view recordText) {
     const std::size_t length =
         1 + std::to_string(table).size() + 1 + std::to_string(record).size() + 1 + recordText.size();
@@ -78,7 +60,7 @@ RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, in
                 error.kind = RecordError::Kind::NotANumber;
                 error.row = row;
                 error.column = field.column;
-                error.columnName = price ? "Цена" : "Количество";
+                error.columnName = price ? catalog::kColumnPrice.source : catalog::kColumnQuantity.source;
                 error.value = std::string(cell);
                 return Failure(std::move(error));
             }
@@ -118,7 +100,7 @@ std::string_view TrimControls(std::string_view text) {
 RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edits) {
     if (table.kind != PageKind::Parameters) return NoTable(0);
     std::string text;
-    for (const std::string_view edit : table.writtenEdits) {
+    for (const std::string_view edit : table.writtenFields) {
         if (!edit.empty()) text += TrimControls(edits(edit));
         text += ';';
     }

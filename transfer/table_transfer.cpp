@@ -158,7 +158,7 @@ Outcome TableTransfer::Write(const PageRun& runAsGiven, const PageData& data) {
 Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& table, EditFields& edits) {
     // The edits are read once, as they are now; the record is built from these copies.
     tables::EditTexts texts;
-    for (const std::string_view edit : table.writtenEdits) {
+    for (const std::string_view edit : table.writtenFields) {
         if (!edit.empty()) texts.insert_or_assign(std::string(edit), edits.Text(edit));
     }
     tables::RecordResult built = tables::BuildParameterRecord(run.page, run.model, texts);

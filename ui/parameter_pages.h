@@ -5,6 +5,8 @@
 // fields uses two columns.
 #pragma once
 
+#include <string_view>
+
 #include "ui/controls.h"
 
 namespace orvanta::ui {
@@ -18,5 +20,11 @@ inline constexpr int kPageClientHeight = 249;
 // the labels of pages 5 and 7 read as for Datecs MP-550T, `Label42` is empty and `Edit37` hidden.
 // Within a page the controls come in field order, each label just before its edit.
 ControlList ParameterPageControls();
+
+// Which edit shows which field of a parameter record. The core names the fields by ids of their
+// own ("register.1", the first field of the register parameters); the window's edits are found by
+// their names ("Edit5"). Both give an empty view for a name they do not know.
+std::string_view EditOfField(std::string_view field);
+std::string_view FieldOfEdit(std::string_view edit);
 
 }  // namespace orvanta::ui

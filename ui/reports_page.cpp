@@ -1,6 +1,7 @@
 #include "ui/reports_page.h"
 
 #include <array>
+#include <string>
 
 namespace orvanta::ui {
 
@@ -8,25 +9,27 @@ namespace {
 
 constexpr const char* kPage = "TabSheet10";
 
+using reports::ReportKind;
+
 struct Report {
-    const char* checkBox;
+    ReportControls controls;
     const char* caption;
-    const char* edit;
-    const char* fileName;
 };
 
 // In the order a run takes the reports.
-constexpr std::array<Report, 7> kReports = {{
-    {"CheckBox3", "обороты по артикулам", "Edit38", "RepArt.dat"},
-    {"CheckBox4", "обороты по отделам", "Edit39", "RepOtd.dat"},
-    {"CheckBox5", "обороты по группам товаров", "Edit40", "RepGrp.dat"},
-    {"CheckBox8", "обороты по операторам", "Edit42", "RepOperat.dat"},
-    {"CheckBox9", "обороты по налогам", "Edit43", "RepNalog.dat"},
-    {"CheckBox10", "обороты по оплатам", "Edit44", "RepOpl.dat"},
-    {"CheckBox11", "обороты по операциям за смену", "Edit45", "RepOperac.dat"},
+constexpr std::array<Report, reports::kReportCount> kReports = {{
+    {{ReportKind::Articles, "CheckBox3", "Edit38"}, "обороты по артикулам"},
+    {{ReportKind::Departments, "CheckBox4", "Edit39"}, "обороты по отделам"},
+    {{ReportKind::Groups, "CheckBox5", "Edit40"}, "обороты по группам товаров"},
+    {{ReportKind::Operators, "CheckBox8", "Edit42"}, "обороты по операторам"},
+    {{ReportKind::Taxes, "CheckBox9", "Edit43"}, "обороты по налогам"},
+    {{ReportKind::Payments, "CheckBox10", "Edit44"}, "обороты по оплатам"},
+    {{ReportKind::Operations, "CheckBox11", "Edit45"}, "обороты по операциям за смену"},
 }};
 
 }  // namespace
+
+const ReportControls& ControlsOfReport(reports::ReportKind kind) { return kReports[reports::IndexOf(kind)].controls; }
 
 ControlList ReportsPageControls() {
     ControlList list;
@@ -34,8 +37,11 @@ ControlList ReportsPageControls() {
     // and progress in a column at the right.
     int top = 8;
     for (const Report& report : kReports) {
-        list.push_back(MakeControl(ControlKind::CheckBox, report.checkBox, kPage, report.caption, 8, top + 2, 233, 17));
-        list.push_back(MakeControl(ControlKind::Edit, report.edit, kPage, report.fileName, 248, top, 145, 21));
+        const std::string_view fileName = reports::Report(report.controls.kind).defaultFileName;
+        list.push_back(MakeControl(ControlKind::CheckBox, std::string(report.controls.checkBox), kPage, report.caption,
+                                   8, top + 2, 233, 17));
+        list.push_back(MakeControl(ControlKind::Edit, std::string(report.controls.fileNameEdit), kPage,
+                                   std::string(fileName), 248, top, 145, 21));
         top += 24;
     }
     list.push_back(MakeControl(ControlKind::Button, "Button17", kPage, "Установить все", 8, top + 8, 113, 25));

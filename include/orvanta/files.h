@@ -198,8 +198,8 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
 }  // namespace orvanta::files
 
 // ------------------------------------------------------------------------------------------------
-// The eight kinds of table file: which page each belongs to, what the open and save dialogs say,
-// and how many lines and fields a file of each kind has for each register model.
+// The eight kinds of table file: which page each belongs to, its extension, what it holds, and how
+// many lines and fields a file of each kind has for each register model.
 
 namespace orvanta::files {
 
@@ -216,17 +216,18 @@ enum class FileKind {
     ServiceInformation,  // slu
 };
 
+// What a table file holds: the rows of a grid page, one record a line, or the one record of a
+// parameter page on one line.
+enum class FileContent { GridRows, ParameterLine };
+
 // The file kind of one page. The header text kind has two pages, so there are nine of these.
 struct TableFileKind {
-    FileKind kind;
-    int page;                    // page index, hidden pages counted
-    std::string_view extension;  // without a dot; also the save dialog's default extension
-    std::string_view grid;       // the grid the file fills, or empty for a kind of one line of edits
-    std::string_view filter;     // dialog filter, "description|patterns|description|patterns"
-    std::string_view openTitle;
-    std::string_view saveTitle;
+    FileKind kind = FileKind::Goods;
+    int page = 0;                // page index, hidden pages counted
+    std::string_view extension;  // without a dot
+    FileContent content = FileContent::GridRows;
 
-    bool IsGrid() const { return !grid.empty(); }
+    bool IsGrid() const { return content == FileContent::GridRows; }
 };
 
 // The kind of a page, or nothing for a page without one.
@@ -241,13 +242,13 @@ struct GridFileShape {
 // Zero lines and fields for a kind of one line.
 GridFileShape GridShapeOf(const TableFileKind& kind, DeviceModel model);
 
-// The edits of a kind of one line, by their control names. `written` is the line a save writes, in
-// order; an empty name there is a field written empty whatever the page holds (the eleventh field of
-// the service kind for Neon, Datecs MP-50.43 and Neon-W). `reading` is the order an open fills.
-// Both are empty for a grid kind.
+// The fields of a kind of one line, by the ids of the page's record layout (tables.h). `written`
+// is the line a save writes, in order; an empty id there is a field written empty whatever the page
+// holds (the eleventh field of the service kind for Neon, Datecs MP-50.43 and Neon-W). `reading` is
+// the order an open fills. Both are empty for a grid kind.
 struct EditLineLayout {
-    std::span<const std::string_view> written;
-    std::span<const std::string_view> reading;
+    std::vector<std::string_view> written;
+    std::vector<std::string_view> reading;
 };
 EditLineLayout EditLayoutOf(const TableFileKind& kind, DeviceModel model);
 
@@ -263,7 +264,8 @@ EditLineLayout EditLayoutOf(const TableFileKind& kind, DeviceModel model);
 
 namespace orvanta::files {
 
-// Edit texts by control name ("Edit5"). An edit missing from the map reads as empty.
+// The texts of a parameter page by field id ("register.1"). A field missing from the map reads as
+// empty.
 using EditTexts = std::map<std::string, std::string, std::less<>>;
 
 // The longest line a table file may hold before its line end, in bytes. A line of a register's

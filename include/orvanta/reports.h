@@ -17,7 +17,7 @@
 
 // ------------------------------------------------------------------------------------------------
 // The seven turnover reports of the register: their tables, how many records each model keeps,
-// their default export file names, and the controls of the reports page that choose them.
+// and their default export file names.
 
 namespace orvanta::reports {
 
@@ -34,20 +34,17 @@ struct ReportInfo {
     std::string_view settingsKey;
     std::string_view defaultFileName;
     int table;
-    // The reports page's check box and file name edit of the report.
-    std::string_view checkBox;
-    std::string_view fileNameEdit;
 };
 
 // The taxes report comes before the payments report although its table, 78, follows theirs, 77.
 inline constexpr std::array<ReportInfo, kReportCount> kReports = {{
-    {ReportKind::Articles, "art", "Art", "RepArt.dat", 65, "CheckBox3", "Edit38"},
-    {ReportKind::Departments, "otd", "Otd", "RepOtd.dat", 74, "CheckBox4", "Edit39"},
-    {ReportKind::Groups, "grp", "Grp", "RepGrp.dat", 75, "CheckBox5", "Edit40"},
-    {ReportKind::Operators, "operat", "Operat", "RepOperat.dat", 76, "CheckBox8", "Edit42"},
-    {ReportKind::Taxes, "nalog", "Nalog", "RepNalog.dat", 78, "CheckBox9", "Edit43"},
-    {ReportKind::Payments, "opl", "Opl", "RepOpl.dat", 77, "CheckBox10", "Edit44"},
-    {ReportKind::Operations, "operac", "Operac", "RepOperac.dat", 79, "CheckBox11", "Edit45"},
+    {ReportKind::Articles, "art", "Art", "RepArt.dat", 65},
+    {ReportKind::Departments, "otd", "Otd", "RepOtd.dat", 74},
+    {ReportKind::Groups, "grp", "Grp", "RepGrp.dat", 75},
+    {ReportKind::Operators, "operat", "Operat", "RepOperat.dat", 76},
+    {ReportKind::Taxes, "nalog", "Nalog", "RepNalog.dat", 78},
+    {ReportKind::Payments, "opl", "Opl", "RepOpl.dat", 77},
+    {ReportKind::Operations, "operac", "Operac", "RepOperac.dat", 79},
 }};
 
 constexpr std::size_t IndexOf(ReportKind kind) { return static_cast<std::size_t>(kind); }
@@ -86,12 +83,7 @@ inline constexpr std::string_view kReportLineEnd = "\r\n";
 // The `mode` every report read passes to the link.
 inline constexpr int kReportMode = 0;
 
-// The message of a finished run, and the message box of an export file that cannot be opened.
-inline constexpr std::string_view kReportsDoneMessage = "Успешно!";
-inline constexpr std::string_view kOpenFailedMessage = "Ошибка открытия файла";
-inline constexpr std::string_view kOpenFailedCaption = "Ошибка работы с файлом";
-
-// Whether the reads of a run pass `translate` 1. Only a Datecs MP-50.43 with "Кодировка DOS"
+// Whether the reads of a run pass `translate` 1. Only a Datecs MP-50.43 with the DOS code page
 // ticked translates, and then all seven reports do, so that the files of one run share one code
 // page whichever reports are ticked.
 bool ReportTranslates(tables::DeviceModel model, bool dosEncoding);
@@ -154,8 +146,8 @@ struct ReportStep {
 struct ReportRunPlan {
     // Fixed when the run starts, so that every line of a run has the same separator.
     char separator = kDefaultSeparator;
-    // The ticked reports in run order; empty when none is ticked, and the run then only shows
-    // "Успешно!" and touches no file.
+    // The ticked reports in run order; empty when none is ticked, and the run then only reports
+    // itself done and touches no file.
     std::vector<ReportStep> steps;
 };
 
@@ -164,7 +156,7 @@ ReportRunPlan PlanReportRun(const ReportRunRequest& request);
 }  // namespace orvanta::reports
 
 // ------------------------------------------------------------------------------------------------
-// The export run of the turnover reports, "Чтение отчетов", for the window and the command line
+// The export run of the turnover reports (the reports page's read button) for the window and the command line
 // alike: every ticked report in turn, its records 1 to N read from the register and written to its
 // export file one line each.
 //
@@ -174,8 +166,8 @@ ReportRunPlan PlanReportRun(const ReportRunRequest& request);
 // read so far; the reports after it are not taken and their files are not touched.
 //
 // A record is read under the transfer error prompt's contract (transfer/prompt.h): ten attempts,
-// then the prompt. Unlike a table read, the report run goes on only after "Повторить";
-// "Пропустить" reopens the link and ends the whole run, "Завершить операцию" and a prompt closed
+// then the prompt. Unlike a table read, the report run goes on only after the answer to retry;
+// skipping reopens the link and ends the whole run, ending the operation and a prompt closed
 // without a choice end it without touching the link. The run never looks at StopRequested: it can
 // be ended only through the prompt.
 
@@ -184,18 +176,18 @@ namespace orvanta::reports {
 // The reports page that a run belongs to, named to the prompt as the page of a failed record.
 inline constexpr int kReportsPage = tables::PageIndex(tables::Page::Reports);
 
-// What the reports page shows of a run. Its messages are the outcome's (Describe()): "Успешно!"
-// after a complete run, "ЭККА не подключен" for a refused one, the box of an export file that
+// What the reports page shows of a run. Its messages are the outcome's (Describe()): the done
+// message after a complete run, the not-connected one for a refused one, the box of an export file that
 // cannot be created or written, which ends the run whichever button is pressed.
 class ReportRunView {
 public:
     virtual ~ReportRunView() = default;
-    // A report starts: Label44 shows its file name, ProgressBar2 gets the range 0 to the report's
-    // record count and the position 0.
+    // A report starts: the page shows its file name, and its progress runs from 0 to the report's
+    // record count, now at 0.
     virtual void ReportStarted(const ReportStep& step) = 0;
-    // The line of a record has been written: ProgressBar2 moves to `position`.
+    // The line of a record has been written: the progress moves to `position`.
     virtual void RecordWritten(const ReportStep& step, int position) = 0;
-    // Every ticked report has been written: ProgressBar2 back at 0, Label44 emptied. A run that ends
+    // Every ticked report has been written: the progress back at 0, the file name emptied. A run that ends
     // early leaves both where they stopped and does not call this.
     virtual void RunCompleted() = 0;
 };

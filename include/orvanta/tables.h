@@ -120,7 +120,7 @@ bool ShownForModel(Page page, DeviceModel model);
 
 // ------------------------------------------------------------------------------------------------
 // Which register table each page of the main window holds, per model, and how its record is laid
-// out: the fields of a grid row or the edits of a parameter page, the records that a write, a
+// out: the fields of a grid row or of a parameter page's record, the records that a write, a
 // read and a clear go over, and when the link translates the text.
 //
 // Pages are numbered by their place among all 24 pages of the page control, hidden pages
@@ -188,12 +188,13 @@ struct PageTable {
     // beyond it (among the first eleven) makes the answer unusable.
     int answerColumns = 0;
 
-    // Parameter pages: the edits a write sends, in record order. An empty name stands for a field
-    // that is always sent empty.
-    std::span<const std::string_view> writtenEdits;
-    // Parameter pages: the edits a read fills, in answer order. A read fills edits that a write of
-    // the same model does not send (Neon-W's register parameters), and the other way round.
-    std::span<const std::string_view> readEdits;
+    // Parameter pages: the fields a write sends, by id, in record order. A field's id is the page's
+    // name and the field's place in the record, counted from 1 ("register.11"); the window maps
+    // the ids to its edits. An empty id stands for a field that is always sent empty.
+    std::span<const std::string_view> writtenFields;
+    // Parameter pages: the fields a read fills, in answer order. A read fills fields that a write
+    // of the same model does not send (Neon-W's register parameters), and the other way round.
+    std::span<const std::string_view> readFields;
 
     // Whether an empty field of a read answer is shown as "0" (grid page 23 and the parameter
     // pages 10, 11, 13 and 16) rather than left empty.
@@ -267,7 +268,7 @@ RecordResult BuildGridRecord(int page, DeviceModel model, const CellReader& cell
 // is never read.
 RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row, int record);
 
-// The text of a parameter page's edit, by the edit's name ("Edit5"); empty for an unknown name.
+// The text of a parameter page's field, by the field's id ("register.1"); empty for an unknown id.
 using EditReader = std::function<std::string_view(std::string_view edit)>;
 using EditTexts = std::map<std::string, std::string, std::less<>>;
 

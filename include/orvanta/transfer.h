@@ -241,9 +241,10 @@ std::string FormatRecordCursor(int recordCursor);
 // ------------------------------------------------------------------------------------------------
 // What a grid run shows while it runs, and how the window stays live between two records.
 //
-// The engine tells the view when a grid run starts and after each record; the view moves
-// progress bar, writes the record cursor, scrolls the grid and locks the grid and the buttons. The run's end is
-// its return: the caller shows the outcome's messages and then gives the controls back.
+// The engine tells the view when a grid run starts and after each record; the view moves its
+// progress bar, shows the record cursor, scrolls the grid and locks the grid and the buttons. The
+// run's end is its return: the caller shows the outcome's messages and then gives the controls
+// back.
 // Parameter page transfers exchange one record and show nothing of this.
 
 namespace orvanta::transfer {
@@ -262,7 +263,7 @@ struct RunStart {
 struct RunStep {
     int row = 0;               // the grid row; a clear's rows are its records
     int record = 0;            // RecordCursor
-    int progressPosition = 0;  // ProgressBar1 after its advance by one
+    int progressPosition = 0;  // the progress bar after its advance by one
     std::string cursorText;    // the record cursor: the record as five zero-filled digits
     int topRow = 0;            // scroll the grid so that this row is on top; 0 leaves it where it is
 };
@@ -294,7 +295,8 @@ namespace orvanta::transfer {
 class EditFields {
 public:
     virtual ~EditFields() = default;
-    // The Windows-1251 bytes of an edit ("Edit15"); empty for an edit the page does not have.
+    // The Windows-1251 bytes of a field, by its id ("receipt.1"); empty for a field the page does
+    // not have.
     virtual std::string Text(std::string_view edit) const = 0;
     virtual void SetText(std::string_view edit, std::string bytes) = 0;
 };
@@ -327,7 +329,7 @@ private:
 
 namespace orvanta::transfer {
 
-// The texts of the interval's three fields: the start, the end and the first record in the register.
+// The texts of the interval's three edits: its start, its end and the first record in the register.
 struct IntervalTexts {
     std::string start;
     std::string end;
@@ -418,9 +420,9 @@ struct PageRun {
     int page = 0;  // the page index, 0 to 23, hidden pages counted
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     int registerNumber = 0;    // ActiveRegisterNumber: 0 or less when no register is connected
-    bool dosEncoding = false;  // the DOS encoding box
+    bool dosEncoding = false;  // the DOS code page is ticked
     std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
-    // The texts of the coding interval when its use box is ticked. A grid write or
+    // The texts of the coding interval when its use is ticked. A grid write or
     // read checks it on any page but uses it only on the goods page.
     std::optional<IntervalTexts> interval;
 };

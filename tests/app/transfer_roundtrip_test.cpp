@@ -6,6 +6,7 @@
 
 #include "orvanta/tables.h"
 #include "transfer_harness.h"
+#include "ui/parameter_pages.h"
 
 namespace orvanta::app::test {
 namespace {
@@ -90,29 +91,31 @@ void CheckGridPage(SimWindow& w, const PageTable& table) {
 void CheckParameterPage(SimWindow& w, const PageTable& table) {
     // Distinct values, one with blanks around it that the record drops.
     QStringList sent;
-    for (std::size_t k = 0; k < table.writtenEdits.size(); ++k) {
-        const std::string_view name = table.writtenEdits[k];
+    for (std::size_t k = 0; k < table.writtenFields.size(); ++k) {
+        const std::string_view name = table.writtenFields[k];
         if (name.empty()) {
             sent << QString();
             continue;
         }
         const QString value = k == 1 ? U("  %1 ").arg(k + 10) : QString::number(k + 10);
-        w.Edit(name)->setText(value);
+        w.Edit(std::string(ui::EditOfField(name)).c_str())->setText(value);
         sent << value.trimmed();
     }
     w.window->WriteTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно!")) << w.Messages().join(" | ").toStdString();
 
-    for (const std::string_view name : table.readEdits) w.Edit(name)->setText(U("не прочитано"));
+    for (const std::string_view name : table.readFields)
+        w.Edit(std::string(ui::EditOfField(name)).c_str())->setText(U("не прочитано"));
     w.window->ReadTable();
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно!")) << w.Messages().join(" | ").toStdString();
-    for (std::size_t k = 0; k < table.readEdits.size(); ++k) {
+    for (std::size_t k = 0; k < table.readFields.size(); ++k) {
         QString want = U("не прочитано");
         if (k < static_cast<std::size_t>(sent.size())) {
             const QString& field = sent[static_cast<qsizetype>(k)];
             want = field.isEmpty() && table.emptyAnswerIsZero ? U("0") : field;
         }
-        EXPECT_EQ(w.Edit(table.readEdits[k])->text(), want) << "page " << table.page << " " << table.readEdits[k];
+        EXPECT_EQ(w.Edit(std::string(ui::EditOfField(table.readFields[k])).c_str())->text(), want)
+            << "page " << table.page << " " << table.readFields[k];
     }
 }
 

@@ -85,7 +85,8 @@ void ExpectCases(const std::vector<BadCase>& cases) {
         ExpectGridRead(4, c.bytes, c.header);
 
         EditTexts edits;
-        for (const char* edit : {"Edit15", "Edit16", "Edit17", "Edit18", "Edit20", "Edit21", "Edit22", "Edit23"}) {
+        for (const char* edit :
+             {"receipt.1", "receipt.2", "receipt.3", "receipt.4", "receipt.5", "receipt.6", "receipt.7", "receipt.8"}) {
             edits[edit] = "old";
         }
         const auto read = ReadTableFile(Kind(6), MP550T, c.bytes, edits);

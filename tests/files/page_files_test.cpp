@@ -51,7 +51,7 @@ TEST(PageFiles, GridPageWithoutAKindRoundTrips) {
 
 TEST(PageFiles, ParameterPageWithoutAKindIsOneLineOfItsEdits) {
     PageTexts texts;
-    texts.edits = {{"Edit125", "192.168.0.5"}, {"Edit126", "255.255.255.0"}, {"Edit127", ""}};
+    texts.edits = {{"ethernet.1", "192.168.0.5"}, {"ethernet.2", "255.255.255.0"}, {"ethernet.3", ""}};
     const std::string file = WritePageFile(21, Neon, texts);
     EXPECT_EQ(file, "192.168.0.5;255.255.255.0;;\r\n");
 
@@ -59,7 +59,7 @@ TEST(PageFiles, ParameterPageWithoutAKindIsOneLineOfItsEdits) {
     const files::TableFileRead read = ReadPageFile(21, Neon, "10.0.0.1;255.0.0.0\r\n", back);
     // A field without its ";" is not taken, as in a table file of one line.
     EXPECT_EQ(read.edits, 1);
-    EXPECT_EQ(back.edits, (files::EditTexts{{"Edit125", "10.0.0.1"}}));
+    EXPECT_EQ(back.edits, (files::EditTexts{{"ethernet.1", "10.0.0.1"}}));
 }
 
 TEST(PageFiles, PagesWithAKindUseItsFile) {

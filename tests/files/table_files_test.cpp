@@ -95,17 +95,20 @@ struct LineCase {
     std::vector<std::string> written;
 };
 
-const std::vector<std::string> kRegister13 = {"Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",  "Edit10", "Edit11",
-                                              "Edit12", "Edit13", "Edit14", "Edit19", "Edit24", "Edit35"};
+const std::vector<std::string> kRegister13 = {"register.1",  "register.2",  "register.3", "register.4", "register.5",
+                                              "register.6",  "register.7",  "register.8", "register.9", "register.10",
+                                              "register.11", "register.12", "register.13"};
 const std::vector<std::string> kRegister12(kRegister13.begin(), kRegister13.begin() + 12);
 const std::vector<std::string> kRegister11(kRegister13.begin(), kRegister13.begin() + 11);
 const std::vector<std::string> kRegister8(kRegister13.begin(), kRegister13.begin() + 8);
-const std::vector<std::string> kReceipt = {"Edit15", "Edit16", "Edit17", "Edit18",
-                                           "Edit20", "Edit21", "Edit22", "Edit23"};
-const std::vector<std::string> kService36 = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-                                             "Edit31", "Edit32", "Edit33", "Edit34", "Edit36"};
-const std::vector<std::string> kServiceEmpty = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-                                                "Edit31", "Edit32", "Edit33", "Edit34", ""};
+const std::vector<std::string> kReceipt = {"receipt.1", "receipt.2", "receipt.3", "receipt.4",
+                                           "receipt.5", "receipt.6", "receipt.7", "receipt.8"};
+const std::vector<std::string> kService36 = {"service.1", "service.2",  "service.3", "service.4",
+                                             "service.5", "service.6",  "service.7", "service.8",
+                                             "service.9", "service.10", "service.11"};
+const std::vector<std::string> kServiceEmpty = {"service.1", "service.2",  "service.3", "service.4",
+                                                "service.5", "service.6",  "service.7", "service.8",
+                                                "service.9", "service.10", ""};
 
 const LineCase kLineCases[] = {
     {5, MP550T, kRegister13}, {5, MP50Junior, kRegister11}, {5, Neon, kRegister12},    {5, MP5043, kRegister11},
@@ -116,7 +119,14 @@ const LineCase kLineCases[] = {
 
 EditTexts EveryEdit() {
     EditTexts edits;
-    for (int i = 1; i <= 40; ++i) edits["Edit" + std::to_string(i)] = " e" + std::to_string(i) + "\xFF ";
+    // Every field of the three pages with a one-line file, each holding its own id.
+    for (const int page : {5, 6, 7}) {
+        for (const auto model : {MP550T, MP50Junior}) {
+            for (const std::string_view field : tables::FindPageTable(page, model)->readFields) {
+                edits[std::string(field)] = " " + std::string(field) + "\xFF ";
+            }
+        }
+    }
     return edits;
 }
 
@@ -302,13 +312,15 @@ TEST(ReadTableFile, NeonWRegisterParametersOpenedWithMP550TLeaveTheRestAlone) {
     const auto kind = Kind(5);
     const std::string bytes = WriteTableFile(kind, NeonW, EveryEdit());
     EditTexts edits;
-    for (const auto* edit : {"Edit13", "Edit14", "Edit19", "Edit24", "Edit35"}) edits[edit] = "old";
+    for (const auto* edit : {"register.9", "register.10", "register.11", "register.12", "register.13"})
+        edits[edit] = "old";
     const auto read = ReadTableFile(kind, MP550T, bytes, edits);
     EXPECT_FALSE(read.failure.has_value());
     EXPECT_EQ(read.edits, 8);
-    EXPECT_EQ(edits["Edit5"], " e5\xFF ");
-    EXPECT_EQ(edits["Edit12"], " e12\xFF ");
-    for (const auto* edit : {"Edit13", "Edit14", "Edit19", "Edit24", "Edit35"}) EXPECT_EQ(edits[edit], "old");
+    EXPECT_EQ(edits["register.1"], " register.1\xFF ");
+    EXPECT_EQ(edits["register.8"], " register.8\xFF ");
+    for (const auto* edit : {"register.9", "register.10", "register.11", "register.12", "register.13"})
+        EXPECT_EQ(edits[edit], "old");
 }
 
 TEST(ReadTableFile, LongerRegisterLineReadWithNeonWFillsEditsTheModelHides) {
@@ -316,27 +328,27 @@ TEST(ReadTableFile, LongerRegisterLineReadWithNeonWFillsEditsTheModelHides) {
     EditTexts edits;
     const auto read = ReadTableFile(Kind(5), NeonW, bytes, edits);
     EXPECT_EQ(read.edits, 11);
-    EXPECT_EQ(edits["Edit19"], " e19\xFF ");
-    EXPECT_EQ(edits.count("Edit24"), 0u);
+    EXPECT_EQ(edits["register.11"], " register.11\xFF ");
+    EXPECT_EQ(edits.count("register.12"), 0u);
 }
 
 TEST(ReadTableFile, ServiceLineOfNeonEndsInTwoSeparatorsAndClearsEdit36OfMP550T) {
     const std::string bytes = WriteTableFile(Kind(7), Neon, EveryEdit());
-    EXPECT_TRUE(bytes.ends_with(" e34\xFF ;;\r\n"));
-    EditTexts edits{{"Edit36", "old"}};
+    EXPECT_TRUE(bytes.ends_with(" service.10\xFF ;;\r\n"));
+    EditTexts edits{{"service.11", "old"}};
     const auto read = ReadTableFile(Kind(7), MP550T, bytes, edits);
     EXPECT_EQ(read.edits, 11);
-    EXPECT_EQ(edits["Edit36"], "");
+    EXPECT_EQ(edits["service.11"], "");
 }
 
 TEST(ReadTableFile, EditLineStopsAtAFieldWithoutSeparator) {
-    EditTexts edits{{"Edit17", "old"}};
+    EditTexts edits{{"receipt.3", "old"}};
     const auto read = ReadTableFile(Kind(6), MP550T, "a;b;c\r\n", edits);
     EXPECT_FALSE(read.failure.has_value());
     EXPECT_EQ(read.edits, 2);
-    EXPECT_EQ(edits["Edit15"], "a");
-    EXPECT_EQ(edits["Edit16"], "b");
-    EXPECT_EQ(edits["Edit17"], "old");
+    EXPECT_EQ(edits["receipt.1"], "a");
+    EXPECT_EQ(edits["receipt.2"], "b");
+    EXPECT_EQ(edits["receipt.3"], "old");
 }
 
 TEST(ReadTableFile, EmptyEditFileIsAnEarlyEnd) {

@@ -59,6 +59,23 @@ TEST(Catalog, RecordCountsByModel) {
     EXPECT_EQ(FindTable(-1, 0), nullptr);
 }
 
+TEST(Catalog, EveryPageTheModelShowsHasItsTableWithEveryRecordOfIt) {
+    // The register holds what the window can write, read or clear on every page it shows.
+    for (int model = 0; model < kModelCount; ++model) {
+        const auto m = static_cast<tables::DeviceModel>(model);
+        for (const tables::PageInfo& info : tables::Pages()) {
+            const tables::PageTable* table = tables::FindPageTable(tables::PageIndex(info.page), m);
+            if (table == nullptr || !tables::ShownForModel(info.page, m)) continue;
+            const TableEntry* entry = FindTable(model, table->table);
+            ASSERT_NE(entry, nullptr) << "model " << model << " page " << tables::PageIndex(info.page);
+            for (const auto transfer : {tables::Transfer::Write, tables::Transfer::Read, tables::Transfer::Clear}) {
+                EXPECT_LE(table->Records(transfer).last, entry->records)
+                    << "model " << model << " page " << tables::PageIndex(info.page);
+            }
+        }
+    }
+}
+
 TEST(Catalog, TablesAreListedInAscendingOrder) {
     // FindTable searches by halves; a table out of order would be missed.
     for (int model = 0; model < kModelCount; ++model) {

@@ -42,7 +42,7 @@ inline bool WriteSeedProfile(const std::filesystem::path& folder, tables::Device
         files::PageTexts texts = files::EmptyPageTexts(page, model);
         if (table->kind == tables::PageKind::Parameters) {
             int n = 0;
-            for (const std::string_view edit : table->writtenEdits) {
+            for (const std::string_view edit : table->writtenFields) {
                 if (!edit.empty()) texts.edits[std::string(edit)] = std::to_string(++n % 10);
             }
         } else {

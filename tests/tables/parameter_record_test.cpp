@@ -10,14 +10,14 @@ namespace {
 
 using M = DeviceModel;
 
-// Every edit of the window holding its own number ("Edit24" holds "24"), so a record shows which
-// edits it took and in what order.
-std::string_view OwnNumber(std::string_view edit) { return edit.substr(4); }
+// Every field holding its own place in the record ("register.12" holds "12"), so a record shows
+// which fields it took and in what order.
+std::string_view OwnNumber(std::string_view field) { return field.substr(field.find('.') + 1); }
 
 TEST(ParameterRecord, PortPageExampleTrimsEveryField) {
     const EditTexts edits = {
-        {"Edit89", " 0"}, {"Edit90", "1 "}, {"Edit91", "0"}, {"Edit92", "5"}, {"Edit93", "1"},
-        {"Edit94", "0"},  {"Edit95", ""},   {"Edit96", "0"}, {"Edit97", "3"},
+        {"ports.1", " 0"}, {"ports.2", "1 "}, {"ports.3", "0"}, {"ports.4", "5"}, {"ports.5", "1"},
+        {"ports.6", "0"},  {"ports.7", ""},   {"ports.8", "0"}, {"ports.9", "3"},
     };
     const RecordResult result = BuildParameterRecord(16, M::NeonW, edits);
     ASSERT_TRUE(result.Ok());
@@ -31,24 +31,23 @@ TEST(ParameterRecord, SendsTheEditsOfTheModel) {
         std::string expected;
     };
     const Case cases[] = {
-        // Register parameters: hidden edits of other models are not sent, whatever they hold.
-        {5, M::MP550T, "5;6;7;8;9;10;11;12;13;14;19;24;35;"},
-        {5, M::MP50Junior, "5;6;7;8;9;10;11;12;13;14;19;"},
-        {5, M::Neon, "5;6;7;8;9;10;11;12;13;14;19;24;"},
-        {5, M::MP5043, "5;6;7;8;9;10;11;12;13;14;19;"},
-        {5, M::NeonW, "5;6;7;8;9;10;11;12;"},
-        // Service parameters: eleven fields, Edit37 twelfth for the MP-50 Junior, an empty twelfth
-        // field for the models that have no Edit37.
-        {7, M::MP550T, "25;26;27;28;29;30;31;32;33;34;36;"},
-        {7, M::Neon, "25;26;27;28;29;30;31;32;33;34;36;"},
-        {7, M::MP50Junior, "25;26;27;28;29;30;31;32;33;34;36;37;"},
-        {7, M::MP5043, "25;26;27;28;29;30;31;32;33;34;36;;"},
-        {7, M::NeonW, "25;26;27;28;29;30;31;32;33;34;36;;"},
-        // Pages whose edits skip numbers keep their own order.
-        {6, M::MP550T, "15;16;17;18;20;21;22;23;"},
-        {11, M::MP5043, "59;60;61;62;65;66;67;68;"},
-        {13, M::MP5043, "71;72;73;74;75;77;78;79;80;81;"},
-        {21, M::NeonW, "125;126;127;"},
+        // Register parameters: fields of other models are not sent, whatever they hold.
+        {5, M::MP550T, "1;2;3;4;5;6;7;8;9;10;11;12;13;"},
+        {5, M::MP50Junior, "1;2;3;4;5;6;7;8;9;10;11;"},
+        {5, M::Neon, "1;2;3;4;5;6;7;8;9;10;11;12;"},
+        {5, M::MP5043, "1;2;3;4;5;6;7;8;9;10;11;"},
+        {5, M::NeonW, "1;2;3;4;5;6;7;8;"},
+        // Service parameters: eleven fields, the twelfth for the MP-50 Junior, an empty twelfth
+        // field for the models whose register has none.
+        {7, M::MP550T, "1;2;3;4;5;6;7;8;9;10;11;"},
+        {7, M::Neon, "1;2;3;4;5;6;7;8;9;10;11;"},
+        {7, M::MP50Junior, "1;2;3;4;5;6;7;8;9;10;11;12;"},
+        {7, M::MP5043, "1;2;3;4;5;6;7;8;9;10;11;;"},
+        {7, M::NeonW, "1;2;3;4;5;6;7;8;9;10;11;;"},
+        {6, M::MP550T, "1;2;3;4;5;6;7;8;"},
+        {11, M::MP5043, "1;2;3;4;5;6;7;8;"},
+        {13, M::MP5043, "1;2;3;4;5;6;7;8;9;10;"},
+        {21, M::NeonW, "1;2;3;"},
     };
     for (const auto& c : cases) {
         const RecordResult result = BuildParameterRecord(c.page, c.model, OwnNumber);
@@ -74,7 +73,7 @@ TEST(ParameterRecord, TrimsControlCodesAtBothEndsOnly) {
         {"1;2", "1;2"},
     };
     for (const auto& c : cases) {
-        const RecordResult result = BuildParameterRecord(21, M::NeonW, EditTexts{{"Edit125", c.edit}});
+        const RecordResult result = BuildParameterRecord(21, M::NeonW, EditTexts{{"ethernet.1", c.edit}});
         ASSERT_TRUE(result.Ok());
         EXPECT_EQ(result.text, c.field + ";;;");
     }
@@ -82,18 +81,18 @@ TEST(ParameterRecord, TrimsControlCodesAtBothEndsOnly) {
 
 TEST(ParameterRecord, HintWidthsAreNotEnforced) {
     const std::string operatorId(30, 'o');
-    const RecordResult result = BuildParameterRecord(20, M::NeonW, EditTexts{{"Edit117", operatorId}});
+    const RecordResult result = BuildParameterRecord(20, M::NeonW, EditTexts{{"gprs.2", operatorId}});
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.text, ";" + operatorId + ";;;;");
 }
 
 TEST(ParameterRecord, RefusesARecordTooLongForOneRequest) {
     // "W16;1;" is 6 bytes and the other four fields add 5 separators: 185 bytes of text just fit.
-    const RecordResult fits = BuildParameterRecord(20, M::NeonW, EditTexts{{"Edit117", std::string(185, 'x')}});
+    const RecordResult fits = BuildParameterRecord(20, M::NeonW, EditTexts{{"gprs.2", std::string(185, 'x')}});
     ASSERT_TRUE(fits.Ok());
     EXPECT_EQ(fits.text.size() + 6, 196u);
 
-    const RecordResult tooLong = BuildParameterRecord(20, M::NeonW, EditTexts{{"Edit117", std::string(186, 'x')}});
+    const RecordResult tooLong = BuildParameterRecord(20, M::NeonW, EditTexts{{"gprs.2", std::string(186, 'x')}});
     ASSERT_FALSE(tooLong.Ok());
     EXPECT_EQ(tooLong.error->kind, RecordError::Kind::TooLong);
     EXPECT_EQ(DescribeRecordError(*tooLong.error, ""), "Запись не помещается в запрос к ЭККА (длиннее 196 символов)");

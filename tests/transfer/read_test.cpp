@@ -144,15 +144,15 @@ TEST(GridRead, DosEncodingTranslatesTheMp5043Operators) {
 TEST(ParameterRead, FillsEditsAsFarAsTheAnswerGoes) {
     Bench bench(M::MP550T);
     bench.line.store.Put(5, 1, "1;2;3;");
-    EditMap edits(tables::EditTexts{{"Edit18", "old"}});
+    EditMap edits(tables::EditTexts{{"receipt.4", "old"}});
     bench.run.page = 6;
     const Outcome outcome = bench.Read({nullptr, &edits});
 
     EXPECT_EQ(outcome.status, Status::ParametersDone);
-    EXPECT_EQ(edits.Text("Edit15"), "1");
-    EXPECT_EQ(edits.Text("Edit16"), "2");
-    EXPECT_EQ(edits.Text("Edit17"), "3");
-    EXPECT_EQ(edits.Text("Edit18"), "old");
+    EXPECT_EQ(edits.Text("receipt.1"), "1");
+    EXPECT_EQ(edits.Text("receipt.2"), "2");
+    EXPECT_EQ(edits.Text("receipt.3"), "3");
+    EXPECT_EQ(edits.Text("receipt.4"), "old");
     EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kParametersDoneText)});
     EXPECT_TRUE(bench.view.starts.empty());
 }
@@ -163,20 +163,20 @@ TEST(ParameterRead, EmptyFieldShowsZeroOnTheServiceTypePage) {
     EditMap edits;
     bench.run.page = 10;
     bench.Read({nullptr, &edits});
-    EXPECT_EQ(edits.Text("Edit47"), "5");
-    EXPECT_EQ(edits.Text("Edit48"), "0");
-    EXPECT_EQ(edits.Text("Edit49"), "7");
+    EXPECT_EQ(edits.Text("service-type.1"), "5");
+    EXPECT_EQ(edits.Text("service-type.2"), "0");
+    EXPECT_EQ(edits.Text("service-type.3"), "7");
 }
 
 TEST(ParameterRead, FinishLeavesTheEditsAndTheStopFlagUntilTheNextRead) {
     Bench bench(M::MP550T, {{5, 1}});
-    EditMap edits(tables::EditTexts{{"Edit15", "old"}});
+    EditMap edits(tables::EditTexts{{"receipt.1", "old"}});
     bench.run.page = 6;
     bench.prompt.script = {PromptChoice::Finish};
     const Outcome outcome = bench.Read({nullptr, &edits});
 
     EXPECT_EQ(outcome.status, Status::ParametersGivenUp);
-    EXPECT_EQ(edits.Text("Edit15"), "old");
+    EXPECT_EQ(edits.Text("receipt.1"), "old");
     EXPECT_TRUE(bench.sink.notices.empty());
     EXPECT_EQ(bench.log.Distinct(), Calls{"R5;1 t0"});
     EXPECT_TRUE(bench.flags.StopRequested);

@@ -343,14 +343,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParameterWrite, SendsRecordOneAndSaysSoWithAnExclamationMark) {
     Bench bench(M::MP550T);
-    EditMap edits({{"Edit15", " 1"},
-                   {"Edit16", "2 "},
-                   {"Edit17", "3"},
-                   {"Edit18", "4"},
-                   {"Edit20", ""},
-                   {"Edit21", "6"},
-                   {"Edit22", "7"},
-                   {"Edit23", "8"}});
+    EditMap edits({{"receipt.1", " 1"},
+                   {"receipt.2", "2 "},
+                   {"receipt.3", "3"},
+                   {"receipt.4", "4"},
+                   {"receipt.5", ""},
+                   {"receipt.6", "6"},
+                   {"receipt.7", "7"},
+                   {"receipt.8", "8"}});
     bench.run.page = 6;
     const Outcome outcome = bench.Write({nullptr, &edits});
 
