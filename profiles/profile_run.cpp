@@ -48,11 +48,6 @@ Outcome StoppedOutcome() {
     return outcome;
 }
 
-class YesConfirmation final : public transfer::Confirmation {
-public:
-    bool Confirm(std::string_view) override { return true; }
-};
-
 // The lines of a table file, without their line ends.
 std::vector<std::string> FileLines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -280,7 +275,7 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     long total = 0;
     for (const int page : pages) total += RecordsOf(page, request.model, tables::Transfer::Read);
     Adapter adapter(view_, watcher_, static_cast<int>(pages.size()), total);
-    YesConfirmation yes;
+    transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
 
@@ -403,7 +398,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     for (const int page : cleared) total += RecordsOf(page, request.model, tables::Transfer::Clear);
     for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Write);
     Adapter adapter(view_, watcher_, static_cast<int>(cleared.size() + profile.pages.size()), total);
-    YesConfirmation yes;
+    transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
     const auto end = [&](RunEnd how, int page, const Outcome& outcome) {
@@ -452,7 +447,7 @@ ProfileResult ProfileRun::Diff(const RunRequest& request, const LoadedProfile& p
     long total = 0;
     for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Read);
     Adapter adapter(view_, watcher_, static_cast<int>(profile.pages.size()), total);
-    YesConfirmation yes;
+    transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
 

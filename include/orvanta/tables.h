@@ -130,10 +130,6 @@ bool ShownForModel(Page page, DeviceModel model);
 
 namespace orvanta::tables {
 
-// The longest request text the link sends: "W", the table, ";", the record, ";" and the record
-// text must stay within it.
-inline constexpr int kMaxRequestLength = 196;
-
 enum class PageKind {
     None,        // the logo page, the empty page 9 and the reports page: no table of records
     Grid,        // one record per grid row
@@ -277,9 +273,6 @@ using EditTexts = std::map<std::string, std::string, std::less<>>;
 RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edits);
 RecordResult BuildParameterRecord(int page, DeviceModel model, const EditReader& edits);
 RecordResult BuildParameterRecord(int page, DeviceModel model, const EditTexts& edits);
-
-// The text without the characters of codes 0 to 32 at its start and end.
-std::string_view TrimControls(std::string_view text);
 
 }  // namespace orvanta::tables
 
