@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/byte_grid_view.h"
+#include "app/connection_controller.h"
 #include "app/control_wiring.h"
 #include "app/directory_edit.h"
 #include "app/file_commands.h"
@@ -57,20 +58,9 @@ constexpr int kMinimumWidth = 601;
 constexpr int kMinimumHeight = 380;
 
 const QColor kRed(255, 0, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kGreen(0, 128, 0);
-
-const QString kDisconnectCaption = QStringLiteral("Отключить");
 
 // Report file name fields in the order of ReportSettings.
 constexpr const char* kReportFields[] = {"Edit38", "Edit39", "Edit40", "Edit42", "Edit43", "Edit44", "Edit45"};
-
-std::string Bytes(const QString& text) {
-    // The connection texts are digits, port names and model names; one that cannot be written in
-    // Windows-1251 is kept as UTF-8 rather than lost.
-    auto bytes = ToWin1251(text);
-    return bytes ? *bytes : text.toStdString();
-}
 
 void NumberRows(ByteGridModel* grid, int first, int last) {
     if (grid == nullptr) return;
@@ -155,6 +145,8 @@ MainWindow::MainWindow(MainWindowServices services)
     }
 
     CreateOtherWindows();
+    // "Подключить" and "Отключить": the connection over the window's link; a child of this window.
+    connection_ = new ConnectionController(*this, *link_);
     transfers_ = std::make_unique<TransferController>(*this);
     // "Найти": the register search over the same ports and platform as a connect.
     searches_ = new SearchController(*this, tracedOpener_, platform, [this] {
@@ -486,41 +478,11 @@ bool MainWindow::ApplySizeRules(int& width, int& height) {
     const std::optional<tables::DeviceModel> model = SelectedModel();
 
     ByteGridView* goods = GridView("StringGrid1");
-    const int G1 = W * 577 / 601;
+    const int G1 = W * ui::kGoodsWidthPart / ui::kGoodsWidthWhole;
     goods->SetWidth(G1);
-    const auto widths = [G1](ByteGridView* grid, std::initializer_list<int> parts, int whole) {
-        int column = 0;
-        for (int part : parts) grid->SetColumnWidth(column++, G1 * part / whole);
-    };
-    widths(goods, {30, 46, 135, 51, 55, 40, 40, 40, 27, 24, 70}, 580);
-    if (goods->Model().ColumnCount() == 12) goods->SetColumnWidth(11, G1 * 70 / 580);
-
-    ByteGridView* operators = GridView("StringGrid2");
-    widths(operators, {60, 100, 270}, 580);
-    if (model != tables::DeviceModel::MP5043) operators->SetColumnWidth(3, G1 * 100 / 580);
-    widths(GridView("StringGrid3"), {40, 86, 107, 194, 65, 65}, 580);
-    widths(GridView("StringGrid7"), {40, 86, 86, 86, 86, 86, 86}, 580);
-    widths(GridView("StringGrid4"), {40, 500}, 580);
-
-    ByteGridView* header = GridView("StringGrid5");
-    header->SetWidth(W * 577 / 580);
-    if (model == tables::DeviceModel::NeonW) {
-        header->Model().SetColumnCount(3);
-        widths(header, {90, 70, 380}, 580);
-    } else {
-        header->Model().SetColumnCount(2);
-        widths(header, {90, 450}, 580);
-    }
-    ByteGridView* header32 = GridView("StringGrid6");
-    const int G6 = header32->Width();
-    header32->Model().SetColumnCount(2);
-    header32->SetColumnWidth(0, G6 * 90 / 580);
-    header32->SetColumnWidth(1, G6 * 450 / 580);
-    widths(GridView("StringGrid8"), {40, 500}, 540);
-    if (model == tables::DeviceModel::MP5043) {
-        ByteGridView* barcodes = GridView("StringGrid9");
-        barcodes->Model().SetColumnCount(3);
-        widths(barcodes, {60, 90, 90}, 580);
+    GridView("StringGrid5")->SetWidth(W * ui::kHeaderGridWidthPart / ui::kColumnWhole);
+    for (const ui::ColumnWidths& widths : ui::GridColumnWidths(model)) {
+        ApplyColumnWidths(*GridView(std::string(widths.grid)), widths, G1);
     }
 
     const std::pair<const char*, int> tops[] = {
@@ -567,11 +529,7 @@ void MainWindow::SwitchModel() {
     ByteGridView* header = GridView(layout.headerGrid);
     header->Model().SetRowCount(layout.headerRows);
     if (layout.headerColumns == 3) {
-        header->Model().SetColumnCount(3);
-        const int W = goods->Width();
-        header->SetColumnWidth(0, W * 90 / 580);
-        header->SetColumnWidth(1, W * 70 / 580);
-        header->SetColumnWidth(2, W * 380 / 580);
+        ApplyColumnWidths(*header, ui::ThreeColumnHeaderWidths(), goods->Width());
     } else if (layout.headerColumns == 2) {
         header->Model().SetColumnCount(2);
     }
@@ -594,214 +552,30 @@ void MainWindow::SwitchModel() {
 
 // ---- Connection ------------------------------------------------------------------------------
 
-void MainWindow::ConnectOrDisconnect() {
-    if (Find<QPushButton>("Button5")->text() == kDisconnectCaption) {
-        Disconnect();
-    } else {
-        Connect();
-    }
-    emit connectionChanged();
-}
+void MainWindow::ConnectOrDisconnect() { connection_->ConnectOrDisconnect(); }
 
-void MainWindow::Connect() {
-    const std::optional<int> speed = ChosenSpeed();
-    if (!speed || !OpenPort(*speed)) return;
-    ShowPortOpen();
-    const std::optional<int> number = FindRegister();
-    if (!number) {
-        ShowRegisterMissing();
-        return;
-    }
-    ShowConnected(*number);
-    RememberConnectionChoices();
-    // The model is taken before the choices are saved: saving selects the saved model's item
-    // again, and the pages and grids follow the model that was connected.
-    const tables::DeviceModel model = SelectedModel().value_or(tables::DeviceModel::MP550T);
-    OfferModelCommands(model);
-    SaveConnectionChoices();
-    ShowPagesForConnection(model);
-    ShapeGridsForConnection(model);
-}
+void MainWindow::DisconnectLostPort() { connection_->DisconnectLostPort(); }
 
-std::optional<int> MainWindow::ChosenSpeed() {
-    const QString speedText = Box("ComboBox2")->currentText();
-    bool speedIsNumber = false;
-    const int speed = speedText.toInt(&speedIsNumber);
-    if (!speedIsNumber) {
-        ShowConversionError(speedText);
-        return std::nullopt;
-    }
-    return speed;
-}
+const std::string& MainWindow::ConnectedPort() const { return connection_->ConnectedPort(); }
 
-bool MainWindow::OpenPort(int speed) {
-    const std::string portName = QFile::encodeName(Box("ComboBox1")->currentText()).toStdString();
-    if (link_->OpenLink(portName, speed) >= 0) {
-        connected_ = {portName, speed};
-        return true;
-    }
-    interaction_->Message({FromUtf8(link::OpenFailureCaption()), FromUtf8(link_->DescribeOpenFailure()),
-                           MessageIcon::Information, MessageButtons::Ok, true});
-    state.Connected = 0;
-    return false;
-}
-
-void MainWindow::ShowPortOpen() {
-    // Painted at once: the presence check that follows may keep the window busy for a while.
-    SetStatus(QStringLiteral("Порт подключен"), kPurple);
-    repaint();
-}
-
-std::optional<int> MainWindow::FindRegister() {
-    // A number that is not a whole number cannot name a register: it is treated as a register
-    // that does not answer, and nothing is sent for it.
-    bool numberIsNumber = false;
-    const int number = Box("ComboBox3")->currentText().toInt(&numberIsNumber);
-    if (!numberIsNumber || link_->CheckPresence(number) < 0) return std::nullopt;
-    return number;
-}
-
-void MainWindow::ShowRegisterMissing() {
-    state.Connected = 0;
-    SetEnabled("Button5", true);
-    SetEnabled("Button4", false);
-    SetEnabled("Button9", false);
-    SetEnabled("Button8", false);
-    SetStatus(QStringLiteral("Не подключена"), kRed);
-    interaction_->Message(
-        {QStringLiteral("Предупреждение"), QStringLiteral("Касса не обнаружена"), MessageIcon::Error});
-    state.ActiveRegisterNumber = -1;
-    link_->CloseLink();
-}
-
-void MainWindow::ShowConnected(int number) {
-    SetStatus(Box("ComboBox4")->currentText() + QStringLiteral(" подключена"), kGreen);
-    state.ActiveRegisterNumber = number;
-    SetEnabled("Button4", true);
-    SetEnabled("Button9", true);
-    SwitchModel();
-    SetEnabled("Button8", ActivePageInfo().clearKeptAfterRun);
-    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "SearchButton"}) SetEnabled(box, false);
-    state.Connected = 1;
-    Find<QPushButton>("Button5")->setText(kDisconnectCaption);
-}
-
-void MainWindow::RememberConnectionChoices() {
-    state.connection.speed = Bytes(Box("ComboBox2")->currentText());
-    state.connection.port = Bytes(Box("ComboBox1")->currentText());
-    state.connection.model = Bytes(Box("ComboBox4")->currentText());
-    state.connection.number = Bytes(Box("ComboBox3")->currentText());
-}
-
-void MainWindow::OfferModelCommands(tables::DeviceModel model) {
-    // Only a Neon keeps its goods and sales bases on a memory card, and only the Datecs MP-50.43
-    // can translate its text to the DOS code page, which starts unticked at every connect.
-    SetEnabled("Button14", model == tables::DeviceModel::Neon);
-    SetEnabled("Button15", model == tables::DeviceModel::Neon);
-    auto* dos = Find<QCheckBox>("CheckBox6");
-    dos->setChecked(false);
-    dos->setVisible(model == tables::DeviceModel::MP5043);
-}
-
-void MainWindow::SaveConnectionChoices() {
-    // Each saved text selects its item when there is one (the item's own spelling is then what
-    // is written). A speed typed outside the list stores the default and a port typed outside it
-    // (a pseudo-terminal, a /dev/serial/by-id name) stores itself; both stay in their boxes, which
-    // show the port and speed the link is open at for as long as the connection lasts.
-    QComboBox* speed = Box("ComboBox2");
-    if (SelectItem(speed, FromWin1251(state.connection.speed))) {
-        settings_->WriteSpeed(Bytes(speed->currentText()));
-    } else {
-        settings_->WriteSpeed("4800");
-    }
-    QComboBox* port = Box("ComboBox1");
-    if (SelectItem(port, FromWin1251(state.connection.port))) {
-        settings_->WriteSerialPort(Bytes(port->currentText()));
-    } else {
-        settings_->WriteSerialPort(state.connection.port);
-    }
-    settings_->WriteRegisterNumber(state.connection.number);
-    QComboBox* model = Box("ComboBox4");
-    if (SelectItem(model, FromWin1251(state.connection.model))) {
-        settings_->WriteModel(Bytes(model->currentText()));
-    } else {
-        model->setCurrentIndex(0);
-        settings_->WriteModel("0");
+void MainWindow::ApplyGridShapes(std::span<const ui::GridShape> shapes) {
+    for (const ui::GridShape& shape : shapes) {
+        ByteGridModel* grid = Grid(std::string(shape.grid));
+        if (shape.columns > 0) grid->SetColumnCount(shape.columns);
+        if (shape.rows > 0) grid->SetRowCount(shape.rows);
+        NumberRows(grid, shape.numberedFrom, shape.numberedTo);
+        for (const ui::HeaderText& header : shape.headers) {
+            grid->SetCellText(0, header.column, FromUtf8(header.text));
+        }
     }
 }
 
-void MainWindow::ShowPagesForConnection(tables::DeviceModel model) {
-    for (const tables::PageInfo& info : tables::Pages()) {
-        ApplyPageState(info, info.onConnect[static_cast<std::size_t>(model)]);
-    }
-}
-
-void MainWindow::ShapeGridsForConnection(tables::DeviceModel model) {
-    ByteGridModel* goods = Grid("StringGrid1");
-    ByteGridModel* operators = Grid("StringGrid2");
-    if (model == tables::DeviceModel::MP5043) {
-        goods->SetColumnCount(12);
-        goods->SetCellText(0, 11, QStringLiteral("Штрих-код2"));
-        operators->SetColumnCount(3);
-        operators->SetRowCount(31);
-        NumberRows(operators, 21, 30);
-        operators->SetCellText(0, 1, QStringLiteral("Имя"));
-        operators->SetCellText(0, 2, QStringLiteral("Пароль"));
-        return;
-    }
-    goods->SetColumnCount(11);
-    operators->SetColumnCount(4);
-    operators->SetRowCount(21);
-    operators->SetCellText(0, 1, QStringLiteral("Пароль"));
-    operators->SetCellText(0, 2, QStringLiteral("Имя"));
-    operators->SetCellText(0, 3, QStringLiteral("Разрешение"));
-    if (model == tables::DeviceModel::NeonW) {
-        operators->SetRowCount(31);
-        ByteGridModel* departments = Grid("StringGrid4");
-        departments->SetRowCount(100);
-        NumberRows(operators, 21, 30);
-        NumberRows(departments, 21, 99);
-    }
-}
-
-void MainWindow::Disconnect() {
-    link_->CloseLink();
-    for (const tables::PageInfo& info : tables::Pages()) ApplyPageState(info, info.onDisconnect);
-
-    Grid("StringGrid1")->SetColumnCount(11);
-    ByteGridView* operators = GridView("StringGrid2");
-    operators->Model().SetColumnCount(4);
-    operators->Model().SetCellText(0, 3, QStringLiteral("Разрешение"));
-    operators->Model().SetCellText(0, 1, QStringLiteral("Пароль"));
-    operators->Model().SetCellText(0, 2, QStringLiteral("Имя"));
-    const int G1 = GridView("StringGrid1")->Width();
-    operators->SetColumnWidth(0, G1 * 60 / 580);
-    operators->SetColumnWidth(1, G1 * 100 / 580);
-    operators->SetColumnWidth(2, G1 * 270 / 580);
-    operators->SetColumnWidth(3, G1 * 100 / 580);
-
-    SetEnabled("Button5", true);
-    SetEnabled("Button4", false);
-    SetEnabled("Button9", false);
-    SetEnabled("Button8", false);
-    for (const char* box : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "SearchButton"}) SetEnabled(box, true);
-
-    SetStatus(QStringLiteral("Не подключена"), kRed);
-    state.ActiveRegisterNumber = -1;
-    Find<QPushButton>("Button5")->setText(QStringLiteral("Подключить"));
-    state.Connected = 0;
-    repaint();
-}
-
-void MainWindow::DisconnectLostPort() {
-    if (state.Connected != 1 || !link_->PortVanished()) return;
-    Disconnect();
-    emit connectionChanged();
-}
-
-void MainWindow::ApplyPageState(const tables::PageInfo& info, tables::PageState change) {
-    if (change != tables::PageState::Kept) {
-        pages_->SetPageVisible(tables::PageIndex(info.page), change == tables::PageState::Shown);
+void MainWindow::ApplyColumnWidths(ByteGridView& grid, const ui::ColumnWidths& widths, int goodsWidth) {
+    if (widths.columns > 0) grid.Model().SetColumnCount(widths.columns);
+    const int whole = widths.ownWidth ? grid.Width() : goodsWidth;
+    const int columns = grid.Model().ColumnCount();
+    for (int column = 0; column < static_cast<int>(widths.parts.size()) && column < columns; ++column) {
+        grid.SetColumnWidth(column, whole * widths.parts[static_cast<std::size_t>(column)] / widths.whole);
     }
 }
 
@@ -845,9 +619,7 @@ PromptChoice MainWindow::ShowTransferPrompt(const transfer::FailedRecord& record
     return choice;
 }
 
-transfer::RegisterLinkCalls MainWindow::RecordCalls() {
-    return transfer::RegisterLinkCalls(*link_, *platform_, [this] { return ConnectedLinkTarget(); });
-}
+transfer::RegisterLinkCalls MainWindow::RecordCalls() { return transfer::RegisterLinkCalls(*link_); }
 
 void MainWindow::RelistPorts() {
     QComboBox* ports = Box("ComboBox1");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "orvanta/link.h"
 #include "orvanta/tables.h"
 #include "orvanta/transfer.h"
+#include "ui/grid_shapes.h"
 
 class QComboBox;
 class QDialog;
@@ -27,6 +29,7 @@ namespace orvanta::app {
 
 class ByteGridModel;
 class ByteGridView;
+class ConnectionController;
 class PageControl;
 class ProfileController;
 class SearchController;
@@ -92,7 +95,7 @@ public:
     // The button rules of the active page.
     void ApplyPageRules();       // PageControl1, a page selected by the user
     void CloseWindow();          // Button1 "Закрыть"
-    void ConnectOrDisconnect();  // Button5 "Подключить" / "Отключить"
+    void ConnectOrDisconnect();  // Button5 "Подключить" / "Отключить", by the ConnectionController
     void RequestStop();          // Button6 "Стоп": of a transfer or a register search
     void ShowAbout();            // Button10 "О программе"
     void WriteTable();           // Button4 "Записать в ЭККА"
@@ -105,10 +108,10 @@ public:
     // StopRequested (and lets the goods grid take edits again); closing the window sets nothing.
     // The prompt's words are transfer::PromptText(record).
     PromptChoice ShowTransferPrompt(const transfer::FailedRecord& record = {});
-    // Where a run reopens the link after "Пропустить" or "Повторить": the port and speed of the
-    // connect, which the connection boxes keep showing while it lasts.
-    transfer::LinkTarget ConnectedLinkTarget() const { return connected_; }
-    // The record calls of the window's runs over its link, reopened at ConnectedLinkTarget().
+    // The port of the last connect, which the port box keeps showing while the connection lasts;
+    // a run's reopen after "Пропустить" or "Повторить" goes back to it.
+    const std::string& ConnectedPort() const;
+    // The record calls of the window's runs over its link.
     transfer::RegisterLinkCalls RecordCalls();
     // Lists the ports in the port box again; the box keeps its text, a typed port included.
     // Runs whenever the box's list is about to open.
@@ -122,6 +125,18 @@ public:
     bool RequireConnection();
     // The message for a text that should be a whole number and is not.
     void ShowConversionError(const QString& text);
+    // The status line (Label3) in its colour.
+    void SetStatus(const QString& text, const QColor& colour);
+    void SetEnabled(const char* name, bool enabled);
+    QComboBox* Box(const char* name) const;
+    // Selects the item whose text equals `text` without regard to case; false when there is none.
+    static bool SelectItem(QComboBox* box, const QString& text);
+    // The steps of reshaping grids, in their order.
+    void ApplyGridShapes(std::span<const ui::GridShape> shapes);
+    // Column widths onto `grid`: shares of `goodsWidth`, the goods grid's width, or of the grid's own.
+    static void ApplyColumnWidths(ByteGridView& grid, const ui::ColumnWidths& widths, int goodsWidth);
+    // The settings file, once the first activation has read it.
+    settings::SettingsFile& Settings() { return *settings_; }
 
     // Controls of this window by their names; the other windows' controls are found through
     // AboutWindow(), TransferPromptWindow() and SalesWindow().
@@ -175,56 +190,18 @@ private:
     // The About window's line that names the settings file in use.
     void ShowSettingsFileInAbout(const QString& path);
 
-    // A connect: opens the port, looks for the register and, when it answers, shows the window as
-    // connected to it and saves the connection choices, by the steps below in their order.
-    void Connect();
-    // The speed box's number; says so and gives nothing when it holds no whole number.
-    std::optional<int> ChosenSpeed();
-    // Opens the link on the port box's port; says why and gives false when that fails.
-    bool OpenPort(int speed);
-    // "Порт подключен" in purple, painted at once.
-    void ShowPortOpen();
-    // The number box's register when it answers the presence check, or nothing.
-    std::optional<int> FindRegister();
-    // The status, buttons and message of a register that did not answer; the link is closed again.
-    void ShowRegisterMissing();
-    // The status, the connected register, the model's layout, the table buttons, the locked
-    // connection boxes and the "Отключить" caption.
-    void ShowConnected(int number);
-    // The connection boxes' texts into state.connection.
-    void RememberConnectionChoices();
-    // The memory card buttons and "Кодировка DOS", which only some models have.
-    void OfferModelCommands(tables::DeviceModel model);
-    // Writes the connection choices to the settings file, selecting each saved item in its box;
-    // a typed port or speed stays in its box as the link was opened with it.
-    void SaveConnectionChoices();
-    // The pages the connected model shows and hides.
-    void ShowPagesForConnection(tables::DeviceModel model);
-    // The columns, headers and rows of the goods, operator and department grids for the model.
-    void ShapeGridsForConnection(tables::DeviceModel model);
-
-    void Disconnect();
-    // Shows or hides a page as a connection or a disconnection says; a kept page stays as it is.
-    void ApplyPageState(const tables::PageInfo& info, tables::PageState change);
     void ApplyStartGrids();
     void LoadSettings();
     // Opens the wire trace that the command line or the settings file names, if any; a file that
     // cannot be created is reported and the window goes on without a trace.
     void StartTrace();
-    void SetStatus(const QString& text, const QColor& colour);
-    void SetEnabled(const char* name, bool enabled);
     void SetPageShown(const char* page, bool shown);
     void SetLabel(const char* name, const QString& text);
-    QComboBox* Box(const char* name) const;
-    // Selects the item whose text equals `text` without regard to case; false when there is none.
-    static bool SelectItem(QComboBox* box, const QString& text);
 
     std::unique_ptr<Interaction> interaction_;
     link::PortOpener opener_;
     std::function<std::vector<link::PortDescription>()> describePorts_;
     std::string offeredPort_;
-    // The port and speed the link was last opened at by a connect.
-    transfer::LinkTarget connected_;
     std::string settingsDirOverride_;
     std::optional<std::string> traceFileOverride_;
     std::optional<tables::DeviceModel> offeredModel_;
@@ -234,6 +211,7 @@ private:
     link::PortOpener tracedOpener_;
     std::unique_ptr<link::RegisterLink> link_;
     link::LinkPlatform* platform_ = nullptr;
+    ConnectionController* connection_ = nullptr;  // a child of this window
     std::unique_ptr<TransferController> transfers_;
     SearchController* searches_ = nullptr;   // a child of this window
     ProfileController* profiles_ = nullptr;  // a child of this window

@@ -23,11 +23,6 @@ using namespace orvanta;
 constexpr int kSpeed = 115200;
 constexpr tables::DeviceModel kModel = tables::DeviceModel::MP550T;
 
-class YesConfirmation final : public transfer::Confirmation {
-public:
-    bool Confirm(std::string_view) override { return true; }
-};
-
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -50,11 +45,10 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
             state.SkipWithError("cannot open the simulator's device");
             return;
         }
-        transfer::RegisterLinkCalls calls(line.registerLink, link::SystemPlatform(),
-                                          transfer::LinkTarget{line.simulator.Device(), kSpeed});
+        transfer::RegisterLinkCalls calls(line.registerLink);
         transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
         transfer::TransferFlags flags;
-        YesConfirmation yes;
+        transfer::AlwaysYes yes;
 
         long records = 0;
         // Page by page, each timed from its first record to its last, as `write PAGE` runs it.

@@ -156,12 +156,6 @@ void BM_WindowGoodsTableThroughSimulator(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowGoodsTableThroughSimulator)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Says Yes to the overwrite question.
-class Yes final : public transfer::Confirmation {
-public:
-    bool Confirm(std::string_view) override { return true; }
-};
-
 void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
     for (auto _ : state) {
         testing::CountedSimLink line(SimulatorOptions(state), kSpeed);
@@ -169,10 +163,9 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
             state.SkipWithError("cannot open the simulator's device");
             return;
         }
-        transfer::RegisterLinkCalls calls(line.registerLink, link::SystemPlatform(),
-                                          transfer::LinkTarget{line.simulator.Device(), kSpeed});
+        transfer::RegisterLinkCalls calls(line.registerLink);
         transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
-        Yes yes;
+        transfer::AlwaysYes yes;
         transfer::TransferFlags flags;
         transfer::TableTransfer engine(calls, prompt, yes, flags);
         files::Grid goods(kGoods + 1, 11);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "catalog/texts_tables.h"
+#include "orvanta/link.h"
 #include "orvanta/tables.h"
 
 namespace orvanta::tables {
@@ -21,7 +22,7 @@ std::string DescribeRecordError(const RecordError& error, std::string_view shown
                          : Say(kColumnNotANumber, {column, shownValue});
         }
         case RecordError::Kind::TooLong: {
-            const std::string longest = std::to_string(kMaxRequestLength);
+            const std::string longest = std::to_string(link::kRequestTextLimit);
             return error.row > 0 ? Say(kRowTooLong, {row, longest}) : Say(kRecordTooLong, {longest});
         }
         case RecordError::Kind::NoTable: break;

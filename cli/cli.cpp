@@ -11,7 +11,6 @@
 
 #include "cli/bmp_picture.h"
 #include "cli/console.h"
-#include "files/file_system.h"
 #include "orvanta/version.h"
 #include "orvanta/files.h"
 #include "orvanta/link.h"
@@ -197,18 +196,6 @@ constexpr const char* kAnyFileHint = "Если файл выбран верно,
 // The caption of a page as the window's tab shows it, quoted in the engine's messages.
 std::string PageCaption(int page) { return std::string(tables::InfoOf(*tables::PageAt(page)).caption); }
 
-// Whether a file can be created at `path`. A read checks it before it starts, so that a long run
-// does not end with nowhere to put what it read.
-bool CanCreateFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path target = files::PathFromUtf8(path);
-    if (fs::is_directory(target, error)) return false;
-    fs::path directory = target.parent_path();
-    if (directory.empty()) directory = ".";
-    return fs::is_directory(directory, error) && files::DirectoryWritable(directory);
-}
-
 // The exit status of a run that ended with this outcome. A run the link or the register failed
 // exits 2 whoever ended it in the end: with --on-error stop, or a port that cannot be opened again,
 // the prompt answers by itself, and only an interrupt is the user's stop.
@@ -256,9 +243,8 @@ int Finish(std::ostream& err, const Outcome& outcome, std::string_view path = {}
 // --on-error, messages and progress on the error stream, and an interrupt acting as "Стоп".
 class ConsoleTableTransfer {
 public:
-    ConsoleTableTransfer(link::RegisterLink& registerLink, transfer::LinkTarget target, transfer::PromptChoice onError,
-                         std::ostream& err)
-        : calls_(registerLink, link::SystemPlatform(), std::move(target)),
+    ConsoleTableTransfer(link::RegisterLink& registerLink, transfer::PromptChoice onError, std::ostream& err)
+        : calls_(registerLink),
           prompt_(onError, err, registerLink),
           view_(err, [this] { engine_.Stop(); }),
           engine_(calls_, prompt_, confirmation_, flags_, &view_, &view_) {}
@@ -269,7 +255,9 @@ private:
     transfer::TransferFlags flags_;
     transfer::RegisterLinkCalls calls_;
     ConsolePrompt prompt_;
-    ConsoleConfirmation confirmation_;
+    // The overwrite question is answered yes without being printed: running the command was the
+    // engineer's answer.
+    transfer::AlwaysYes confirmation_;
     ConsoleRunView view_;
     transfer::TableTransfer engine_;
     InterruptAsStop interrupt_;
@@ -353,9 +341,6 @@ private:
     int ReadyForLogo(int repeats);
     // The run as the window would start it on the page, with the connected register.
     transfer::PageRun MakePageRun(int page) const;
-    // Where the link is opened again after "Пропустить" or "Повторить": the port and speed it was
-    // opened with.
-    transfer::LinkTarget Target() const { return {options_.port, options_.speed}; }
     transfer::RegisterLinkCalls LinkCalls() const;
     transfer::PromptChoice OnErrorChoice() const;
     // Writes bytes to a file, or to the standard output when `path` is nothing.
@@ -405,19 +390,12 @@ int Session::Connect() {
     auto opener = PortOpener();
     if (!opener) return kExitFile;
     link_ = std::make_unique<link::RegisterLink>(*opener, link::SystemPlatform());
-    const int opened = link_->OpenLink(options_.port, options_.speed);
-    if (opened < 0) {
-        err_ << link::OpenFailureCaption() << ": " << link_->DescribeOpenFailure() << "\n";
-        return kExitLink;
-    }
-    if (link_->CheckPresence(options_.number) < 0) {
-        // The window's words, then what was tried, so that a script's log says where to look.
-        err_ << "Касса не обнаружена (порт " << options_.port << ", скорость " << options_.speed << ", номер "
-             << options_.number << ")\n";
-        link_->CloseLink();
-        return kExitLink;
-    }
-    return kExitDone;
+    const link::ConnectResult connected = link::ConnectRegister(*link_, options_.port, options_.speed, options_.number);
+    if (connected.status == Status::Connected) return kExitDone;
+    // A register that did not answer is named with what was tried, so that a script's log says
+    // where to look.
+    err_ << link::ConnectFailureLine(connected, *link_) << "\n";
+    return kExitLink;
 }
 
 int Session::Ports() {
@@ -592,9 +570,7 @@ transfer::PageRun Session::MakePageRun(int page) const {
     return run;
 }
 
-transfer::RegisterLinkCalls Session::LinkCalls() const {
-    return transfer::RegisterLinkCalls(*link_, link::SystemPlatform(), Target());
-}
+transfer::RegisterLinkCalls Session::LinkCalls() const { return transfer::RegisterLinkCalls(*link_); }
 
 transfer::PromptChoice Session::OnErrorChoice() const {
     if (options_.onError == "skip") return transfer::PromptChoice::Skip;
@@ -620,7 +596,7 @@ int Session::ReadPage() {
     const int page = PageArgument(0, tables::Transfer::Read);
     RefuseIntervalOffGoods(page);
     const auto out = CommandOption("--out");
-    if (out && !CanCreateFile(*out)) {
+    if (out && !files::CanCreateFile(files::PathFromUtf8(*out))) {
         PrintFileFailure(err_, files::CreateFailure(), *out);
         return kExitFile;
     }
@@ -635,7 +611,7 @@ int Session::ReadPage() {
 
     files::PageTexts texts = files::EmptyPageTexts(page, options_.model);
     transfer::EditMap edits;
-    ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
+    ConsoleTableTransfer run(*link_, OnErrorChoice(), err_);
     const Outcome outcome = run.Engine().Read(MakePageRun(page), {&texts.grid, &edits});
     // A run that ended early leaves most rows unread; as a file they would later write empty
     // records over the register's own, so nothing is written. Records given up with --on-error
@@ -704,7 +680,7 @@ int Session::WritePage() {
     if (const int status = Connect(); status != kExitDone) return status;
 
     transfer::EditMap edits(texts.edits);
-    ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
+    ConsoleTableTransfer run(*link_, OnErrorChoice(), err_);
     return Finish(err_, run.Engine().Write(MakePageRun(page), {&texts.grid, &edits}));
 }
 
@@ -719,7 +695,7 @@ int Session::ClearPage() {
     }
     if (const int status = Connect(); status != kExitDone) return status;
 
-    ConsoleTableTransfer run(*link_, Target(), OnErrorChoice(), err_);
+    ConsoleTableTransfer run(*link_, OnErrorChoice(), err_);
     return Finish(err_, run.Engine().Clear(MakePageRun(page), password));
 }
 
@@ -760,7 +736,7 @@ int Session::LogoRead() {
     ExpectArguments(1, "logo-read BMP [--repeats N]");
     const std::string path = Argument(0);
     const int repeats = RepeatsOption();
-    if (!CanCreateFile(path)) {
+    if (!files::CanCreateFile(files::PathFromUtf8(path))) {
         PrintFileFailure(err_, files::CreateFailure(), path);
         return kExitFile;
     }

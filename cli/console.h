@@ -29,13 +29,6 @@ void PrintFileFailure(std::ostream& err, const files::FileFailure& failure, std:
 // given, as every file failure of the command line does.
 void PrintOutcome(std::ostream& err, const Outcome& outcome, std::string_view path = {});
 
-// The overwrite question, answered yes without being printed: running the command was the
-// engineer's answer.
-class ConsoleConfirmation final : public transfer::Confirmation {
-public:
-    bool Confirm(std::string_view) override { return true; }
-};
-
 // The transfer error prompt, answered by --on-error. Each time it is asked it prints the prompt's
 // label, the record, the link's reason and the answer given, as the engineer would have seen and
 // chosen them. Once the run has been interrupted it answers "Завершить операцию" instead, so that a

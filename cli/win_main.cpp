@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "text/win_utf16.h"
+#include "orvanta/text.h"
 
 namespace {
 

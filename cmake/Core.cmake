@@ -3,7 +3,9 @@
 #
 # orvanta_internal: the core with the project root on the include path, for what is built in this
 # tree beside the core and may reach inside it (the simulated register, tests, benchmarks, fuzz
-# targets). Programs outside the tree use find_package(Orvanta) and see only include/orvanta/.
+# targets). The programs (cli/, app/ and the window descriptions in ui/) link orvanta_core alone and
+# see only include/orvanta/, as a program outside the tree does through find_package(Orvanta): a
+# private header of the core included from them does not compile.
 
 set(ORVANTA_CORE_FOLDERS text catalog link tables transfer files settings logo reports sdcard status profiles)
 
@@ -39,6 +41,21 @@ target_include_directories(orvanta_core
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
   PRIVATE ${PROJECT_SOURCE_DIR})
 
+# orvanta_folder_headers(TARGET FOLDER): the headers of FOLDER (a folder of the tree such as "ui" or
+# "logo/qt") for TARGET and its users, included by their path in the tree ("ui/controls.h") as
+# everywhere else. The project root cannot serve for that, since it would open every private header
+# of the core as well; instead an include root of the target's own in the build folder holds a link
+# to FOLDER and nothing else.
+function(orvanta_folder_headers target folder)
+  set(root ${PROJECT_BINARY_DIR}/folder_headers/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 add_library(orvanta_internal INTERFACE)
 target_include_directories(orvanta_internal INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(orvanta_internal INTERFACE orvanta_core)
@@ -46,7 +63,8 @@ target_link_libraries(orvanta_internal INTERFACE orvanta_core)
 # BMP files through QtGui, for the window and the command line alike; a build without Qt has none.
 if(ORVANTA_WINDOW)
   add_library(orvanta_logo_image STATIC ${PROJECT_SOURCE_DIR}/logo/qt/picture_image.cpp)
-  target_link_libraries(orvanta_logo_image PUBLIC orvanta_internal Qt6::Gui)
+  target_link_libraries(orvanta_logo_image PUBLIC orvanta_core Qt6::Gui)
+  orvanta_folder_headers(orvanta_logo_image logo/qt)
 endif()
 
 # Installation: the library, the public headers and a package config, so that another project

@@ -55,6 +55,14 @@ std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int 
         nullptr, error);
 }
 
+bool CanCreateFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return false;
+    std::filesystem::path directory = path.parent_path();
+    if (directory.empty()) directory = ".";
+    return std::filesystem::is_directory(directory, error) && DirectoryWritable(directory);
+}
+
 std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_symlink(path, error)) {

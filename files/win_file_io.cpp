@@ -8,6 +8,9 @@
 // ReplaceFileW is refused. The bytes are written as given: no line end is translated.
 #include <wchar.h>
 #include <windows.h>
+// <windows.h> names its own ReplaceFileW call ReplaceFile through a macro, which would rename the
+// library's files::ReplaceFile in the declarations below.
+#undef ReplaceFile
 
 #include <algorithm>
 #include <atomic>

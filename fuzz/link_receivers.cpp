@@ -14,6 +14,7 @@
 #include <string>
 
 #include "link/link_codes.h"
+#include "link/link_access.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
 #include "fuzz/require.h"
@@ -50,22 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int mode = (choice >> 3) & 1;
         switch (choice & 3) {
             case 0: {
-                const int result = link.Attention();
+                const int result = link::RegisterLinkAccess::Attention(link);
                 FUZZ_REQUIRE(result == 0 || result == -1);
-                FUZZ_REQUIRE(link.ReceiveBuffer().size() <= link::kReceiveLimit);
+                FUZZ_REQUIRE(link::RegisterLinkAccess::ReceiveBuffer(link).size() <= link::kReceiveLimit);
                 break;
             }
             case 1: {
-                const int result = link.Identify();
+                const int result = link::RegisterLinkAccess::Identify(link);
                 FUZZ_REQUIRE(result == 0 || result == -1);
-                FUZZ_REQUIRE(link.ReceiveBuffer().size() <= link::kReceiveLimit);
+                FUZZ_REQUIRE(link::RegisterLinkAccess::ReceiveBuffer(link).size() <= link::kReceiveLimit);
                 break;
             }
             case 2: {
                 const std::string text = "1;\xD2\xEE\xE2\xE0\xF0;1.00;1;1;1;0;0;1234567890123;0;";
                 const int result = link.WriteRecord(number, 7, 1, text, mode, translate);
                 FUZZ_REQUIRE(result > 0 || IsLinkFailure(result));
-                FUZZ_REQUIRE(link.ReceiveBuffer().size() <= link::kReceiveLimit);
+                FUZZ_REQUIRE(link::RegisterLinkAccess::ReceiveBuffer(link).size() <= link::kReceiveLimit);
                 break;
             }
             default: {

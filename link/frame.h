@@ -41,6 +41,9 @@ private:
     std::uint8_t low_ = 0;
 };
 
+// The 16-bit check of a text followed by 0x0D, as sent after the 0x0D (high byte first).
+std::uint16_t FrameCheck(std::string_view text);
+
 // Two ASCII digits of a register number 1..99 ("01" for register 1).
 std::string AddressDigits(int registerNumber);
 

@@ -90,7 +90,7 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
         port_.reset();
         platform_.UnlockResident();
     }
-    state_.openFlag = -1;
+    openFlag_ = -1;
     if (!IsAcceptedSpeed(speed)) {
         lastFailure_ = OpenFailure::Speed;
         return kBadSpeed;
@@ -109,16 +109,23 @@ int RegisterLink::OpenLink(const std::string& portName, int speed) {
         }
     }
     port_ = std::move(opened.port);
-    state_.openFlag = 1;
+    openFlag_ = 1;
     vanished_ = false;
     return kDone;
 }
 
 bool RegisterLink::PortVanished() const { return vanished_ || (port_ && port_->Vanished()); }
 
+int RegisterLink::Reopen() {
+    CloseLink();
+    return OpenLink(lastPort_, lastSpeed_);
+}
+
+void RegisterLink::Pause(int milliseconds) { platform_.SleepMs(milliseconds); }
+
 int RegisterLink::CloseLink() {
     Send(StandardRelease());
-    state_.openFlag = -1;
+    openFlag_ = -1;
     if (!port_) return kCloseFailed;
     if (port_->Vanished()) vanished_ = true;
     platform_.UnlockResident();
@@ -129,7 +136,7 @@ int RegisterLink::CloseLink() {
 }
 
 int RegisterLink::StopLink() {
-    if (state_.openFlag == -1 || !port_) return kNotOpen;
+    if (openFlag_ == -1 || !port_) return kNotOpen;
     RaisedPriority priority(platform_);
     Send(StandardRelease());
     port_->Drain();

@@ -39,11 +39,6 @@ public:
     void Pause(int) override {}
 };
 
-class YesConfirmation final : public transfer::Confirmation {
-public:
-    bool Confirm(std::string_view) override { return true; }
-};
-
 }  // namespace
 
 std::vector<int> ProfilePages(tables::DeviceModel model) {
@@ -258,7 +253,7 @@ LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest
     // Every record of every page is built before the first one is sent.
     DryLink link;
     transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
-    YesConfirmation yes;
+    transfer::AlwaysYes yes;
     transfer::TransferFlags flags;
     transfer::TableTransfer engine(link, prompt, yes, flags);
     for (ProfilePage& page : loaded.pages) {

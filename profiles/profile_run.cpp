@@ -2,6 +2,7 @@
 // transfer engine, with progress counted over the whole series.
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -47,11 +48,6 @@ Outcome StoppedOutcome() {
     outcome.status = Status::TableStopped;
     return outcome;
 }
-
-class YesConfirmation final : public transfer::Confirmation {
-public:
-    bool Confirm(std::string_view) override { return true; }
-};
 
 // The lines of a table file, without their line ends.
 std::vector<std::string> FileLines(const std::string& bytes) {
@@ -154,6 +150,51 @@ std::string SmallestProfile(const std::vector<int>& pages, tables::DeviceModel m
     std::string bytes;
     for (const int page : pages) bytes += files::WritePageFile(page, model, files::EmptyPageTexts(page, model));
     return bytes;
+}
+
+// One page of a profile run: the page and what is done to it.
+struct PageStep {
+    int page = 0;
+    tables::Transfer transfer = tables::Transfer::Read;
+    const ProfilePage* kept = nullptr;  // the profile's texts of the page, for a restore or comparison
+};
+
+// How one page of the loop ended.
+enum class PageEnd {
+    Through,     // the page went through: all its records count, and the loop goes on
+    PassedOver,  // the page did not go through, but the run goes on: its records count as far as they got
+    Ended,       // the run ends at this page; its records count as far as they got
+    EndedAsIs,   // the run ends at this page, and the progress is left as it was
+};
+
+// How the loop ended.
+enum class LoopEnd {
+    AllPages,    // every page was taken
+    Stopped,     // a stop asked for between two pages; the next page was not started
+    EndedAtPage  // a page ended the run
+};
+
+long TotalRecords(const std::vector<PageStep>& steps, tables::DeviceModel model) {
+    long total = 0;
+    for (const PageStep& step : steps) total += RecordsOf(step.page, model, step.transfer);
+    return total;
+}
+
+// The page loop of every profile run. Before each page the events are handled, and a stop asked for
+// meanwhile ends the loop there; the progress counts the page's records from its start, and as
+// `runPage` tells once it has run the page.
+template <typename Progress>
+LoopEnd RunPages(Progress& progress, const bool& stopRequested, tables::DeviceModel model,
+                 const std::vector<PageStep>& steps, const std::function<PageEnd(const PageStep&)>& runPage) {
+    for (const PageStep& step : steps) {
+        progress.ProcessEvents();
+        if (stopRequested) return LoopEnd::Stopped;
+        progress.StartPage(step.page, RecordsOf(step.page, model, step.transfer));
+        const PageEnd end = runPage(step);
+        if (end != PageEnd::EndedAsIs) progress.EndPage(end == PageEnd::Through);
+        if (end == PageEnd::Ended || end == PageEnd::EndedAsIs) return LoopEnd::EndedAtPage;
+    }
+    return LoopEnd::AllPages;
 }
 
 }  // namespace
@@ -279,10 +320,10 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     }
     result.staleRemoved = RemoveStaleWorkFolders(folder);
 
-    long total = 0;
-    for (const int page : pages) total += RecordsOf(page, request.model, tables::Transfer::Read);
-    Adapter adapter(view_, watcher_, static_cast<int>(pages.size()), total);
-    YesConfirmation yes;
+    std::vector<PageStep> steps;
+    for (const int page : pages) steps.push_back({page, tables::Transfer::Read, nullptr});
+    Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));
+    transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
 
@@ -333,20 +374,19 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     manifest.registerNumber = request.registerNumber;
     manifest.created = LocalTime();
     manifest.version = ProgramVersion();
-    for (const int page : pages) {
-        adapter.ProcessEvents();
-        if (stopRequested_) return fail(RunEnd::Stopped);
-        adapter.StartPage(page, RecordsOf(page, request.model, tables::Transfer::Read));
+    RunEnd failed = RunEnd::PageFailed;
+    const LoopEnd loop = RunPages(adapter, stopRequested_, request.model, steps, [&](const PageStep& step) {
+        const int page = step.page;
         files::PageTexts texts = files::EmptyPageTexts(page, request.model);
         transfer::EditMap edits;
         const Outcome outcome = engine.Read(MakeRun(request, page), {&texts.grid, &edits});
         const bool whole = (outcome.status == Status::TableDone || outcome.status == Status::ParametersDone) &&
                            outcome.recordsGivenUp == 0;
         if (!whole) {
-            adapter.EndPage(false);
             result.failedPage = page;
             result.pageOutcome = outcome;
-            return fail(stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed);
+            failed = stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed;
+            return PageEnd::Ended;
         }
         texts.edits = edits.Texts();
         const std::string bytes = files::WritePageFile(page, request.model, texts);
@@ -358,12 +398,15 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
         if (const auto failure = files::ReplaceFile(partial / file.name, bytes)) {
             result.fileFailure = failure;
             result.failedPath = folder / file.name;
-            return fail(RunEnd::FileFailed);
+            failed = RunEnd::FileFailed;
+            return PageEnd::EndedAsIs;
         }
         manifest.files.push_back(std::move(file));
         result.completed.push_back(page);
-        adapter.EndPage(true);
-    }
+        return PageEnd::Through;
+    });
+    if (loop == LoopEnd::Stopped) return fail(RunEnd::Stopped);
+    if (loop == LoopEnd::EndedAtPage) return fail(failed);
     if (const auto failure = files::ReplaceFile(partial / kManifestName, WriteManifest(manifest))) {
         result.fileFailure = failure;
         result.failedPath = folder / kManifestName;
@@ -401,35 +444,27 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
             if (table != nullptr && table->cleared) cleared.push_back(page->page);
         }
     }
-    long total = 0;
-    for (const int page : cleared) total += RecordsOf(page, request.model, tables::Transfer::Clear);
-    for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Write);
-    Adapter adapter(view_, watcher_, static_cast<int>(cleared.size() + profile.pages.size()), total);
-    YesConfirmation yes;
+    // The pages cleared first, then every page of the profile written.
+    std::vector<PageStep> steps;
+    for (const int page : cleared) steps.push_back({page, tables::Transfer::Clear, nullptr});
+    for (const ProfilePage& page : profile.pages) steps.push_back({page.page, tables::Transfer::Write, &page});
+    Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));
+    transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
-    const auto end = [&](RunEnd how, int page, const Outcome& outcome) {
-        result.end = how;
-        result.failedPage = page;
-        result.pageOutcome = outcome;
-        engine_ = nullptr;
-        return result;
-    };
 
-    for (const int page : cleared) {
-        adapter.ProcessEvents();
-        if (stopRequested_) return end(RunEnd::Stopped, -1, StoppedOutcome());
-        adapter.StartPage(page, RecordsOf(page, request.model, tables::Transfer::Clear));
-        const Outcome outcome = engine.Clear(MakeRun(request, page), tables::kDefaultClearPassword);
-        adapter.EndPage(outcome.status == Status::TableDone);
-        if (outcome.status != Status::TableDone) {
-            return end(stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed, page, outcome);
+    const LoopEnd loop = RunPages(adapter, stopRequested_, request.model, steps, [&](const PageStep& step) {
+        const auto endAt = [&](const Outcome& outcome) {
+            result.end = stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed;
+            result.failedPage = step.page;
+            result.pageOutcome = outcome;
+            return PageEnd::Ended;
+        };
+        if (step.transfer == tables::Transfer::Clear) {
+            const Outcome outcome = engine.Clear(MakeRun(request, step.page), tables::kDefaultClearPassword);
+            return outcome.status == Status::TableDone ? PageEnd::Through : endAt(outcome);
         }
-    }
-    for (const ProfilePage& page : profile.pages) {
-        adapter.ProcessEvents();
-        if (stopRequested_) return end(RunEnd::Stopped, -1, StoppedOutcome());
-        adapter.StartPage(page.page, RecordsOf(page.page, request.model, tables::Transfer::Write));
+        const ProfilePage& page = *step.kept;
         files::Grid grid = page.texts.grid;
         transfer::EditMap edits(page.texts.edits);
         const Outcome outcome = engine.Write(MakeRun(request, page.page), {&grid, &edits});
@@ -439,9 +474,16 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
         const bool skipped = outcome.status == Status::ParametersGivenUp && !flags_.StopRequested;
         if (skipped) ++result.recordsGivenUp;
         const bool through = outcome.status == Status::TableDone || outcome.status == Status::ParametersDone;
-        adapter.EndPage(through);
-        if (!through && !skipped) return end(stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed, page.page, outcome);
-        if (through) result.completed.push_back(page.page);
+        if (through) {
+            result.completed.push_back(page.page);
+            return PageEnd::Through;
+        }
+        return skipped ? PageEnd::PassedOver : endAt(outcome);
+    });
+    if (loop == LoopEnd::Stopped) {
+        result.end = RunEnd::Stopped;
+        result.failedPage = -1;
+        result.pageOutcome = StoppedOutcome();
     }
     engine_ = nullptr;
     return result;
@@ -451,31 +493,25 @@ ProfileResult ProfileRun::Diff(const RunRequest& request, const LoadedProfile& p
     ProfileResult result;
     result.kind = RunKind::Diff;
     stopRequested_ = false;
-    long total = 0;
-    for (const ProfilePage& page : profile.pages) total += RecordsOf(page.page, request.model, tables::Transfer::Read);
-    Adapter adapter(view_, watcher_, static_cast<int>(profile.pages.size()), total);
-    YesConfirmation yes;
+    std::vector<PageStep> steps;
+    for (const ProfilePage& page : profile.pages) steps.push_back({page.page, tables::Transfer::Read, &page});
+    Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));
+    transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
     engine_ = &engine;
 
-    for (const ProfilePage& page : profile.pages) {
-        adapter.ProcessEvents();
-        if (stopRequested_) {
-            result.end = RunEnd::Stopped;
-            break;
-        }
-        adapter.StartPage(page.page, RecordsOf(page.page, request.model, tables::Transfer::Read));
+    const LoopEnd loop = RunPages(adapter, stopRequested_, request.model, steps, [&](const PageStep& step) {
+        const ProfilePage& page = *step.kept;
         files::PageTexts texts = files::EmptyPageTexts(page.page, request.model);
         transfer::EditMap edits;
         const Outcome outcome = engine.Read(MakeRun(request, page.page), {&texts.grid, &edits});
         const bool whole = (outcome.status == Status::TableDone || outcome.status == Status::ParametersDone) &&
                            outcome.recordsGivenUp == 0;
-        adapter.EndPage(whole);
         if (!whole) {
             result.end = stopRequested_ ? RunEnd::Stopped : RunEnd::PageFailed;
             result.failedPage = page.page;
             result.pageOutcome = outcome;
-            break;
+            return PageEnd::Ended;
         }
         texts.edits = edits.Texts();
         // Two records are the same when a restore would send the same record for both: a price kept
@@ -495,7 +531,9 @@ ProfileResult ProfileRun::Diff(const RunRequest& request, const LoadedProfile& p
             }
         }
         result.completed.push_back(page.page);
-    }
+        return PageEnd::Through;
+    });
+    if (loop == LoopEnd::Stopped) result.end = RunEnd::Stopped;
     engine_ = nullptr;
     return result;
 }

@@ -24,5 +24,5 @@ scratch=$(mktemp -d)
 trap 'stop_simulator; rm -rf "$scratch"' EXIT
 start_simulator "$build" "$scratch" --model Neon --number 1
 
-"$example_build/goods_roundtrip" "$device" "$scratch/goods.art" Neon
+"$example_build/goods_roundtrip" "$device" Neon
 echo "goods_roundtrip: the three goods came back as written"

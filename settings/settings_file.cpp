@@ -60,6 +60,19 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> kFoldTable = MakeFoldTable();
 
+// Whether two Windows-1251 names are equal without regard to case: section and key names.
+bool EqualNoCase1251(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (kFoldTable[static_cast<unsigned char>(a[i])] != kFoldTable[static_cast<unsigned char>(b[i])]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string_view Trim(std::string_view text) {
@@ -302,20 +315,6 @@ std::string SettingsDirectory(std::string_view currentDir, std::string_view xdgC
         return WithSeparator(std::string(home)) + ".config/orvanta/";
     }
     return WithSeparator(std::string(currentDir));
-}
-
-unsigned char FoldCase1251(unsigned char byte) { return kFoldTable[byte]; }
-
-bool EqualNoCase1251(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase1251(static_cast<unsigned char>(a[i])) != FoldCase1251(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string SettingsFilePath(std::string_view settingsDir) {

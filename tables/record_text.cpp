@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalog/texts_tables.h"
+#include "orvanta/link.h"
 #include "tables/decimal_format.h"
 
 namespace orvanta::tables {
@@ -37,12 +38,20 @@ RecordResult Checked(std::string text, int table, int record, int row) {
     return result;
 }
 
+// The text without the characters of codes 0 to 32 at its start and end, as a parameter record
+// takes an edit's text.
+std::string_view TrimControls(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 bool FitsOneRequest(int table, int record, std::string_view recordText) {
     const std::size_t length =
         1 + std::to_string(table).size() + 1 + std::to_string(record).size() + 1 + recordText.size();
-    return length <= static_cast<std::size_t>(kMaxRequestLength);
+    return length <= link::kRequestTextLimit;
 }
 
 RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, int row, int record) {
@@ -89,12 +98,6 @@ RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::s
             return at < cells.size() ? std::string_view(cells[at]) : std::string_view();
         },
         row, record);
-}
-
-std::string_view TrimControls(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
-    return text;
 }
 
 RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edits) {

@@ -1,12 +1,14 @@
-// UTF-8 to UTF-16 and back, and the system's wording of an error, for the Windows layers: the core
-// holds every text and path as UTF-8 bytes and converts them here, at the Win32 calls. Windows
-// only; private to the core.
+// UTF-8 to UTF-16, and the system's wording of an error, for the Windows layers: the core holds
+// every text and path as UTF-8 bytes and converts them here, at the Win32 calls (the way back,
+// Utf8FromWide, is public in orvanta/text.h). Windows only; private to the core.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 #include <string_view>
+
+#include "orvanta/text.h"
 
 namespace orvanta::text {
 
@@ -17,15 +19,6 @@ inline std::wstring WideFromUtf8(std::string_view text) {
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), size);
     return wide;
-}
-
-inline std::string Utf8FromWide(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int length = static_cast<int>(text.size());
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, narrow.data(), size, nullptr, nullptr);
-    return narrow;
 }
 
 // FormatMessageW's text for a system error code, in the system's language, without the line end

@@ -1,7 +1,5 @@
 #include "orvanta/transfer.h"
 
-#include <utility>
-
 namespace orvanta::transfer {
 
 namespace {
@@ -11,13 +9,7 @@ constexpr int kMode = 0;
 
 }  // namespace
 
-RegisterLinkCalls::RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform,
-                                     std::function<LinkTarget()> shownTarget)
-    : link_(registerLink), platform_(platform), shownTarget_(std::move(shownTarget)) {}
-
-RegisterLinkCalls::RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform,
-                                     const LinkTarget& target)
-    : RegisterLinkCalls(registerLink, platform, [target] { return target; }) {}
+RegisterLinkCalls::RegisterLinkCalls(link::RegisterLink& registerLink) : link_(registerLink) {}
 
 int RegisterLinkCalls::ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) {
     return link_.ReadRecord(registerNumber, table, record, answer, kMode, translate);
@@ -28,16 +20,15 @@ int RegisterLinkCalls::WriteRecord(int registerNumber, int table, int record, st
     return link_.WriteRecord(registerNumber, table, record, recordText, kMode, translate);
 }
 
-void RegisterLinkCalls::ReopenLink() {
-    link_.CloseLink();
-    const LinkTarget target = shownTarget_ ? shownTarget_() : LinkTarget{};
-    link_.OpenLink(target.port, target.speed);
-}
+void RegisterLinkCalls::ReopenLink() { link_.Reopen(); }
 
 int RegisterLinkCalls::StopLink() { return link_.StopLink(); }
 
 std::string RegisterLinkCalls::LostPort() const { return link_.PortVanished() ? link_.PortName() : std::string(); }
 
-void RegisterLinkCalls::Pause(int milliseconds) { platform_.SleepMs(milliseconds); }
+void RegisterLinkCalls::Pause(int milliseconds) { link_.Pause(milliseconds); }
+
+UnattendedTransfer::UnattendedTransfer(link::RegisterLink& registerLink, PromptChoice onError)
+    : calls_(registerLink), prompt_(onError), engine_(calls_, prompt_, yes_, flags_) {}
 
 }  // namespace orvanta::transfer

@@ -8,7 +8,6 @@ FixedPrompt::FixedPrompt(PromptChoice choice, std::function<void(const FailedRec
     : choice_(choice), notify_(std::move(notify)) {}
 
 PromptChoice FixedPrompt::Ask(const FailedRecord& record) {
-    ++asked_;
     if (notify_) notify_(record);
     return choice_;
 }
@@ -26,7 +25,7 @@ RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord
                               ErrorPrompt& prompt, TransferFlags& flags) {
     RecordExchange outcome;
     for (;;) {
-        for (int attempt = 0; attempt < kAttemptsPerRecord; ++attempt) {
+        for (int attempt = 0; attempt < link::kRecordAttempts; ++attempt) {
             outcome.result = exchange();
             ++outcome.attempts;
             if (outcome.result >= 0) {

@@ -383,11 +383,11 @@ Outcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operato
 
 int TableTransfer::forClear(const PageRun& run, const PageTable& table, int translate) {
     int result = 0;
-    for (int attempt = 1; attempt <= kAttemptsPerRecord; ++attempt) {
+    for (int attempt = 1; attempt <= link::kRecordAttempts; ++attempt) {
         result = link_.WriteRecord(run.registerNumber, table.table, recordCursor_, recordBuffer_, translate);
         if (result >= 0) return result;
         // A refused record is passed over without asking; the pause gives a busy register time.
-        if (attempt < kAttemptsPerRecord) link_.Pause(kClearPauseMs);
+        if (attempt < link::kRecordAttempts) link_.Pause(kClearPauseMs);
     }
     return result;
 }

@@ -178,12 +178,6 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std:
 std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int lines, std::size_t longestLine,
                                          std::error_code* error = nullptr);
 
-// <windows.h> defines ReplaceFile as a macro for its own call; this declaration keeps the core's
-// name for whoever includes both.
-#if defined(_WIN32) && defined(ReplaceFile)
-#undef ReplaceFile
-#endif
-
 // Makes `bytes` the contents of the file at `path`. They are written to a new file beside it, flushed
 // to the disk and then renamed over it, so until the very end the old file, if any, is untouched,
 // and after a failure it is still there as it was. A replaced file keeps its permission bits where
@@ -194,6 +188,11 @@ std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int 
 // directory, the directory or an existing file refuses writing); WriteFailure() when writing,
 // flushing or the final rename fails. After a failure no file of ours is left behind.
 std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether a file can be created at `path`: it does not name a folder, and its folder (the current
+// one for a bare name) exists and lets this user create files in it. A run that writes a file at
+// its end checks this before it starts, so that a long read does not end with nowhere to put it.
+bool CanCreateFile(const std::filesystem::path& path);
 
 }  // namespace orvanta::files
 
@@ -264,9 +263,9 @@ EditLineLayout EditLayoutOf(const TableFileKind& kind, DeviceModel model);
 
 namespace orvanta::files {
 
-// The texts of a parameter page by field id ("register.1"). A field missing from the map reads as
-// empty.
-using EditTexts = std::map<std::string, std::string, std::less<>>;
+// The texts of a parameter page by field id ("register.1"); a field missing from the map reads as
+// empty. The one type of the page tables.
+using tables::EditTexts;
 
 // The longest line a table file may hold before its line end, in bytes. A line of a register's
 // table is a small fraction of this; a longer line is no table line, and refusing it bounds what a

@@ -110,9 +110,12 @@ LinkPlatform& SystemPlatform();
 namespace orvanta::link {
 
 class CheckAccumulator;
+struct RegisterLinkAccess;
 
 inline constexpr int kAttentionTries = 5;
 inline constexpr int kIdentifyTries = 16;
+// Attempts at one record: the link sends a record the register refuses ("E") this many times, and
+// a table transfer makes this many attempts at a failing record before it asks what to do.
 inline constexpr int kRecordAttempts = 10;
 inline constexpr int kStopWaitMs = 1000;
 // A read answer holds at most 499 text bytes, the size of the record buffer every caller passes;
@@ -121,7 +124,9 @@ inline constexpr int kStopWaitMs = 1000;
 // fields, and such a row must be readable.
 inline constexpr std::size_t kReadAnswerLimit = 499;
 inline constexpr std::size_t kReceiveLimit = 243;
-// The longest request text: its frame must fit 200 bytes.
+// The longest request text ("W", the table, ";", the record, ";" and the record text): its frame
+// must fit the register's 200-byte buffer. A record that would make a longer request is refused
+// before anything is sent.
 inline constexpr std::size_t kRequestTextLimit = 196;
 
 // The caption of the message that says a link could not be opened (UTF-8).
@@ -155,10 +160,6 @@ struct OpenFailureFacts {
 // that vanished). Empty for LinkDone.
 std::string DescribeOpenFailure(const OpenFailureFacts& facts);
 
-struct LinkState {
-    int openFlag = -1;  // 1 while the port is open and configured, -1 otherwise
-};
-
 class RegisterLink {
 public:
     RegisterLink(PortOpener opener, LinkPlatform& platform);
@@ -180,12 +181,13 @@ public:
     int ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate);
     // On success the result is the length of the request frame sent.
     int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int mode, int translate);
-    // Internal steps, public for tests: 0 when the register answered, -1 otherwise.
-    int Attention();
-    int Identify();
+    // Closes the link and opens it again at the port and speed of the last OpenLink, as a transfer
+    // does before it tries a failing record again; OpenLink's result.
+    int Reopen();
+    // Waits, through the link's platform: the pause of a clear between two attempts at a record.
+    void Pause(int milliseconds);
 
-    const LinkState& State() const { return state_; }
-    bool IsOpen() const { return state_.openFlag == 1 && port_ != nullptr; }
+    bool IsOpen() const { return openFlag_ == 1 && port_ != nullptr; }
     // Why the last OpenLink failed, for the user.
     OpenFailure LastOpenFailure() const { return lastFailure_; }
     // The same as a result: PortBadSpeed, PortNotOpened or PortSettingsRefused; LinkDone when the
@@ -207,10 +209,16 @@ public:
     // True when the port went away under the link (SerialPort::Vanished) and has not been opened
     // again since: a reopen that fails keeps it true, a successful open clears it.
     bool PortVanished() const;
-    // The text of the last answer to an attention, identify or write request.
-    const std::string& ReceiveBuffer() const { return receive_; }
 
 private:
+    // The tests and fuzz targets reach the steps below through link/link_access.h.
+    friend struct RegisterLinkAccess;
+
+    // The attention and identify steps of every exchange: 0 when the register answered, -1
+    // otherwise.
+    int Attention();
+    int Identify();
+
     enum class Take { Ok, Missing, TooLong };
     void Send(std::string_view bytes);
     bool ReadOne(std::uint8_t& byte);
@@ -229,8 +237,9 @@ private:
     PortOpener opener_;
     LinkPlatform& platform_;
     std::unique_ptr<SerialPort> port_;
-    LinkState state_;
+    int openFlag_ = -1;  // 1 while the port is open and configured, -1 otherwise
     std::string digits_ = "01";
+    // The text of the last answer to an attention, identify or write request.
     std::string receive_;
     OpenFailure lastFailure_ = OpenFailure::None;
     std::string lastMessage_;
@@ -239,6 +248,40 @@ private:
     OpenedPort lastFailed_;  // the failure data of the last failed open, without a port
     bool vanished_ = false;
 };
+
+}  // namespace orvanta::link
+
+// ------------------------------------------------------------------------------------------------
+// The connect step every program takes before a run: the port opened at a speed, then the register
+// looked for at its number.
+
+namespace orvanta::link {
+
+struct ConnectResult {
+    // Connected; RegisterNotFound (the port opened, nobody answered, and the link was closed
+    // again); or why the port did not open: PortBadSpeed, PortNotOpened, PortSettingsRefused,
+    // whose details the link keeps (RegisterLink::DescribeOpenFailure).
+    Status status = Status::LinkNotOpen;
+    std::string port{};
+    int speed = 0;
+    int registerNumber = 0;
+};
+
+// Opens `link` on the port at the speed and checks that the register numbered `registerNumber`
+// answers. `portOpened`, when given, is called between the two, before the check that may keep
+// the line busy for a few seconds. A number outside 1 to 99 finds no register, and nothing is sent
+// for it.
+ConnectResult ConnectRegister(RegisterLink& link, const std::string& port, int speed, int registerNumber,
+                              const std::function<void()>& portOpened = {});
+
+// The words of a connect that failed (UTF-8); empty for Connected. For a port that did not open,
+// the link's description of the failure; for a register that did not answer, the fixed words of
+// general.register-not-found. The window shows them under a caption of its own.
+std::string DescribeConnectFailure(const ConnectResult& result, const RegisterLink& link);
+
+// The same as one line for a log or a console: a port that did not open after kOpenFailureCaption
+// and ": ", a register that did not answer with the port, speed and number tried.
+std::string ConnectFailureLine(const ConnectResult& result, const RegisterLink& link);
 
 }  // namespace orvanta::link
 
@@ -358,9 +401,6 @@ PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace, Trac
 // the polynomial 0x8001, most significant bit first from zero, over the text and the 0x0D.
 
 namespace orvanta::link {
-
-// The 16-bit check of a text followed by 0x0D, as sent after the 0x0D (high byte first).
-std::uint16_t FrameCheck(std::string_view text);
 
 // The request (or answer) frame of a text: 0x0A, the text, 0x0D, check high, check low.
 std::string BuildFrame(std::string_view text);

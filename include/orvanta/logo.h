@@ -182,6 +182,8 @@ LogoReadPlan PlanLogoRead(int repeats);
 // The message that ends a write or a read: the fatal error as soon as one record failed after all
 // its attempts, wherever it stands in the run, and success otherwise.
 std::string_view LogoFinalMessage(int failedRecords);
+// Why a BMP picture of width x height pixels is refused: more pixels than `limit`.
+std::string LogoTooLargeText(long long width, long long height, long long limit);
 
 }  // namespace orvanta::logo
 
@@ -208,6 +210,9 @@ namespace orvanta::logo {
 // record to write.
 extern const std::string_view kNegativeRepeatsMessage;
 extern const std::string_view kNoLogoRecordsMessage;
+// What a file that Qt cannot read as a BMP gives, in the window's message box and on the command
+// line alike.
+extern const std::string_view kUnreadableBmpMessage;
 
 // What the logo page shows of a run.
 class LogoRunView {

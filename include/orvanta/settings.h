@@ -84,13 +84,6 @@ struct LoadedSettings {
     bool created = false;  // the file was missing and has been created with the defaults
 };
 
-// Case folding of one Windows-1251 byte: upper-case Latin and Cyrillic letters map to their
-// lower-case forms, every other byte to itself.
-unsigned char FoldCase1251(unsigned char byte);
-
-// Whether two Windows-1251 names are equal without regard to case.
-bool EqualNoCase1251(std::string_view a, std::string_view b);
-
 // The path of the settings file in `settingsDir`. A directory that already ends in "/" or "\"
 // gets no second separator; any other gets "/".
 std::string SettingsFilePath(std::string_view settingsDir);

@@ -130,10 +130,6 @@ bool ShownForModel(Page page, DeviceModel model);
 
 namespace orvanta::tables {
 
-// The longest request text the link sends: "W", the table, ";", the record, ";" and the record
-// text must stay within it.
-inline constexpr int kMaxRequestLength = 196;
-
 enum class PageKind {
     None,        // the logo page, the empty page 9 and the reports page: no table of records
     Grid,        // one record per grid row
@@ -229,7 +225,7 @@ namespace orvanta::tables {
 struct RecordError {
     enum class Kind {
         NotANumber,  // a price or quantity cell holds no decimal number
-        TooLong,     // the request that would carry the record exceeds kMaxRequestLength
+        TooLong,     // the request that would carry the record exceeds link::kRequestTextLimit
         NoTable,     // the page has no table of that kind (a grid record asked of a parameter page...)
     };
     Kind kind = Kind::NoTable;
@@ -252,7 +248,7 @@ struct RecordResult {
 //   Строка 7: запись не помещается в запрос к ЭККА (длиннее 196 символов)
 std::string DescribeRecordError(const RecordError& error, std::string_view shownValue);
 
-// Whether "W<table>;<record>;" followed by the record text stays within kMaxRequestLength bytes.
+// Whether "W<table>;<record>;" followed by the record text stays within link::kRequestTextLimit bytes.
 bool FitsOneRequest(int table, int record, std::string_view recordText);
 
 // The text of the cell in a grid column of the row being built. Columns the row does not have,
@@ -278,9 +274,6 @@ using EditTexts = std::map<std::string, std::string, std::less<>>;
 RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edits);
 RecordResult BuildParameterRecord(int page, DeviceModel model, const EditReader& edits);
 RecordResult BuildParameterRecord(int page, DeviceModel model, const EditTexts& edits);
-
-// The text without the characters of codes 0 to 32 at its start and end.
-std::string_view TrimControls(std::string_view text);
 
 }  // namespace orvanta::tables
 

@@ -36,4 +36,10 @@ Utf8Conversion Utf8ToCp1251(std::string_view utf8);
 // rather than Windows-1251.
 bool LooksLikeUtf8(std::string_view bytes);
 
+#if defined(_WIN32)
+// UTF-16 text as Windows hands it over (the command line's arguments, the system's messages) in
+// UTF-8, the encoding of every text the library takes.
+std::string Utf8FromWide(std::wstring_view text);
+#endif
+
 }  // namespace orvanta::text

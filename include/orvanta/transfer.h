@@ -50,9 +50,9 @@ public:
     // failed attempt, whatever its code.
     virtual int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) = 0;
     virtual int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int translate) = 0;
-    // Closes the link and opens it again with the port and speed the connection controls show at
-    // this moment. Neither result is examined: when the port cannot be opened again, the next
-    // attempts fail and the prompt comes back after ten of them.
+    // Closes the link and opens it again at the port and speed it was opened with. Neither result
+    // is examined: when the port cannot be opened again, the next attempts fail and the prompt
+    // comes back after ten of them.
     virtual void ReopenLink() = 0;
     virtual int StopLink() = 0;
     virtual void Pause(int milliseconds) = 0;
@@ -61,21 +61,11 @@ public:
     virtual std::string LostPort() const { return {}; }
 };
 
-// Where ReopenLink opens the link again: the port name and the speed as the connection controls
-// show them (an empty name when the port box is empty).
-struct LinkTarget {
-    std::string port;
-    int speed = 0;
-};
-
-// The calls over a RegisterLink. `shownTarget` is asked at every reopen, because the window reopens
-// with whatever its port and speed boxes show then, not with what the link was first opened with.
+// The calls over a RegisterLink: every one goes to the link, which reopens at its own port and
+// speed and pauses through its own platform.
 class RegisterLinkCalls final : public RecordLink {
 public:
-    RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform,
-                      std::function<LinkTarget()> shownTarget);
-    // The command line reopens with the port and speed of its options.
-    RegisterLinkCalls(link::RegisterLink& registerLink, link::LinkPlatform& platform, const LinkTarget& target);
+    explicit RegisterLinkCalls(link::RegisterLink& registerLink);
 
     int ReadRecord(int registerNumber, int table, int record, std::string& answer, int translate) override;
     int WriteRecord(int registerNumber, int table, int record, std::string_view recordText, int translate) override;
@@ -86,8 +76,6 @@ public:
 
 private:
     link::RegisterLink& link_;
-    link::LinkPlatform& platform_;
-    std::function<LinkTarget()> shownTarget_;
 };
 
 }  // namespace orvanta::transfer
@@ -102,9 +90,6 @@ private:
 // report run share this one function, so they cannot drift apart.
 
 namespace orvanta::transfer {
-
-// Attempts at one record before the prompt is shown, and again after each retry.
-inline constexpr int kAttemptsPerRecord = 10;
 
 // The prompt's buttons. Closed: the window was closed by its title bar and no button was chosen.
 enum class PromptChoice { Skip, Retry, Finish, Closed };
@@ -148,12 +133,10 @@ public:
     explicit FixedPrompt(PromptChoice choice, std::function<void(const FailedRecord&)> notify = {});
     PromptChoice Ask(const FailedRecord& record) override;
     bool AnsweredItself() const override { return true; }
-    int Asked() const { return asked_; }
 
 private:
     PromptChoice choice_;
     std::function<void(const FailedRecord&)> notify_;
-    int asked_ = 0;
 };
 
 // What the prompt's buttons set: skip SkipRequested, retry RetryRequested, finish StopRequested;
@@ -177,8 +160,8 @@ struct RecordExchange {
 };
 
 // Exchanges one record under the prompt contract: `exchange` is called up to ten times in a row
-// until it returns 0 or more; after the tenth failure the prompt is asked and its answer applied to
-// the flags, then
+// (link::kRecordAttempts) until it returns 0 or more; after the tenth failure the prompt is asked
+// and its answer applied to the flags, then
 //   SkipRequested:  ReopenLink, SkipRequested := 0, the record is given up;
 //   RetryRequested: RetryRequested := 0, ReopenLink, ten more attempts;
 //   neither:        the record is given up and the link is not touched.
@@ -228,6 +211,14 @@ public:
     // Asks the question (OverwriteQuestion): caption "Orvanta", warning icon, Yes and No. True
     // for Yes.
     virtual bool Confirm(std::string_view question) = 0;
+};
+
+// The answer of a run with nobody to ask: every overwrite question is answered yes. The command
+// line, the profile runs and programs that run unattended take it, since starting the run was the
+// answer.
+class AlwaysYes final : public Confirmation {
+public:
+    bool Confirm(std::string_view) override { return true; }
 };
 
 // The question before a grid write or clear, naming the page's caption in quotation marks.
@@ -509,6 +500,30 @@ private:
     void NoteStop(const RecordExchange& exchange);
     // The text of the record in transfer: the record sent, or the answer taken.
     std::string recordBuffer_;
+};
+
+// A table transfer over a connected link with nobody to ask, for programs that run on their own:
+// the overwrite question is answered yes, a record that still fails after its attempts gets
+// `onError` (ending the run by default, as the command line's --on-error stop does), and nothing
+// is shown while the run goes.
+class UnattendedTransfer {
+public:
+    explicit UnattendedTransfer(link::RegisterLink& registerLink, PromptChoice onError = PromptChoice::Finish);
+    UnattendedTransfer(const UnattendedTransfer&) = delete;
+    UnattendedTransfer& operator=(const UnattendedTransfer&) = delete;
+
+    Outcome Write(const PageRun& run, const PageData& data) { return engine_.Write(run, data); }
+    Outcome Read(const PageRun& run, const PageData& data) { return engine_.Read(run, data); }
+    Outcome Clear(const PageRun& run, std::string_view operatorPassword) {
+        return engine_.Clear(run, operatorPassword);
+    }
+
+private:
+    RegisterLinkCalls calls_;
+    FixedPrompt prompt_;
+    AlwaysYes yes_;
+    TransferFlags flags_;
+    TableTransfer engine_;
 };
 
 }  // namespace orvanta::transfer

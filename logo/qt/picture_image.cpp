@@ -8,12 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "catalog/texts_logo.h"
 #include "orvanta/logo.h"
 
 namespace orvanta::logo {
-
-const std::string_view kUnreadableBmpMessage = catalog::kLogoUnreadableBmp.source;
 
 namespace {
 
@@ -117,8 +114,7 @@ std::optional<Picture> ReadBmp(std::string_view bytes, std::string* refusal) {
     const std::int64_t width = std::abs(static_cast<std::int64_t>(size.width()));
     const std::int64_t height = std::abs(static_cast<std::int64_t>(size.height()));
     if (size.width() > 0 && size.height() != 0 && width * height > kLargestLogoPixels) {
-        return refuse(catalog::Say(catalog::kLogoTooLarge, {std::to_string(width), std::to_string(height),
-                                                            std::to_string(kLargestLogoPixels)}));
+        return refuse(LogoTooLargeText(width, height, kLargestLogoPixels));
     }
     // The pixels start as the palette's first colour. A run-length file may end, or jump, before it
     // has drawn them all; Qt leaves those pixels as the memory held them, which would put dots of

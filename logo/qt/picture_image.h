@@ -18,10 +18,6 @@
 
 namespace orvanta::logo {
 
-// What a file that Qt cannot read as a BMP gives, in the window's message box and on the
-// command line alike.
-extern const std::string_view kUnreadableBmpMessage;
-
 // The most pixels a picture read from a BMP file may have: 2048 x 2048, or any other shape of as
 // many. The register keeps 200 rows of 192 dots (Neon-W a stream of 999 records of 24 bytes), so a
 // logo is a tiny fraction of this; a larger picture is a photograph picked by mistake or a header

@@ -31,6 +31,24 @@ TEST(ConnectModel3, GoodsGridGetsTheSecondBarcodeAndOperatorsTheirOrder) {
     EXPECT_EQ(h.Grid("StringGrid2").CellText(25, 0), QStringLiteral("25"));
 }
 
+// Whether a register is connected is the connection's own state: a caption put on Button5 by
+// anything else does not turn a click into the other command.
+TEST(ConnectionState, ButtonCaptionDoesNotChooseBetweenConnectAndDisconnect) {
+    WindowHarness h;
+    h.Button("Button5")->setText(QStringLiteral("Отключить"));
+    h.ConnectAs(0);
+    EXPECT_EQ(h.window->state.Connected, 1);
+    EXPECT_EQ(h.openedNames.size(), 1u);
+    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Отключить"));
+
+    h.Button("Button5")->setText(QStringLiteral("Подключить"));
+    h.window->ConnectOrDisconnect();
+    EXPECT_EQ(h.window->state.Connected, 0);
+    EXPECT_EQ(h.openedNames.size(), 1u) << "a click while connected opens nothing";
+    EXPECT_TRUE(h.script->closed);
+    EXPECT_EQ(h.Button("Button5")->text(), QStringLiteral("Подключить"));
+}
+
 // A connect that does not reach a register: what the user is told and the state left behind.
 struct FailedConnectCase {
     const char* what;

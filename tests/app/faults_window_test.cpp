@@ -226,7 +226,7 @@ TEST(WindowUnderFaults, AdapterPulledUnderAGoodsRead) {
     ASSERT_EQ(w.LastMessage(), U("Операция завершена успешно"));
 
     const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
-    const std::string lostPort = w.window->ConnectedLinkTarget().port;
+    const std::string lostPort = w.window->ConnectedPort();
     const std::size_t messagesBefore = w.Messages().size();
     ReadGoods(w, 6, "1", {PromptChoice::Finish});
     EXPECT_EQ(w.Prompts(), 1);
@@ -263,7 +263,7 @@ TEST_P(WindowAfterLostPort, IsDisconnectedWithThePortStillInItsBox) {
     SimWindow w(options);
     ASSERT_TRUE(w.Connected());
     const QString port = w.window->Find<QComboBox>("ComboBox1")->currentText();
-    const std::string device = w.window->ConnectedLinkTarget().port;
+    const std::string device = w.window->ConnectedPort();
     w.StopSimulator();
 
     w.interaction->promptAnswers = {PromptChoice::Finish};

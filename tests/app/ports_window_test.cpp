@@ -178,7 +178,7 @@ TEST(PortFailures, TheConnectMessageSaysWhatToDo) {
 TEST(VanishedPort, ThePromptAndTheClosingMessagesSayTheCableWasPulled) {
     SimWindow w(0);
     ASSERT_TRUE(w.Connected());
-    const std::string port = w.window->ConnectedLinkTarget().port;
+    const std::string port = w.window->ConnectedPort();
     constexpr int kDepartmentsPage = 3;
     w.Select(kDepartmentsPage);
     PumpWatch pull([&] { return w.Edit("Edit1")->text() == U("00003"); }, [&] { w.StopSimulator(); });

@@ -2,6 +2,9 @@
 // replacement leaves the bytes exactly as given (CR LF untouched) and nothing of its own behind,
 // and a file or name that refuses writing keeps what it had.
 #include <windows.h>
+// <windows.h> names its own ReplaceFileW call ReplaceFile through a macro, which would rename the
+// library's files::ReplaceFile in the declarations below.
+#undef ReplaceFile
 
 #include <gtest/gtest.h>
 

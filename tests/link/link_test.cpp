@@ -4,6 +4,7 @@
 
 #include "link/link_codes.h"
 #include "link/charset.h"
+#include "link/link_access.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
 
@@ -140,7 +141,7 @@ TEST_F(LinkTest, FillBytesInsideStatusAnswersAreDropped) {
             "\xFF"
             "0\xFF");
     EXPECT_GT(link_.WriteRecord(1, 5, 1, "1;", 0, 0), 0);
-    EXPECT_EQ(link_.ReceiveBuffer(), "0");
+    EXPECT_EQ(RegisterLinkAccess::ReceiveBuffer(link_), "0");
 }
 
 TEST_F(LinkTest, DamagedReadAnswerIsNeitherAcknowledgedNorReleased) {
@@ -167,7 +168,7 @@ TEST_F(LinkTest, OverlongAnswersFailWithTheirOwnCode) {
 
     script_->Answer("S").Reply(std::string(300, 'A'));
     EXPECT_EQ(link_.WriteRecord(1, 5, 1, "1;", 0, 0), kAnswerTooLong);
-    EXPECT_LE(link_.ReceiveBuffer().size(), kReceiveLimit);
+    EXPECT_LE(RegisterLinkAccess::ReceiveBuffer(link_).size(), kReceiveLimit);
 }
 
 TEST_F(LinkTest, OverlongRequestIsRefusedBeforeAnythingIsSent) {
@@ -232,11 +233,11 @@ TEST_F(LinkTest, TimeOutAtEachStep) {
 
 TEST_F(LinkTest, AttentionTriesFiveTimesThenReleases) {
     script_->Silence(4).Answer("S");
-    EXPECT_EQ(link_.Attention(), 0);
+    EXPECT_EQ(RegisterLinkAccess::Attention(link_), 0);
     EXPECT_EQ(script_->sent, Repeat(attention_, 5) + ack_);
     script_->sent.clear();
     script_->Byte('X').Silence(4);  // a first byte other than 0x0A fails the attempt too
-    EXPECT_EQ(link_.Attention(), -1);
+    EXPECT_EQ(RegisterLinkAccess::Attention(link_), -1);
     EXPECT_EQ(script_->sent, Repeat(attention_, 5) + StandardRelease());
 }
 
@@ -261,7 +262,7 @@ TEST_F(LinkTest, ClosedLinkRefusesPresenceAndStopWithoutSending) {
     EXPECT_EQ(link_.CheckPresence(1), kNotOpen);
     EXPECT_EQ(link_.StopLink(), kNotOpen);
     EXPECT_EQ(link_.CloseLink(), kCloseFailed);
-    EXPECT_EQ(link_.State().openFlag, -1);
+    EXPECT_EQ(RegisterLinkAccess::OpenFlag(link_), -1);
     EXPECT_EQ(script_->sent, "");
     EXPECT_EQ(platform_.locked, 0);
 }
@@ -286,7 +287,7 @@ TEST(LinkOpen, AcceptsOnlyTheNineSpeeds) {
         EXPECT_EQ(link.LastOpenFailure(), OpenFailure::Speed);
     }
     EXPECT_EQ(opened, 9);
-    EXPECT_EQ(link.State().openFlag, -1);
+    EXPECT_EQ(RegisterLinkAccess::OpenFlag(link), -1);
 }
 
 TEST(LinkOpen, ReportsWhyThePortFailed) {
@@ -305,7 +306,7 @@ TEST(LinkOpen, ReportsWhyThePortFailed) {
     EXPECT_EQ(link.DescribeOpenFailure(), "Не удалось открыть порт ttyUSB9.\nNo such file or directory: /dev/ttyUSB9");
     failure = OpenFailure::Settings;
     EXPECT_EQ(link.OpenLink("ttyUSB9", 4800), kSettingsRefused);
-    EXPECT_EQ(link.State().openFlag, -1);
+    EXPECT_EQ(RegisterLinkAccess::OpenFlag(link), -1);
     EXPECT_EQ(platform.locked, 0);
     // Both programs show these words: the speed is refused before any port is touched.
     EXPECT_EQ(link.OpenLink("ttyUSB9", 57600), kBadSpeed);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "orvanta/profile.h"
 #include "support/sim_files.h"
@@ -453,6 +454,59 @@ TEST(ProfileRuns, AStoppedPageCountsOnlyTheRecordsThatReachedTheRegister) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "Страница 0 \"Товары\": в ЭККА записано " + std::to_string(written) + " записей (1–" +
                             std::to_string(written) + ")");
+}
+
+// The three runs share one page loop: every page is started and counted whole when it goes
+// through, and a stop asked for before a page ends the run there, with nothing of that page sent.
+TEST(ProfileRuns, EveryRunCountsItsPagesAndStopsBetweenThemAlike) {
+    const M model = M::MP50Junior;
+    Filled source(model);
+    orvanta::testing::TempDir dir("profile");
+    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
+    ASSERT_EQ(backup.Backup(source.Request(), ProfilePages(model), dir.Path() / "shop", false).end, RunEnd::Done);
+    const LoadedProfile profile = LoadProfile(dir.Path() / "shop", {model, false, std::nullopt, false});
+    ASSERT_TRUE(profile.Ok());
+    const int pages = static_cast<int>(ProfilePages(model).size());
+    int clearable = 0;
+    for (const int page : ProfilePages(model)) clearable += tables::FindPageTable(page, model)->cleared ? 1 : 0;
+
+    using Body = std::function<ProfileResult(ProfileRun&)>;
+    const struct {
+        const char* what;
+        Body run;
+        int pagesTotal;
+    } cases[] = {
+        {"backup",
+         [&](ProfileRun& run) { return run.Backup(source.Request(), ProfilePages(model), dir.Path() / "again", true); },
+         pages},
+        {"restore", [&](ProfileRun& run) { return run.Restore(source.Request(), profile); }, pages},
+        {"restore, cleared first", [&](ProfileRun& run) { return run.Restore(source.Request(), profile, true); },
+         clearable + pages},
+        {"diff", [&](ProfileRun& run) { return run.Diff(source.Request(), profile); }, pages},
+    };
+    for (const auto& c : cases) {
+        Bench target(model);
+        StopAfter whole(-1);
+        ProfileRun run(target.log, target.prompt, target.flags, &whole);
+        const ProfileResult done = c.run(run);
+        EXPECT_EQ(done.end, RunEnd::Done) << c.what;
+        EXPECT_EQ(whole.pages, c.pagesTotal) << c.what;
+        EXPECT_EQ(whole.last.pagesTotal, c.pagesTotal) << c.what;
+        EXPECT_EQ(whole.last.pagesDone, c.pagesTotal) << c.what;
+        EXPECT_EQ(whole.last.recordsDone, whole.last.recordsTotal) << c.what;
+
+        Bench stopped(model);
+        StopAfter atOnce(0);
+        ProfileRun stopping(stopped.log, stopped.prompt, stopped.flags, &atOnce);
+        atOnce.run = &stopping;
+        const ProfileResult result = c.run(stopping);
+        EXPECT_EQ(result.end, RunEnd::Stopped) << c.what;
+        EXPECT_TRUE(result.completed.empty()) << c.what;
+        EXPECT_EQ(result.failedPage, -1) << c.what;
+        EXPECT_EQ(atOnce.pages, 0) << c.what << ": no page is started after the stop";
+        // The stop releases the register; no record of any page is asked for.
+        EXPECT_EQ(stopped.log.calls, std::vector<std::string>{"stop"}) << c.what;
+    }
 }
 
 TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {

@@ -216,7 +216,7 @@ TEST_F(ReportTransferTest, SkipAtRecordTwelveEndsTheRunAndKeepsTheFinishedFiles)
     EXPECT_FALSE(Exists(ReportKind::Taxes));
     EXPECT_EQ(reg.CallsOf(75, 1), 0);
 
-    EXPECT_EQ(reg.CallsOf(74, 12), transfer::kAttemptsPerRecord);
+    EXPECT_EQ(reg.CallsOf(74, 12), link::kRecordAttempts);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].table, 74);
     EXPECT_EQ(prompt.asked[0].record, 12);
@@ -356,7 +356,7 @@ TEST_F(ReportTransferTest, EventsAreHandledBeforeEveryAttemptAndCannotStartASeco
 
     EXPECT_EQ(Run().status, Status::ReportsDone);
     EXPECT_EQ(view.pumps, static_cast<int>(reg.calls.size()));
-    EXPECT_EQ(reg.CallsOf(74, 5), transfer::kAttemptsPerRecord + 1);
+    EXPECT_EQ(reg.CallsOf(74, 5), link::kRecordAttempts + 1);
     EXPECT_EQ(nested, std::vector<Status>{Status::ReportsBusy});
     EXPECT_FALSE(run.Running());
     EXPECT_EQ(Lines(ReportKind::Departments).size(), 20u);

@@ -136,7 +136,10 @@ TEST(FixedPrompt, AnswersAlikeAndReportsEveryRecord) {
     EXPECT_EQ(prompt.Ask({tables::Transfer::Read, 0, 0, 4, -1}), PromptChoice::Skip);
     EXPECT_EQ(prompt.Ask({tables::Transfer::Read, 0, 0, 9, -1}), PromptChoice::Skip);
     EXPECT_EQ(heard, (std::vector<int>{4, 9}));
-    EXPECT_EQ(prompt.Asked(), 2);
+    // Without anyone to tell, it answers all the same.
+    FixedPrompt silent(PromptChoice::Retry);
+    EXPECT_EQ(silent.Ask({tables::Transfer::Write, 0, 0, 1, -1}), PromptChoice::Retry);
+    EXPECT_TRUE(silent.AnsweredItself());
 }
 
 TEST(Stop, SetsTheFlagAndReleasesTheLink) {

@@ -219,7 +219,7 @@ struct Bench {
                   return opened;
               },
               platform),
-          calls(registerLink, platform, LinkTarget{"loopback", 4800}),
+          calls(registerLink),
           log(calls),
           engine(log, prompt, sink, flags, &view, &view) {
         registerLink.OpenLink("loopback", 4800);
