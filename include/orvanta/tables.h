@@ -38,7 +38,7 @@ int GoodsRecordCount(DeviceModel model);
 
 // ------------------------------------------------------------------------------------------------
 // The 24 pages of the main window, by name, and the rules that hang on each page: its caption,
-// whether the window shows it for a model, whether "Очистить" serves it, whether it has table files,
+// whether the window shows it for a model, whether the clear command serves it, whether it has table files,
 // and what a record given up at the prompt does to the link.
 //
 // Pages are numbered by their place among all 24 pages of the page control, hidden pages counted:
@@ -92,16 +92,16 @@ struct PageInfo {
     // does. A page hidden for a model holds none of that model's tables.
     std::array<PageState, kModelCount> onConnect{};
     PageState onDisconnect = PageState::Kept;
-    // "Очистить" (and "Очистить таблицу") serve the page: it has default records.
+    // The clear commands serve the page: it has default records.
     bool clearable = false;
-    // "Очистить" stays offered after a connection or a transfer on this page. Only the first five
+    // The clear command stays offered after a connection or a transfer on this page. Only the first five
     // pages keep it; the Datecs MP-50.43's header page loses it then, as engineers know it.
     bool clearKeptAfterRun = false;
-    // "Открыть" and "Сохранить" serve the page.
+    // The open and save commands serve the page.
     bool hasFiles = true;
-    // "Записать в ЭККА" serves the page.
+    // The write-to-register command serves the page.
     bool writable = true;
-    // A record of this page given up with "Пропустить" releases the register at once: the service
+    // A record of this page given up with the prompt's skip releases the register at once: the service
     // tables leave the register waiting otherwise.
     bool stopLinkAfterSkip = false;
 };
@@ -173,7 +173,7 @@ struct PageTable {
     RecordRange read;
     std::optional<RecordRange> cleared;
 
-    // Whether writes and reads pass `translate` 1 when "Кодировка DOS" is ticked (see Translates).
+    // Whether writes and reads pass `translate` 1 when the DOS encoding is chosen (see Translates).
     bool dosTranslation = false;
 
     // Grid pages: the fields of a record in order.
@@ -206,7 +206,7 @@ struct PageTable {
 const PageTable* FindPageTable(int page, DeviceModel model);
 
 // Whether the link calls of a transfer on this page pass `translate` 1. Only a Datecs MP-50.43
-// with "Кодировка DOS" ticked translates at all: its writes and reads on the pages 0, 1, 12 and 23,
+// with the DOS encoding chosen translates at all: its writes and reads on the pages 0, 1, 12 and 23,
 // and its clears on every page. Parameter pages never translate.
 bool Translates(const PageTable& table, Transfer transfer, bool dosEncoding);
 
@@ -243,9 +243,9 @@ struct RecordResult {
 };
 
 // The message for an error, in UTF-8, for a message box or the command line. The caller passes
-// the cell's value as it shows it (converted from Windows-1251), for example:
-//   Строка 12, столбец 3 (Цена): "abc" не является числом
-//   Строка 7: запись не помещается в запрос к ЭККА (длиннее 196 символов)
+// the cell's value as it shows it (converted from Windows-1251): the message names the row, the
+// column and its name, and the value that is not a number, or the row whose record does not fit a
+// request.
 std::string DescribeRecordError(const RecordError& error, std::string_view shownValue);
 
 // Whether "W<table>;<record>;" followed by the record text stays within link::kRequestTextLimit bytes.
@@ -296,7 +296,8 @@ inline constexpr std::size_t kClearPasswordMaxLength = 8;
 // (record 1 is never cleared), or the Datecs MP-50.43 header page asked for Neon-W. Records past
 // the model's range still have a text; the range itself is the page table's `cleared`.
 //
-// The department records are the one default without a closing ";": "Відділ 7".
+// The department records are the one default without a closing ";" (the department's name and
+// number alone).
 std::optional<std::string> DefaultRecordText(int page, DeviceModel model, int record,
                                              std::string_view operatorPassword);
 
