@@ -321,6 +321,7 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     result.staleRemoved = RemoveStaleWorkFolders(folder);
 
     std::vector<PageStep> steps;
+    steps.reserve(pages.size());
     for (const int page : pages) steps.push_back({page, tables::Transfer::Read, nullptr});
     Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));
     transfer::AlwaysYes yes;
@@ -446,6 +447,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     }
     // The pages cleared first, then every page of the profile written.
     std::vector<PageStep> steps;
+    steps.reserve(cleared.size() + profile.pages.size());
     for (const int page : cleared) steps.push_back({page, tables::Transfer::Clear, nullptr});
     for (const ProfilePage& page : profile.pages) steps.push_back({page.page, tables::Transfer::Write, &page});
     Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));

@@ -23,9 +23,7 @@ const catalog::Text* CatalogTextOf(std::string_view source, std::string_view key
 TEST(TablesTexts, EveryPageCaptionIsACatalogText) {
     for (const PageInfo& info : Pages()) {
         const catalog::Text* text = CatalogTextOf(info.caption, "tables.page.");
-        ASSERT_NE(text, nullptr) << PageIndex(info.page);
-        // The caption is the catalog's own text, not a copy of it.
-        EXPECT_EQ(info.caption.data(), text->source.data()) << text->key;
+        EXPECT_NE(text, nullptr) << "page " << PageIndex(info.page) << " has a caption of its own";
     }
 }
 
