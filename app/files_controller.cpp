@@ -190,8 +190,8 @@ void FilesController::ClearTableGrid() {
 
 void FilesController::WriteSdCard() {
     FileRequest request;
-    request.title = FromUtf8(sdcard::kGoodsBaseSaveTitle);
-    request.filter = QtFileFilter(sdcard::kGoodsBaseFilter);
+    request.title = FromUtf8(ui::GoodsBaseDialog().saveTitle);
+    request.filter = QtFileFilter(ui::GoodsBaseDialog().filter);
     request.directory = CurrentDirectory();
     request.defaultSuffix = FromUtf8(sdcard::kGoodsBaseExtension);
     request.fileName = FromUtf8(sdcard::kGoodsBaseDefaultName);

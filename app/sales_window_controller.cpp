@@ -17,6 +17,7 @@
 #include "app/text_codec.h"
 #include "orvanta/files.h"
 #include "orvanta/sdcard.h"
+#include "ui/table_files.h"
 
 namespace orvanta::app {
 
@@ -100,8 +101,8 @@ void SalesWindowController::LoadSales() {
 
 void SalesWindowController::SaveSales() {
     FileRequest request;
-    request.title = FromUtf8(sdcard::kSalesExportSaveTitle);
-    request.filter = QtFileFilter(sdcard::kSalesExportFilter);
+    request.title = FromUtf8(ui::SalesExportDialog().saveTitle);
+    request.filter = QtFileFilter(ui::SalesExportDialog().filter);
     request.defaultSuffix = FromUtf8(sdcard::kSalesExportExtension);
     request.fileName = saveDialogFileName_;
     const QString path = interaction_.ChooseSaveFile(request);

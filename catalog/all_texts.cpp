@@ -1,45 +1,52 @@
-// The list of every text, gathered from the catalog's files by subject.
+// The texts the programs show themselves, and the list of every text, both made from the
+// catalog's files by subject.
 #include <algorithm>
 #include <array>
 
-#include "catalog/catalog.h"
-#include "catalog/texts_files.h"
-#include "catalog/texts_general.h"
-#include "catalog/texts_link.h"
-#include "catalog/texts_logo.h"
-#include "catalog/texts_profile.h"
-#include "catalog/texts_reports.h"
-#include "catalog/texts_run.h"
-#include "catalog/texts_sdcard.h"
-#include "catalog/texts_search.h"
-#include "catalog/texts_tables.h"
+#include "catalog/texts.h"
 
 namespace orvanta::catalog {
 
+#define ORVANTA_TEXT(name, ...)
+#define ORVANTA_SHOWN(name, ...) constexpr Text name{__VA_ARGS__};
+#define ORVANTA_PLURAL(name, ...)
+#include "catalog/texts.def"
+#undef ORVANTA_TEXT
+#undef ORVANTA_SHOWN
+#undef ORVANTA_PLURAL
+
 namespace {
 
-template <std::size_t... Sizes>
-constexpr auto Join(const std::array<const Text*, Sizes>&... lists) {
-    std::array<const Text*, (Sizes + ... + 0)> all{};
+// Every entry in the order of the subject files: a text, or a plural text.
+struct Entry {
+    const Text* text = nullptr;
+    const PluralText* plural = nullptr;
+};
+
+#define ORVANTA_TEXT(name, ...) Entry{&name, nullptr},
+#define ORVANTA_SHOWN(name, ...) Entry{&name, nullptr},
+#define ORVANTA_PLURAL(name, ...) Entry{nullptr, &name},
+constexpr Entry kEntries[] = {
+#include "catalog/texts.def"
+};
+#undef ORVANTA_TEXT
+#undef ORVANTA_SHOWN
+#undef ORVANTA_PLURAL
+
+// The entries of one kind, by the member that holds them.
+template <typename T, T* Entry::*Member>
+constexpr auto Gather() {
+    constexpr auto count = std::ranges::count_if(kEntries, [](const Entry& e) { return e.*Member != nullptr; });
+    std::array<const T*, count> list{};
     std::size_t at = 0;
-    ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += Sizes), ...);
-    return all;
+    for (const Entry& entry : kEntries) {
+        if (entry.*Member != nullptr) list[at++] = entry.*Member;
+    }
+    return list;
 }
 
-template <std::size_t... Sizes>
-constexpr auto JoinPlural(const std::array<const PluralText*, Sizes>&... lists) {
-    std::array<const PluralText*, (Sizes + ... + 0)> all{};
-    std::size_t at = 0;
-    ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += Sizes), ...);
-    return all;
-}
-
-// One line a subject file: its list of texts, and of plural texts.
-constexpr auto kAll = Join(kGeneralTexts, kLinkTexts, kFilesTexts, kRunTexts, kLogoTexts, kSdcardTexts, kSearchTexts,
-                           kProfileTexts, kTablesTexts, kReportsTexts);
-constexpr auto kAllPlural =
-    JoinPlural(kGeneralPluralTexts, kLinkPluralTexts, kFilesPluralTexts, kRunPluralTexts, kLogoPluralTexts,
-               kSdcardPluralTexts, kSearchPluralTexts, kProfilePluralTexts, kTablesPluralTexts, kReportsPluralTexts);
+constexpr auto kAll = Gather<const Text, &Entry::text>();
+constexpr auto kAllPlural = Gather<const PluralText, &Entry::plural>();
 
 }  // namespace
 

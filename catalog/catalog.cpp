@@ -1,4 +1,4 @@
-#include "catalog/catalog.h"
+#include "orvanta/catalog.h"
 
 namespace orvanta::catalog {
 

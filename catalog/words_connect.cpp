@@ -1,8 +1,8 @@
 // The words of the connect step.
 #include <string>
 
-#include "catalog/catalog.h"
-#include "catalog/texts_general.h"
+#include "orvanta/catalog.h"
+#include "catalog/texts.h"
 #include "orvanta/link.h"
 
 namespace orvanta::link {

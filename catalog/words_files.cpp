@@ -2,7 +2,7 @@
 #include <string>
 #include <system_error>
 
-#include "catalog/texts_files.h"
+#include "catalog/texts.h"
 #include "orvanta/files.h"
 #include "orvanta/status.h"
 #include "orvanta/tables.h"

@@ -2,7 +2,7 @@
 #include <cerrno>
 #include <string>
 
-#include "catalog/texts_link.h"
+#include "catalog/texts.h"
 #include "orvanta/link.h"
 
 namespace orvanta::link {

@@ -3,7 +3,7 @@
 // boxes and comparison table.
 #include <string>
 
-#include "catalog/texts_profile.h"
+#include "catalog/texts.h"
 #include "orvanta/profile.h"
 #include "orvanta/text.h"
 
@@ -117,8 +117,8 @@ std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std:
                              : Say(catalog::kProfilePage, {number, records}));
     }
     switch (result.end) {
-        case RunEnd::Done: lines.emplace_back(transfer::kGridDoneText); break;
-        case RunEnd::Stopped: lines.emplace_back(transfer::kStoppedText); break;
+        case RunEnd::Done: lines.emplace_back(catalog::kRunGridDone.source); break;
+        case RunEnd::Stopped: lines.emplace_back(catalog::kRunStopped.source); break;
         case RunEnd::FileFailed: {
             if (result.refusal) {
                 lines.push_back(DescribeBackupTarget(*result.refusal));

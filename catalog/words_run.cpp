@@ -2,8 +2,7 @@
 // export, and the texts the transfer engines quote.
 #include "orvanta/status.h"
 
-#include "catalog/texts_reports.h"
-#include "catalog/texts_run.h"
+#include "catalog/texts.h"
 
 #include "orvanta/files.h"
 #include "orvanta/link.h"
@@ -34,7 +33,9 @@ std::string NoTableText(const Outcome& outcome) {
 Message Plain(std::string_view text, Status about) { return {{}, std::string(text), about}; }
 
 // The box that closes a grid run: captioned with the program's name.
-Message RunEnd(std::string text, Status about) { return {std::string(transfer::kRunCaption), std::move(text), about}; }
+Message RunEnd(std::string text, Status about) {
+    return {std::string(catalog::kRunCaption.source), std::move(text), about};
+}
 
 // What failed when the link ended a run: the port that vanished, or the link's last result.
 Status LinkFailure(const Outcome& outcome) {
@@ -62,7 +63,7 @@ Message StoppedEnd(const Outcome& outcome) {
     if (outcome.stop == RunStop::LinkFailed) {
         text = transfer::LinkFailureText(outcome.lastFailure, outcome.lostPort);
     } else {
-        text = std::string(transfer::kStoppedText);
+        text = std::string(catalog::kRunStopped.source);
         if (!outcome.lostPort.empty()) text += "\n" + link::DescribeLostPort(outcome.lostPort);
     }
     text += "\n" + transfer::RecordsDoneText(outcome.transfer, outcome.recordsDone, outcome.firstRecordDone,
@@ -98,12 +99,13 @@ namespace {
 std::vector<Message> DescribeEnd(const Outcome& outcome) {
     const Status status = outcome.status;
     switch (status) {
-        case Status::TableDone: return {RunEnd(std::string(transfer::kGridDoneText) + SkippedLine(outcome), status)};
-        case Status::ParametersDone: return {Plain(transfer::kParametersDoneText, status)};
+        case Status::TableDone:
+            return {RunEnd(std::string(catalog::kRunGridDone.source) + SkippedLine(outcome), status)};
+        case Status::ParametersDone: return {Plain(catalog::kRunParametersDone.source, status)};
         case Status::TableStopped: return {StoppedEnd(outcome)};
         case Status::ClearIncomplete:
             return {RunEnd(transfer::ClearIncompleteText(outcome.recordsGivenUp) + SkippedLine(outcome), status)};
-        case Status::NotConnected: return {Plain(transfer::kNotConnectedText, status)};
+        case Status::NotConnected: return {Plain(catalog::kRunNotConnected.source, status)};
         case Status::NoTable: return {Plain(NoTableText(outcome), status)};
         case Status::BadInterval: return {Plain(outcome.reason, status)};
         case Status::BadData: {
@@ -111,14 +113,15 @@ std::vector<Message> DescribeEnd(const Outcome& outcome) {
             const tables::RecordError& error = *outcome.dataError;
             return {Plain(tables::DescribeRecordError(error, text::Cp1251ToUtf8(error.value)), status)};
         }
-        case Status::BadPassword: return {Plain(transfer::kBadPasswordText, status)};
+        case Status::BadPassword: return {Plain(catalog::kRunBadPassword.source, status)};
         case Status::BadAnswer:
-            return {Plain(transfer::kBadAnswerText, status), RunEnd(std::string(transfer::kStoppedText), status)};
+            return {Plain(catalog::kRunBadAnswer.source, status),
+                    RunEnd(std::string(catalog::kRunStopped.source), status)};
         case Status::LogoDone:
         case Status::LogoFailed:
             return {Plain(std::string(logo::LogoFinalMessage(outcome.recordsGivenUp)) + SkippedLine(outcome), status)};
-        case Status::LogoBadRepeats: return {Plain(logo::kNegativeRepeatsMessage, status)};
-        case Status::LogoNothingToWrite: return {Plain(logo::kNoLogoRecordsMessage, status)};
+        case Status::LogoBadRepeats: return {Plain(catalog::kLogoNegativeRepeats.source, status)};
+        case Status::LogoNothingToWrite: return {Plain(catalog::kLogoNoRecords.source, status)};
         case Status::ReportsDone: return {Plain(catalog::kReportsDone.source, status)};
         case Status::ReportFileNotCreated: return {Describe(files::CreateFailure())};
         case Status::ReportFileNotWritten: return {Describe(files::WriteFailure())};
@@ -157,7 +160,7 @@ std::string Describe(Status status) {
         case Status::BadInterval:
         case Status::BadData:
         case Status::ClearIncomplete: return {};
-        case Status::TableStopped: return std::string(transfer::kStoppedText);
+        case Status::TableStopped: return std::string(catalog::kRunStopped.source);
         case Status::LogoFailed: return std::string(logo::LogoFinalMessage(1));
         default: break;
     }
@@ -172,16 +175,6 @@ std::string Describe(Status status) {
 namespace orvanta::transfer {
 
 // The fixed words that clients and tests quote as constants.
-const std::string_view kRunCaption = catalog::kRunCaption.source;
-const std::string_view kNotConnectedText = catalog::kRunNotConnected.source;
-const std::string_view kBadIntervalText = catalog::kRunBadInterval.source;
-const std::string_view kGridDoneText = catalog::kRunGridDone.source;
-const std::string_view kStoppedText = catalog::kRunStopped.source;
-const std::string_view kParametersDoneText = catalog::kRunParametersDone.source;
-const std::string_view kBadAnswerText = catalog::kRunBadAnswer.source;
-const std::string_view kBadPasswordText = catalog::kRunBadPassword.source;
-const std::string_view kPromptCaption = catalog::kPromptCaption.source;
-const std::string_view kPromptText = catalog::kPromptText.source;
 
 std::string OverwriteQuestion(std::string_view pageCaption) {
     return catalog::Say(catalog::kRunOverwrite, {pageCaption});

@@ -1,7 +1,7 @@
 // The words of a search for registers.
 #include <string>
 
-#include "catalog/texts_search.h"
+#include "catalog/texts.h"
 #include "orvanta/search.h"
 
 namespace orvanta::link {

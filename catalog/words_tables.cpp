@@ -1,7 +1,7 @@
 // The wording of a row that cannot become a record.
 #include <string>
 
-#include "catalog/texts_tables.h"
+#include "catalog/texts.h"
 #include "orvanta/link.h"
 #include "orvanta/tables.h"
 

@@ -22,6 +22,7 @@
 #include "orvanta/tables.h"
 #include "orvanta/transfer.h"
 #include "orvanta/text.h"
+#include "orvanta/catalog.h"
 
 namespace orvanta::cli {
 
@@ -190,9 +191,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-// Follows a refusal of a file that belongs to another page.
-constexpr const char* kAnyFileHint = "Если файл выбран верно, повторите команду с --any-file";
-
 // The caption of a page as the window's tab shows it, quoted in the engine's messages.
 std::string PageCaption(int page) { return std::string(tables::InfoOf(*tables::PageAt(page)).caption); }
 
@@ -356,8 +354,8 @@ private:
 std::optional<std::string> Session::TextArgument(std::size_t index) {
     const auto converted = text::Utf8ToCp1251(Argument(index));
     if (!converted.ok) {
-        err_ << "Символ \"" << converted.badCharacter << "\" (позиция " << converted.badIndex + 1
-             << ") нельзя записать в кодировке Windows-1251\n";
+        err_ << catalog::Say(catalog::kCliUnencodable, {converted.badCharacter, std::to_string(converted.badIndex + 1)})
+             << "\n";
         return std::nullopt;
     }
     return converted.bytes;
@@ -368,13 +366,13 @@ std::optional<link::PortOpener> Session::PortOpener(bool searching) {
     if (!options_.trace.empty()) {
         trace = link::OpenWireTrace(options_.trace, "orvanta-cli");
         if (!trace) {
-            err_ << "Не удалось создать файл " << options_.trace << "\n";
+            err_ << catalog::Say(catalog::kCliTraceNotCreated, {options_.trace}) << "\n";
             return std::nullopt;
         }
     }
-    std::string note = searching ? std::string("поиск кассы")
-                                 : "номер " + std::to_string(options_.number) + ", модель " +
-                                       std::string(tables::ModelName(options_.model));
+    std::string note = searching ? catalog::Say(catalog::kCliTraceSearching)
+                                 : catalog::Say(catalog::kCliTraceRegister,
+                                                {std::to_string(options_.number), tables::ModelName(options_.model)});
     return link::TracedOpener(services_.opener, trace, [note] { return note; });
 }
 
@@ -382,7 +380,7 @@ int Session::Connect() {
     if (options_.port.empty()) {
         const auto ports = link::ListSerialPorts();
         if (ports.empty()) {
-            err_ << "Последовательные порты не найдены: подключите кассу или укажите порт в --port\n";
+            err_ << catalog::Say(catalog::kCliNoSerialPorts, {"--port"}) << "\n";
             return kExitLink;
         }
         options_.port = ports.front();
@@ -437,7 +435,7 @@ int Session::Detect() {
             if (port.name != options_.port) request.ports.push_back(port.name);
         }
         if (request.ports.empty()) {
-            err_ << "Последовательные порты не найдены: подключите кассу или укажите порт в --ports\n";
+            err_ << catalog::Say(catalog::kCliNoSerialPorts, {"--ports"}) << "\n";
             return kExitLink;
         }
     }
@@ -461,7 +459,7 @@ int Session::Detect() {
 int Session::Probe() {
     ExpectArguments(0, "probe");
     if (const int status = Connect(); status != kExitDone) return status;
-    out_ << tables::ModelName(options_.model) << " подключена\n";
+    out_ << catalog::Say(catalog::kCliConnected, {tables::ModelName(options_.model)}) << "\n";
     return kExitDone;
 }
 
@@ -470,7 +468,7 @@ int Session::Frame() {
     const auto text = TextArgument(0);
     if (!text) return kExitBadData;
     if (text->find('\r') != std::string::npos || text->find('\0') != std::string::npos) {
-        err_ << "Текст запроса не может содержать байты 0x0D и 0x00\n";
+        err_ << catalog::Say(catalog::kCliRequestBadBytes) << "\n";
         return kExitBadData;
     }
     out_ << link::HexBytes(link::BuildFrame(*text)) << "\n";
@@ -499,11 +497,11 @@ int Session::WriteRecord() {
     const auto text = TextArgument(2);
     if (!text) return kExitBadData;
     if (text->find('\r') != std::string::npos || text->find('\0') != std::string::npos) {
-        err_ << "Запись не может содержать байты 0x0D и 0x00\n";
+        err_ << catalog::Say(catalog::kCliRecordBadBytes) << "\n";
         return kExitBadData;
     }
     if (!tables::FitsOneRequest(table, record, *text)) {
-        err_ << "Запись длиннее 196 байт\n";
+        err_ << catalog::Say(catalog::kCliRecordTooLong, {std::to_string(link::kRequestTextLimit)}) << "\n";
         return kExitBadData;
     }
     if (const int status = Connect(); status != kExitDone) return status;
@@ -653,7 +651,7 @@ int Session::WritePage() {
     if (!CommandOption("--any-file")) {
         if (const auto otherPage = files::CheckFileForPage(page, in, *bytes)) {
             PrintFileFailure(err_, *otherPage, in);
-            err_ << kAnyFileHint << "\n";
+            err_ << catalog::Say(catalog::kCliAnyFileHint) << "\n";
             return kExitFile;
         }
     }
@@ -668,9 +666,9 @@ int Session::WritePage() {
         const bool shortForInterval = interval && files::IsEarlyEnd(*read.failure);
         if (shortForInterval) {
             files::FileFailure shortFile = files::RecordCountFailure(read.rows, interval->end);
-            shortFile.detail = "Интервал: строки " + std::to_string(interval->start) + "–" +
-                               std::to_string(interval->end) + " файла в записи ЭККА с " +
-                               std::to_string(interval->first);
+            shortFile.detail = catalog::Say(
+                catalog::kCliIntervalLines,
+                {std::to_string(interval->start), std::to_string(interval->end), std::to_string(interval->first)});
             PrintFileFailure(err_, shortFile, in);
         } else {
             PrintFileFailure(err_, *read.failure, in);
@@ -690,7 +688,7 @@ int Session::ClearPage() {
     const std::string password = CommandOption("--password").value_or(std::string(tables::kDefaultClearPassword));
     // The password goes into the operator records only; elsewhere it is not used, nor checked.
     if (page == tables::PageIndex(tables::Page::Operators) && !transfer::IsValidClearPassword(password)) {
-        err_ << transfer::kBadPasswordText << "\n";
+        err_ << catalog::Say(catalog::kRunBadPassword) << "\n";
         return kExitBadData;
     }
     if (const int status = Connect(); status != kExitDone) return status;
@@ -837,14 +835,20 @@ public:
     ConsoleProfileView(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     void SetRun(profile::ProfileRun* run) { run_ = run; }
     void PageStarted(const profile::ProfileProgress& p) override {
-        err_ << "Страница " << p.page << " \"" << tables::InfoOf(*tables::PageAt(p.page)).caption << "\" ("
-             << p.pagesDone + 1 << " из " << p.pagesTotal << ")\n";
+        const std::string_view caption = tables::InfoOf(*tables::PageAt(p.page)).caption;
+        err_ << catalog::Say(catalog::kCliProgressPage, {std::to_string(p.page), caption,
+                                                         std::to_string(p.pagesDone + 1), std::to_string(p.pagesTotal)})
+             << "\n";
     }
     void Progress(const profile::ProfileProgress& p) override {
         if (p.recordsDone - printed_ < kProgressEvery) return;
         printed_ = p.recordsDone;
-        err_ << "  записей " << p.recordsDone << " из " << p.recordsTotal;
-        if (p.secondsLeft) err_ << ", осталось около " << static_cast<long>(*p.secondsLeft + 0.5) << " с";
+        err_ << catalog::Say(catalog::kCliProgressRecords,
+                             {std::to_string(p.recordsDone), std::to_string(p.recordsTotal)});
+        if (p.secondsLeft) {
+            const long seconds = static_cast<long>(*p.secondsLeft + 0.5);
+            err_ << catalog::Say(catalog::kCliProgressLeft, {std::to_string(seconds)});
+        }
         err_ << "\n";
     }
     void ProcessEvents() override {

@@ -4,6 +4,7 @@
 
 #include "orvanta/link.h"
 #include "orvanta/text.h"
+#include "orvanta/catalog.h"
 
 namespace orvanta::cli {
 
@@ -38,8 +39,11 @@ transfer::PromptChoice ConsolePrompt::Ask(const transfer::FailedRecord& record) 
     const bool interrupted = InterruptAsStop::Requested();
     answeredItself_ = !interrupted;
     const transfer::PromptChoice choice = interrupted || portLost ? transfer::PromptChoice::Finish : choice_;
-    err_ << transfer::kPromptText << ". Таблица " << record.table << ", запись " << record.record << ": "
-         << link::DescribeRecordFailure(record.code) << ". Ответ: " << transfer::PromptChoiceCaption(choice) << "\n";
+    err_ << catalog::Say(
+                catalog::kCliPromptAnswered,
+                {catalog::Say(catalog::kPromptText), std::to_string(record.table), std::to_string(record.record),
+                 link::DescribeRecordFailure(record.code), transfer::PromptChoiceCaption(choice)})
+         << "\n";
     return choice;
 }
 
@@ -67,7 +71,7 @@ void ConsoleSearchView::Trying(const link::Candidate& candidate, std::size_t don
     const std::string searching = candidate.port + " " + std::to_string(candidate.speed);
     if (searching == searching_) return;
     searching_ = searching;
-    err_ << "Поиск: " << searching << " (" << done << "/" << total << ")\n";
+    err_ << catalog::Say(catalog::kCliSearching, {searching, std::to_string(done), std::to_string(total)}) << "\n";
 }
 
 void ConsoleSearchView::Found(const link::Candidate& candidate) {
@@ -88,6 +92,11 @@ void ConsoleReportView::ReportStarted(const reports::ReportStep& step) {
 
 void ConsoleReportView::RecordWritten(const reports::ReportStep& step, int position) {
     if (position % kProgressEvery == 0) err_ << position << "/" << step.records.Count() << "\n";
+}
+
+std::string_view InterruptWaitText() {
+    static const std::string line = catalog::Say(catalog::kCliInterruptWait) + "\n";
+    return line;
 }
 
 }  // namespace orvanta::cli

@@ -128,7 +128,8 @@ public:
     static bool Requested();
 };
 
-// What a repeated interrupt prints while a run that cleans up after itself ends.
-inline constexpr std::string_view kInterruptWaitText = "Подождите: операция завершается после текущей записи\n";
+// What a repeated interrupt prints while a run that cleans up after itself ends, with its line's
+// end. Worded once, before a handler may need it: a signal handler cannot build text.
+std::string_view InterruptWaitText();
 
 }  // namespace orvanta::cli

@@ -1,8 +1,9 @@
-// Ctrl-C and SIGTERM as "Стоп" on POSIX systems.
+// Ctrl-C and SIGTERM as the window's stop button on POSIX systems.
 #include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <string_view>
 
 #include "cli/console.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 volatile std::sig_atomic_t g_everyPress = 0;
+std::string_view g_waitText;
 struct sigaction g_previousInt {};
 struct sigaction g_previousTerm {};
 struct sigaction g_previousHup {};
@@ -19,7 +21,7 @@ struct sigaction g_previousHup {};
 void NoteInterrupt(int) {
     // Only calls that are safe in a signal handler: a flag and write(2).
     if (g_interrupted != 0 && g_everyPress != 0) {
-        const ssize_t written = ::write(STDERR_FILENO, kInterruptWaitText.data(), kInterruptWaitText.size());
+        const ssize_t written = ::write(STDERR_FILENO, g_waitText.data(), g_waitText.size());
         (void)written;
     }
     g_interrupted = 1;
@@ -28,6 +30,7 @@ void NoteInterrupt(int) {
 }  // namespace
 
 InterruptAsStop::InterruptAsStop(bool everyPress) {
+    g_waitText = InterruptWaitText();
     g_interrupted = 0;
     g_everyPress = everyPress ? 1 : 0;
     struct sigaction action {};

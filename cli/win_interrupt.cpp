@@ -1,4 +1,4 @@
-// Ctrl-C, Ctrl-Break and the console window being closed as "Стоп" on Windows.
+// Ctrl-C, Ctrl-Break and the console window being closed as the window's stop button on Windows.
 //
 // The console calls the handler on a thread of its own; it only notes the request, and the run
 // sees it between two records. The first press is taken; while it is noted, a second one finds the
@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string_view>
 
 #include "cli/console.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 std::atomic<bool> g_everyPress{false};
+std::string_view g_waitText;
 // Less than the time the system gives a closing console's programs.
 constexpr DWORD kCloseGraceMs = 4000;
 
@@ -27,8 +29,8 @@ BOOL WINAPI NoteInterrupt(DWORD event) {
             if (g_interrupted.exchange(true)) {
                 if (!g_everyPress) return FALSE;
                 DWORD written = 0;
-                WriteFile(GetStdHandle(STD_ERROR_HANDLE), kInterruptWaitText.data(),
-                          static_cast<DWORD>(kInterruptWaitText.size()), &written, nullptr);
+                WriteFile(GetStdHandle(STD_ERROR_HANDLE), g_waitText.data(), static_cast<DWORD>(g_waitText.size()),
+                          &written, nullptr);
             }
             return TRUE;
         case CTRL_CLOSE_EVENT:
@@ -46,6 +48,7 @@ BOOL WINAPI NoteInterrupt(DWORD event) {
 }  // namespace
 
 InterruptAsStop::InterruptAsStop(bool everyPress) {
+    g_waitText = InterruptWaitText();
     g_interrupted = false;
     g_everyPress = everyPress;
     SetConsoleCtrlHandler(NoteInterrupt, TRUE);

@@ -14,7 +14,7 @@
 #include <ctime>
 #include <utility>
 
-#include "catalog/texts_link.h"
+#include "catalog/texts.h"
 #include "link/frame.h"
 #include "link/system_file.h"
 #include "orvanta/version.h"

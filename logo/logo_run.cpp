@@ -1,4 +1,5 @@
 #include "orvanta/logo.h"
+#include "catalog/texts.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,7 +42,7 @@ LogoReadPlan PlanLogoRead(int repeats) {
 }
 
 std::string_view LogoFinalMessage(int failedRecords) {
-    return failedRecords > 0 ? kLogoFailureMessage : kLogoSuccessMessage;
+    return failedRecords > 0 ? catalog::kLogoFailure.source : catalog::kLogoSuccess.source;
 }
 
 }  // namespace orvanta::logo

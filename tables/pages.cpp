@@ -1,6 +1,6 @@
 #include "orvanta/tables.h"
 
-#include "catalog/texts_tables.h"
+#include "catalog/texts.h"
 
 namespace orvanta::tables {
 

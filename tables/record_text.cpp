@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "catalog/texts_tables.h"
+#include "catalog/texts.h"
 #include "orvanta/link.h"
 #include "tables/decimal_format.h"
 

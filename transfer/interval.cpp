@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "catalog/texts_run.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 
@@ -13,7 +13,7 @@ constexpr int kGoodsPage = 0;
 
 // A refusal that names the three values as given and the rule they break.
 IntervalCheck Refused(const IntervalTexts& texts, const std::string& rule) {
-    return {std::nullopt, kBadIntervalText,
+    return {std::nullopt, catalog::kRunBadInterval.source,
             catalog::Say(catalog::kIntervalRefused, {texts.start, texts.end, texts.first, rule})};
 }
 

@@ -12,9 +12,11 @@ constexpr std::string_view kHeaderFilter = "Файлы заголовков и �
 constexpr std::string_view kHeaderOpenTitle = "Открыть файл заголовка и рекламного текста";
 constexpr std::string_view kHeaderSaveTitle = "Сохранить файл заголовка и рекламного текста";
 
+constexpr std::string_view kGoodsFilter = "Файлы артикулов(*.art)|*.ART|Все файлы (*.*)|*.*";
+constexpr std::string_view kGoodsSaveTitle = "Сохранить файл артикулов";
+
 constexpr std::array<TableFileDialog, 9> kDialogs = {{
-    {Page::Goods, "StringGrid1", "Файлы артикулов(*.art)|*.ART|Все файлы (*.*)|*.*", "Открыть файл артикулов",
-     "Сохранить файл артикулов"},
+    {Page::Goods, "StringGrid1", kGoodsFilter, "Открыть файл артикулов", kGoodsSaveTitle},
     {Page::Operators, "StringGrid2", "Файлы кассиров(*.opr)|*.OPR|Все файлы (*.*)|*.*", "Открыть файл кассиров",
      "Сохранить файл кассиров"},
     {Page::PaymentTypes, "StringGrid3", "Файлы типов оплаты(*.opl)|*.OPL|Все файлы (*.*)|*.*",
@@ -39,6 +41,16 @@ const TableFileDialog* TableFileDialogOf(tables::Page page) {
         if (dialog.page == page) return &dialog;
     }
     return nullptr;
+}
+
+const CardFileDialog& GoodsBaseDialog() {
+    static constexpr CardFileDialog kDialog{kGoodsFilter, "Сохранить файл артикулов на SD-диск"};
+    return kDialog;
+}
+
+const CardFileDialog& SalesExportDialog() {
+    static constexpr CardFileDialog kDialog{kGoodsFilter, kGoodsSaveTitle};
+    return kDialog;
 }
 
 }  // namespace orvanta::ui

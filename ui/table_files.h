@@ -20,4 +20,13 @@ struct TableFileDialog {
 // The dialog texts and grid of a page's table file, or nullptr for a page without one.
 const TableFileDialog* TableFileDialogOf(tables::Page page);
 
+// The save dialogs of a Neon's memory-card files, the goods base and the sales export: both offer
+// the goods files' filter.
+struct CardFileDialog {
+    std::string_view filter;
+    std::string_view saveTitle;  // UTF-8
+};
+const CardFileDialog& GoodsBaseDialog();
+const CardFileDialog& SalesExportDialog();
+
 }  // namespace orvanta::ui

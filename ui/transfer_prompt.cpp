@@ -1,6 +1,7 @@
 #include "ui/transfer_prompt.h"
 
 #include "orvanta/transfer.h"
+#include "orvanta/catalog.h"
 
 namespace orvanta::ui {
 
@@ -17,14 +18,14 @@ constexpr int kClientHeight = 110 - 19 - 2 * 4;
 
 ControlList TransferPromptControls() {
     ControlList list;
-    Control form = MakeControl(ControlKind::Form, kForm, "", std::string(transfer::kPromptCaption), 233, 231,
-                               kClientWidth, kClientHeight);
+    Control form = MakeControl(ControlKind::Form, kForm, "", std::string(catalog::Say(catalog::kPromptCaption)), 233,
+                               231, kClientWidth, kClientHeight);
     form.fontHeight = 11;
     list.push_back(form);
 
     // The message is the same whatever failed; it is set in italics by the window.
-    Control message =
-        MakeControl(ControlKind::Label, "Label1", kForm, std::string(transfer::kPromptText), 1, 16, 386, 16);
+    Control message = MakeControl(ControlKind::Label, "Label1", kForm, std::string(catalog::Say(catalog::kPromptText)),
+                                  1, 16, 386, 16);
     message.fontHeight = 15;
     list.push_back(message);
     list.push_back(MakeControl(ControlKind::Button, "Button1", kForm,

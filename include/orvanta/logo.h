@@ -148,10 +148,6 @@ inline constexpr int kLogoTranslate = 0;
 // The repeat count the page starts with, in its repeats-on-error field.
 inline constexpr int kDefaultLogoRepeats = 10;
 
-// The run's closing messages (UTF-8, from the catalog): success, and the fatal error.
-extern const std::string_view kLogoSuccessMessage;
-extern const std::string_view kLogoFailureMessage;
-
 // How many times each record is tried for a repeat count: once plus `repeats` more, so 0 gives
 // one attempt and 2 up to three. A negative count gives none: the run sends nothing at all.
 int LogoAttempts(int repeats);
@@ -205,14 +201,6 @@ std::string LogoTooLargeText(long long width, long long height, long long limit)
 // at 0 by then.
 
 namespace orvanta::logo {
-
-// Why a run did not start (UTF-8, from the catalog): a negative repeat count, a picture without a
-// record to write.
-extern const std::string_view kNegativeRepeatsMessage;
-extern const std::string_view kNoLogoRecordsMessage;
-// What a file that Qt cannot read as a BMP gives, in the window's message box and on the command
-// line alike.
-extern const std::string_view kUnreadableBmpMessage;
 
 // What the logo page shows of a run.
 class LogoRunView {

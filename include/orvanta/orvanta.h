@@ -13,11 +13,15 @@
 //   orvanta/sdcard.h    the SD-card files of a Neon register
 //   orvanta/settings.h  the settings file
 //   orvanta/status.h    how a run ended, and the words for it
+//   orvanta/result.h    the one list of results every operation ends with
+//   orvanta/catalog.h   the texts people read, by key, and Say to word them
+//   orvanta/profile.h   a register's tables kept whole in a folder: backup, restore, compare
 //
 // The library works on bytes: text is std::string holding Windows-1251, as the register and the
 // table files carry it. Messages for people are UTF-8.
 #pragma once
 
+#include "orvanta/catalog.h"
 #include "orvanta/files.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"

@@ -94,9 +94,7 @@ namespace orvanta::transfer {
 // The prompt's buttons. Closed: the window was closed by its title bar and no button was chosen.
 enum class PromptChoice { Skip, Retry, Finish, Closed };
 
-// The prompt's words, the same whatever failed: its caption, its label and its buttons' captions.
-extern const std::string_view kPromptCaption;
-extern const std::string_view kPromptText;
+// The prompt's caption and label are catalog::kPromptCaption and catalog::kPromptText.
 // The caption of a choice's button; empty for Closed, which has none.
 std::string_view PromptChoiceCaption(PromptChoice choice);
 
@@ -179,12 +177,6 @@ RecordExchange ExchangeRecord(const std::function<int()>& exchange, FailedRecord
 
 namespace orvanta::transfer {
 
-// The fixed words of the source language, from the catalog (UTF-8).
-extern const std::string_view kRunCaption;
-extern const std::string_view kNotConnectedText;
-extern const std::string_view kBadIntervalText;
-extern const std::string_view kGridDoneText;
-extern const std::string_view kStoppedText;
 // The line after the closing words that names the records a run got through, written, read or
 // cleared: the count, then the interval of record numbers from the first to the last in brackets
 // when there is one ("... 7 (1–7)").
@@ -198,10 +190,6 @@ std::string LinkFailureText(int code, std::string_view lostPort);
 // The end of a clear that passed records over: the register kept its old contents there, and a
 // clear that calls itself successful would send the engineer away with a half-cleared table.
 std::string ClearIncompleteText(int recordsPassedOver);
-extern const std::string_view kParametersDoneText;
-// Its last word is one letter short: the text is kept exactly as engineers know it.
-extern const std::string_view kBadAnswerText;
-extern const std::string_view kBadPasswordText;
 
 // The overwrite question before a grid write or clear: the one thing a table transfer asks
 // besides the error prompt. The command line answers it yes: running the command was the answer.

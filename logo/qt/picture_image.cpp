@@ -9,6 +9,7 @@
 #include <string>
 
 #include "orvanta/logo.h"
+#include "orvanta/catalog.h"
 
 namespace orvanta::logo {
 
@@ -99,7 +100,7 @@ std::optional<Picture> ReadBmp(std::string_view bytes, std::string* refusal) {
         if (refusal != nullptr) *refusal = std::move(message);
         return std::nullopt;
     };
-    const std::string unreadable(kUnreadableBmpMessage);
+    const std::string unreadable(catalog::Say(catalog::kLogoUnreadableBmp));
     if (PixelsCutShort(bytes) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return refuse(unreadable);
     }

@@ -19,6 +19,7 @@
 #include "support/held_port.h"
 #include "transfer_harness.h"
 #include "window_harness.h"
+#include "catalog/texts.h"
 
 namespace orvanta::app::test {
 namespace {
@@ -190,7 +191,7 @@ TEST(VanishedPort, ThePromptAndTheClosingMessagesSayTheCableWasPulled) {
     ASSERT_EQ(w.Prompts(), 1);
     for (const auto& asked : w.interaction->asked) {
         if (asked.kind == ScriptedInteraction::Asked::Kind::Prompt) {
-            EXPECT_EQ(asked.text, Q(std::string(transfer::kPromptText)) + QStringLiteral("\n") + lost);
+            EXPECT_EQ(asked.text, Q(std::string(catalog::kPromptText.source)) + QStringLiteral("\n") + lost);
         }
     }
     // One closing box: the fixed words for the engineer's "Завершить операцию", the reason on the
@@ -198,7 +199,7 @@ TEST(VanishedPort, ThePromptAndTheClosingMessagesSayTheCableWasPulled) {
     EXPECT_EQ(w.Messages(), (QStringList{U("Операция прервана\n") + lost + U("\nПрочитано из ЭККА записей: 3 (1–3)")}));
     // The prompt has its usual words again for the next run.
     EXPECT_EQ(w.window->TransferPromptWindow()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              Q(std::string(transfer::kPromptText)));
+              Q(std::string(catalog::kPromptText.source)));
 }
 
 }  // namespace

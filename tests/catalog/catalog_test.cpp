@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "catalog/catalog.h"
+#include "orvanta/catalog.h"
 #include "status/result_list.h"
 
 namespace orvanta::catalog {

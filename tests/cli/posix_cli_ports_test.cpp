@@ -18,6 +18,7 @@
 #include "orvanta/transfer.h"
 #include "support/held_port.h"
 #include "support/scripted_port.h"
+#include "catalog/texts.h"
 
 namespace orvanta::cli {
 namespace {
@@ -108,7 +109,7 @@ TEST(CliPorts, APortThatVanishesUnderARunIsNamedAtThePromptAndAtTheEnd) {
     // The line dropped, nobody stopped the run: the link failed.
     EXPECT_EQ(run.status, kExitLink);
     const std::string lost = link::DescribeLostPort("ttyUSB0") + "\n";
-    const std::size_t prompt = run.err.find(std::string(transfer::kPromptText));
+    const std::size_t prompt = run.err.find(std::string(catalog::kPromptText.source));
     ASSERT_NE(prompt, std::string::npos) << run.err;
     // The prompt's line, then the run's end: the lost port in place of the words of a stop, and the
     // records read before it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orvanta/link.h"
+#include "catalog/texts.h"
 
 namespace orvanta::logo {
 namespace {
@@ -223,7 +224,7 @@ TEST(LogoTransfer, RunsThatMustNotStartSendNothing) {
     const Outcome outcome = narrow.Write(Pattern(7, 4), NeonW, 1, 10);
     EXPECT_EQ(outcome.status, Status::LogoNothingToWrite);
     EXPECT_EQ(narrow.reg.TotalAttempts(), 0);
-    EXPECT_EQ(narrow.view.messages, std::vector<std::string>{std::string(kNoLogoRecordsMessage)});
+    EXPECT_EQ(narrow.view.messages, std::vector<std::string>{std::string(catalog::kLogoNoRecords.source)});
 }
 
 TEST(LogoTransfer, ProgressFollowsTheRowsAndRepaintsEveryTenth) {

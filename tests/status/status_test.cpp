@@ -10,6 +10,7 @@
 #include "orvanta/link.h"
 #include "orvanta/reports.h"
 #include "orvanta/transfer.h"
+#include "catalog/texts.h"
 
 namespace orvanta {
 namespace {
@@ -27,8 +28,8 @@ TEST(Describe, EveryStatusIsWordedOrSilent) {
         {Status::Declined, 0, ""},
         {Status::ParametersGivenUp, 0, ""},
         {Status::NotConnected, 1, "ЭККА не подключен"},
-        {Status::BadPassword, 1, std::string(transfer::kBadPasswordText)},
-        {Status::BadAnswer, 2, std::string(transfer::kBadAnswerText)},
+        {Status::BadPassword, 1, std::string(catalog::kRunBadPassword.source)},
+        {Status::BadAnswer, 2, std::string(catalog::kRunBadAnswer.source)},
         {Status::LogoDone, 1, "Успешно!"},
         {Status::LogoBadRepeats, 1, "Количество повторений при ошибке не может быть отрицательным"},
         {Status::ReportsDone, 1, "Успешно!"},
@@ -57,8 +58,8 @@ TEST(Describe, RunEndsCarryTheProgramsCaptionAndABadAnswerStopsTheRun) {
     const std::vector<Message> messages = Describe(outcome);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_TRUE(messages[0].caption.empty());
-    EXPECT_EQ(messages[1].text, transfer::kStoppedText);
-    EXPECT_EQ(messages[1].caption, transfer::kRunCaption);
+    EXPECT_EQ(messages[1].text, catalog::kRunStopped.source);
+    EXPECT_EQ(messages[1].caption, catalog::kRunCaption.source);
 
     outcome.status = Status::ClearIncomplete;
     outcome.recordsGivenUp = 3;
@@ -78,8 +79,9 @@ TEST(Describe, ARunWhosePortVanishedSaysSoBeforeItsEnd) {
     };
     const Case cases[] = {
         // A stopped run keeps its fixed words first and names the port on the next line.
-        {Status::TableStopped, {std::string(transfer::kStoppedText) + "\n" + lost + "\nЗаписано в ЭККА записей: 0"}},
-        {Status::TableDone, {lost, std::string(transfer::kGridDoneText)}},  // every record given up
+        {Status::TableStopped,
+         {std::string(catalog::kRunStopped.source) + "\n" + lost + "\nЗаписано в ЭККА записей: 0"}},
+        {Status::TableDone, {lost, std::string(catalog::kRunGridDone.source)}},  // every record given up
         {Status::ParametersGivenUp, {lost}},
         {Status::ReportsEnded, {lost}},
         {Status::LogoFailed, {lost, Describe(Status::LogoFailed)}},

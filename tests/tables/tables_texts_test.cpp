@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "catalog/catalog.h"
+#include "orvanta/catalog.h"
 #include "catalog/register_data.h"
-#include "catalog/texts_tables.h"
+#include "catalog/texts.h"
 #include "orvanta/tables.h"
 
 namespace orvanta::tables {

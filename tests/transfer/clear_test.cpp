@@ -4,6 +4,7 @@
 
 #include "text/cp1251_literal.h"
 #include "transfer_harness.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -24,8 +25,8 @@ TEST(Clear, WritesTheDefaultPaymentTypesButNeverRecordOne) {
     EXPECT_EQ(bench.Stored(9, 2), std::string("1;1;Чек;0;0;"_cp1251));
     EXPECT_EQ(bench.Stored(9, 5), std::string("1;1;Переказ;0;0;"_cp1251));
     EXPECT_EQ(bench.sink.questions, Calls{OverwriteQuestion("Типы оплат")});
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kGridDoneText)});
-    EXPECT_EQ(bench.sink.notices[0].caption, kRunCaption);
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunGridDone.source)});
+    EXPECT_EQ(bench.sink.notices[0].caption, catalog::kRunCaption.source);
     // The clear's progress bar counts records: its maximum is the last one, and it starts before the first.
     EXPECT_EQ(bench.view.starts[0].progressMaximum, 5);
     EXPECT_EQ(bench.view.starts[0].progressPosition, 1);
@@ -48,7 +49,7 @@ TEST_P(ClearPasswordTest, BadPasswordIsRefusedBeforeAnythingIsSent) {
     bench.run.page = 1;
     const Outcome outcome = bench.Clear(GetParam());
     EXPECT_EQ(outcome.status, Status::BadPassword);
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kBadPasswordText)});
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunBadPassword.source)});
     EXPECT_TRUE(bench.sink.questions.empty());
     EXPECT_TRUE(bench.line.wire.empty());
 }
@@ -102,7 +103,7 @@ TEST(Clear, StopEndsItBeforeTheNextRecord) {
     EXPECT_EQ(outcome.status, Status::TableStopped);
     EXPECT_EQ(outcome.firstRecordDone, 1);
     EXPECT_EQ(outcome.lastRecordDone, 1);
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText) + "\nОчищено в ЭККА записей: 1 (1)"});
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunStopped.source) + "\nОчищено в ЭККА записей: 1 (1)"});
     EXPECT_FALSE(bench.flags.StopRequested);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/transfer.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -20,7 +21,7 @@ TEST_P(WriteIntervalTest, AcceptsOrRefuses) {
     const IntervalCase& c = GetParam();
     const IntervalCheck check = CheckWriteInterval(c.texts);
     EXPECT_EQ(check.Ok(), c.accepted) << c.what;
-    EXPECT_EQ(check.message, c.accepted ? "" : kBadIntervalText) << c.what;
+    EXPECT_EQ(check.message, c.accepted ? "" : catalog::kRunBadInterval.source) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteIntervalTest,
@@ -55,7 +56,7 @@ TEST_P(ReadIntervalTest, AcceptsOrRefusesByTheModelsGoodsCount) {
     const ReadIntervalCase& c = GetParam();
     const IntervalCheck check = CheckReadInterval(c.texts, c.model);
     EXPECT_EQ(check.Ok(), c.accepted) << c.what;
-    EXPECT_EQ(check.message, c.accepted ? "" : kBadIntervalText) << c.what;
+    EXPECT_EQ(check.message, c.accepted ? "" : catalog::kRunBadInterval.source) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "orvanta/transfer.h"
 #include "transfer_harness.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(ExchangeRecordTest, PromptHearsOfAPortThatVanishedAndSaysSo) {
     Run(exchange);
     ASSERT_EQ(prompt_.asked.size(), 1u);
     EXPECT_EQ(prompt_.asked[0].lostPort, "");
-    EXPECT_EQ(PromptText(prompt_.asked[0]), kPromptText) << "the usual words while the port is there";
+    EXPECT_EQ(PromptText(prompt_.asked[0]), catalog::kPromptText.source) << "the usual words while the port is there";
 
     link_.lostPort = "/dev/serial/by-id/usb-FTDI-port0";
     FailingExchange again{100, -1};
@@ -76,8 +77,8 @@ TEST_F(ExchangeRecordTest, PromptHearsOfAPortThatVanishedAndSaysSo) {
     Run(again);
     ASSERT_EQ(prompt_.asked.size(), 2u);
     EXPECT_EQ(prompt_.asked[1].lostPort, "/dev/serial/by-id/usb-FTDI-port0");
-    EXPECT_EQ(PromptText(prompt_.asked[1]),
-              std::string(kPromptText) + "\n" + link::DescribeLostPort("/dev/serial/by-id/usb-FTDI-port0"));
+    EXPECT_EQ(PromptText(prompt_.asked[1]), std::string(catalog::kPromptText.source) + "\n" +
+                                                link::DescribeLostPort("/dev/serial/by-id/usb-FTDI-port0"));
 }
 
 struct ChoiceCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "transfer_harness.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -29,8 +30,8 @@ TEST(GridRead, FillsRowsAndLeavesUnansweredOnesAlone) {
     // A shorter answer sets the columns it has; a record never written has no fields at all.
     EXPECT_EQ(grid.Row(2, 3), (Cells{"2222", "Petro", "old"}));
     EXPECT_EQ(grid.Row(5, 3), (Cells{"old", "old", "old"}));
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kGridDoneText)});
-    EXPECT_EQ(bench.sink.notices[0].caption, kRunCaption);
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunGridDone.source)});
+    EXPECT_EQ(bench.sink.notices[0].caption, catalog::kRunCaption.source);
     EXPECT_TRUE(bench.sink.questions.empty());
     EXPECT_EQ(bench.view.starts[0].progressMaximum, 19);
     EXPECT_EQ(bench.view.steps.size(), 20u);
@@ -76,7 +77,7 @@ TEST(GridRead, GoodsIntervalWithItsStartOnePastItsEndReadsNothing) {
     EXPECT_EQ(outcome.recordsDone, 0);
     EXPECT_EQ(outcome.recordsGivenUp, 0);
     EXPECT_TRUE(bench.log.calls.empty());
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kGridDoneText)});
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunGridDone.source)});
     EXPECT_TRUE(bench.view.steps.empty());
     EXPECT_EQ(grid.Row(5, 1), Cells{"old"});
     EXPECT_EQ(grid.Row(6, 1), Cells{"old"});
@@ -92,7 +93,8 @@ TEST(GridRead, AnswerWithAFieldTooManyStopsTheRun) {
     const Outcome outcome = bench.Read({&grid});
 
     EXPECT_EQ(grid.Row(2, 3), (Cells{"a", "b", "c"}));
-    EXPECT_EQ(bench.sink.Texts(), (Calls{std::string(kBadAnswerText), std::string(kStoppedText)}));
+    EXPECT_EQ(bench.sink.Texts(),
+              (Calls{std::string(catalog::kRunBadAnswer.source), std::string(catalog::kRunStopped.source)}));
     EXPECT_EQ(bench.sink.notices[0].status, Status::BadAnswer);
     EXPECT_EQ(bench.log.Distinct(), (Calls{"R3;1 t0", "R3;2 t0"}));
     EXPECT_EQ(outcome.status, Status::BadAnswer);
@@ -153,7 +155,7 @@ TEST(ParameterRead, FillsEditsAsFarAsTheAnswerGoes) {
     EXPECT_EQ(edits.Text("receipt.2"), "2");
     EXPECT_EQ(edits.Text("receipt.3"), "3");
     EXPECT_EQ(edits.Text("receipt.4"), "old");
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kParametersDoneText)});
+    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunParametersDone.source)});
     EXPECT_TRUE(bench.view.starts.empty());
 }
 

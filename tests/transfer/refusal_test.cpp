@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "transfer_harness.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -49,8 +50,8 @@ TEST_P(RefusalTest, NothingIsSent) {
     EXPECT_EQ(bench.sink.Texts(), c.message.empty() ? std::vector<std::string>{} : std::vector{c.message}) << c.what;
 }
 
-const std::string kNotConnected(kNotConnectedText);
-const std::string kBadInterval(kBadIntervalText);
+const std::string kNotConnected(catalog::kRunNotConnected.source);
+const std::string kBadInterval(catalog::kRunBadInterval.source);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusalTest,

@@ -5,6 +5,7 @@
 #include "link/link_codes.h"
 #include "link/frame.h"
 #include "transfer_harness.h"
+#include "catalog/texts.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -49,8 +50,8 @@ TEST(GridWrite, RowsLandInTheRegisterWithProgress) {
     EXPECT_EQ(bench.sink.questions, Calls{OverwriteQuestion("Типы оплат")});
     ASSERT_EQ(bench.sink.notices.size(), 1u);
     EXPECT_EQ(bench.sink.notices[0].status, Status::TableDone);
-    EXPECT_EQ(bench.sink.notices[0].text, kGridDoneText);
-    EXPECT_EQ(bench.sink.notices[0].caption, kRunCaption);
+    EXPECT_EQ(bench.sink.notices[0].text, catalog::kRunGridDone.source);
+    EXPECT_EQ(bench.sink.notices[0].caption, catalog::kRunCaption.source);
 
     ASSERT_EQ(bench.view.starts.size(), 1u);
     EXPECT_EQ(bench.view.starts[0].progressMaximum, 2);
@@ -136,39 +137,40 @@ TEST_P(GridWritePromptTest, AnswerDecidesWhatIsSentNext) {
     EXPECT_FALSE(bench.flags.RetryRequested) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridWritePromptTest,
-                         ::testing::Values(PromptCase{"skip: record 3 given up, the link reopened, record 4 written",
-                                                      PromptChoice::Skip,
-                                                      {"W9;2 t0", "W9;3 t0", "reopen", "W9;4 t0"},
-                                                      false,
-                                                      true,
-                                                      2,
-                                                      Status::TableDone,
-                                                      std::string(kGridDoneText) + "\nПропущено записей: 1 (3)"},
-                                           PromptCase{"retry: the link reopened and record 3 tried again",
-                                                      PromptChoice::Retry,
-                                                      {"W9;2 t0", "W9;3 t0", "reopen", "W9;3 t0", "W9;4 t0"},
-                                                      true,
-                                                      true,
-                                                      2,
-                                                      Status::TableDone,
-                                                      std::string(kGridDoneText)},
-                                           PromptCase{"finish: the run ends before record 4",
-                                                      PromptChoice::Finish,
-                                                      {"W9;2 t0", "W9;3 t0"},
-                                                      false,
-                                                      false,
-                                                      1,
-                                                      Status::TableStopped,
-                                                      std::string(kStoppedText) + "\nЗаписано в ЭККА записей: 1 (2)"},
-                                           PromptCase{"closed: record 3 given up, the link untouched, record 4 written",
-                                                      PromptChoice::Closed,
-                                                      {"W9;2 t0", "W9;3 t0", "W9;4 t0"},
-                                                      false,
-                                                      true,
-                                                      1,
-                                                      Status::TableDone,
-                                                      std::string(kGridDoneText) + "\nПропущено записей: 1 (3)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridWritePromptTest,
+    ::testing::Values(PromptCase{"skip: record 3 given up, the link reopened, record 4 written",
+                                 PromptChoice::Skip,
+                                 {"W9;2 t0", "W9;3 t0", "reopen", "W9;4 t0"},
+                                 false,
+                                 true,
+                                 2,
+                                 Status::TableDone,
+                                 std::string(catalog::kRunGridDone.source) + "\nПропущено записей: 1 (3)"},
+                      PromptCase{"retry: the link reopened and record 3 tried again",
+                                 PromptChoice::Retry,
+                                 {"W9;2 t0", "W9;3 t0", "reopen", "W9;3 t0", "W9;4 t0"},
+                                 true,
+                                 true,
+                                 2,
+                                 Status::TableDone,
+                                 std::string(catalog::kRunGridDone.source)},
+                      PromptCase{"finish: the run ends before record 4",
+                                 PromptChoice::Finish,
+                                 {"W9;2 t0", "W9;3 t0"},
+                                 false,
+                                 false,
+                                 1,
+                                 Status::TableStopped,
+                                 std::string(catalog::kRunStopped.source) + "\nЗаписано в ЭККА записей: 1 (2)"},
+                      PromptCase{"closed: record 3 given up, the link untouched, record 4 written",
+                                 PromptChoice::Closed,
+                                 {"W9;2 t0", "W9;3 t0", "W9;4 t0"},
+                                 false,
+                                 true,
+                                 1,
+                                 Status::TableDone,
+                                 std::string(catalog::kRunGridDone.source) + "\nПропущено записей: 1 (3)"}));
 
 TEST(GridWrite, SkipDoesNotSilenceTheNextFailingRecord) {
     Bench bench(M::Neon, {{9, 2}, {9, 4}});
@@ -199,7 +201,8 @@ TEST(GridWrite, StopIsSeenBeforeTheNextRecord) {
     EXPECT_EQ(bench.Stored(10, 3), std::nullopt);
     EXPECT_EQ(outcome.status, Status::TableStopped);
     EXPECT_EQ(outcome.stop, RunStop::User);
-    EXPECT_EQ(bench.sink.Texts(), Calls{std::string(kStoppedText) + "\nЗаписано в ЭККА записей: 2 (1–2)"});
+    EXPECT_EQ(bench.sink.Texts(),
+              Calls{std::string(catalog::kRunStopped.source) + "\nЗаписано в ЭККА записей: 2 (1–2)"});
     EXPECT_EQ(bench.view.CursorTexts(), (Calls{"00001", "00002"}));
     EXPECT_FALSE(bench.flags.StopRequested);
 }
@@ -220,9 +223,9 @@ struct EndCase {
 TEST(GridWrite, TheEndSaysWhoStoppedTheRunAndWhatReachedTheRegister) {
     const std::string written = "\nЗаписано в ЭККА записей: 3 (100–102)";
     const EndCase cases[] = {
-        {"stop button", true, false, RunStop::User, std::string(kStoppedText) + written, false},
-        {"prompt answered by the engineer", false, false, RunStop::PromptAnswered, std::string(kStoppedText) + written,
-         false},
+        {"stop button", true, false, RunStop::User, std::string(catalog::kRunStopped.source) + written, false},
+        {"prompt answered by the engineer", false, false, RunStop::PromptAnswered,
+         std::string(catalog::kRunStopped.source) + written, false},
         {"prompt answered by itself", false, true, RunStop::LinkFailed,
          "ЭККА отказал в выполнении запроса (код -15): операция не завершена" + written, true},
     };
@@ -357,7 +360,7 @@ TEST(ParameterWrite, SendsRecordOneAndSaysSoWithAnExclamationMark) {
     EXPECT_EQ(outcome.status, Status::ParametersDone);
     EXPECT_EQ(bench.Stored(5, 1), "1;2;3;4;;6;7;8;");
     ASSERT_EQ(bench.sink.notices.size(), 1u);
-    EXPECT_EQ(bench.sink.notices[0].text, kParametersDoneText);
+    EXPECT_EQ(bench.sink.notices[0].text, catalog::kRunParametersDone.source);
     EXPECT_TRUE(bench.sink.notices[0].caption.empty());
     EXPECT_TRUE(bench.sink.questions.empty());
     EXPECT_TRUE(bench.view.starts.empty());

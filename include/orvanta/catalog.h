@@ -3,9 +3,10 @@
 // A text has a key that never changes ("file.open-failed") and its source words in Russian, the
 // programs' own language. Quoted data goes in by position, %1 to %9, so that a translation may put
 // it where its own word order wants it. A text whose words follow a count has the three forms
-// Russian needs (one, few, many: 1 запись, 2 записи, 5 записей); a language with fewer forms uses
-// fewer. The wording code next to this header builds messages from these texts only; nothing
-// outside this folder holds a sentence of its own.
+// Russian needs (one, few, many: a count ending in 1, in 2 to 4, and the rest); a language with
+// fewer forms uses fewer. The texts live in the library's catalog folder, by subject; the core's
+// functions that word a result (the Describe* functions of the other headers) build their messages
+// from them, and the texts the programs show of their own are declared below.
 #pragma once
 
 #include <initializer_list>
@@ -42,5 +43,33 @@ int PluralForm(long long count);
 // order) and for the translations that follow it.
 std::span<const Text* const> AllTexts();
 std::span<const PluralText* const> AllPluralTexts();
+
+// The texts the programs show of their own, worded with Say. The transfer error prompt: its
+// caption and its label, the same whatever failed.
+extern const Text kPromptCaption;
+extern const Text kPromptText;
+// A clear refused for a default operator password that is not up to 8 digits.
+extern const Text kRunBadPassword;
+// A file that cannot be read as a BMP picture, in the window's message box and on the command line.
+extern const Text kLogoUnreadableBmp;
+
+// The command line's own lines.
+extern const Text kCliAnyFileHint;
+extern const Text kCliUnencodable;
+extern const Text kCliTraceNotCreated;
+extern const Text kCliTraceSearching;
+extern const Text kCliTraceRegister;
+extern const Text kCliNoSerialPorts;
+extern const Text kCliConnected;
+extern const Text kCliRequestBadBytes;
+extern const Text kCliRecordBadBytes;
+extern const Text kCliRecordTooLong;
+extern const Text kCliIntervalLines;
+extern const Text kCliProgressPage;
+extern const Text kCliProgressRecords;
+extern const Text kCliProgressLeft;
+extern const Text kCliPromptAnswered;
+extern const Text kCliSearching;
+extern const Text kCliInterruptWait;
 
 }  // namespace orvanta::catalog
