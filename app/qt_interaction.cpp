@@ -38,13 +38,20 @@ QFileDialog::Options DialogOptions() {
     return QFileDialog::DontConfirmOverwrite;
 }
 
-void Prepare(QFileDialog& dialog, const FileRequest& request) {
+// The file an open or save dialog of the request returns, or nothing when it was cancelled.
+QString ChooseFile(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode accept,
+                   QFileDialog::FileMode mode) {
+    QFileDialog dialog(owner);
     dialog.setWindowTitle(request.title);
     dialog.setNameFilter(request.filter);
     if (!request.directory.isEmpty()) dialog.setDirectory(request.directory);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOptions(DialogOptions());
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 }  // namespace
@@ -92,21 +99,11 @@ MessageAnswer QtInteraction::Message(const MessageRequest& request) {
 }
 
 QString QtInteraction::ChooseOpenFile(const FileRequest& request) {
-    QFileDialog dialog(Owner());
-    Prepare(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return ChooseFile(Owner(), request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString QtInteraction::ChooseSaveFile(const FileRequest& request) {
-    QFileDialog dialog(Owner());
-    Prepare(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return ChooseFile(Owner(), request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString QtInteraction::ChooseDirectory(const QString& title, const QString& start) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "link/link_codes.h"
+#include "link/system_port.h"
 #include "orvanta/link.h"
 #include "sim/register.h"
 #include "support/counted_sim_link.h"

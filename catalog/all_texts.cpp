@@ -17,15 +17,17 @@ namespace orvanta::catalog {
 
 namespace {
 
-// Every entry in the order of the subject files: a text, or a plural text.
+// Every entry in the order of the subject files: a text, or a plural text. The kind is told by a
+// flag, not by comparing the pointers with null: a sanitizer build cannot do that at compile time.
 struct Entry {
     const Text* text = nullptr;
     const PluralText* plural = nullptr;
+    bool isPlural = false;
 };
 
-#define ORVANTA_TEXT(name, ...) Entry{&name, nullptr},
-#define ORVANTA_SHOWN(name, ...) Entry{&name, nullptr},
-#define ORVANTA_PLURAL(name, ...) Entry{nullptr, &name},
+#define ORVANTA_TEXT(name, ...) Entry{&name, nullptr, false},
+#define ORVANTA_SHOWN(name, ...) Entry{&name, nullptr, false},
+#define ORVANTA_PLURAL(name, ...) Entry{nullptr, &name, true},
 constexpr Entry kEntries[] = {
 #include "catalog/texts.def"
 };
@@ -34,19 +36,19 @@ constexpr Entry kEntries[] = {
 #undef ORVANTA_PLURAL
 
 // The entries of one kind, by the member that holds them.
-template <typename T, T* Entry::*Member>
+template <typename T, T* Entry::*Member, bool Plural>
 constexpr auto Gather() {
-    constexpr auto count = std::ranges::count_if(kEntries, [](const Entry& e) { return e.*Member != nullptr; });
-    std::array<const T*, count> list{};
+    constexpr auto count = std::ranges::count(kEntries, Plural, &Entry::isPlural);
+    std::array<T*, count> list{};
     std::size_t at = 0;
     for (const Entry& entry : kEntries) {
-        if (entry.*Member != nullptr) list[at++] = entry.*Member;
+        if (entry.isPlural == Plural) list[at++] = entry.*Member;
     }
     return list;
 }
 
-constexpr auto kAll = Gather<const Text, &Entry::text>();
-constexpr auto kAllPlural = Gather<const PluralText, &Entry::plural>();
+constexpr auto kAll = Gather<const Text, &Entry::text, false>();
+constexpr auto kAllPlural = Gather<const PluralText, &Entry::plural, true>();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "catalog/texts.h"
 #include "orvanta/link.h"
+#include "link/link_codes.h"
 
 namespace orvanta::link {
 

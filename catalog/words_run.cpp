@@ -6,10 +6,12 @@
 
 #include "orvanta/files.h"
 #include "orvanta/link.h"
+#include "logo/logo_plan.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
 #include "orvanta/text.h"
 #include "orvanta/transfer.h"
+#include "link/link_codes.h"
 
 namespace orvanta {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 #include "logo/qt/picture_image.h"
 #include "fuzz/require.h"

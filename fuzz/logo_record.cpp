@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 #include "fuzz/require.h"
 

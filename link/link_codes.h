@@ -1,7 +1,11 @@
 // The integer results of the register link's operations. They stay the operations' own return
 // values, several sharing a number between operations; what leaves the core is the Status that
-// LinkStatus() gives for them.
+// LinkStatus() gives for them. Beside them, what the transfer engine reads from them and says of
+// a port that vanished.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace orvanta::link {
 
@@ -20,5 +24,13 @@ inline constexpr int kBrokenOff = -12;       // a byte missing after the request
 inline constexpr int kAnswerTooLong = -14;   // an answer that does not fit its buffer
 inline constexpr int kRefused = -15;         // "E" to the tenth attempt
 inline constexpr int kBadCheck = -1000;      // a read answer damaged on the line
+
+// Whether a negative result of ReadRecord or WriteRecord means that the register did not answer
+// (no answer to the attention calls, or an answer that broke off), as opposed to one that answered
+// and refused or whose answer was damaged.
+bool IsNoAnswer(int code);
+
+// What a run says when its port vanished under it: the cable or adapter was pulled out.
+std::string DescribeLostPort(std::string_view port);
 
 }  // namespace orvanta::link

@@ -20,6 +20,7 @@
 // A port whose device goes away (a USB adapter pulled out: the kernel hangs the tty up, reads give
 // end of file or EIO, poll reports POLLHUP, and udev removes the node) remembers that it vanished,
 // so that the user can be told the cable was pulled rather than that the register is silent.
+#include "link/system_port.h"
 #include "orvanta/link.h"
 
 #include <asm/termbits.h>

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "link/system_port.h"
 #include "orvanta/link.h"
 
 namespace orvanta::link {

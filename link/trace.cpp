@@ -7,6 +7,7 @@
 // sends, a read times out, 64 bytes have gathered, or the port is closed. A read that times out
 // writes "(timeout)" in place of bytes. Every line is flushed as it is written, so a crash loses
 // at most the received bytes still being gathered.
+#include "link/system_port.h"
 #include "orvanta/link.h"
 
 #include <chrono>

@@ -10,6 +10,7 @@
 // read with the limit. A read or write that fails on an open port means the device is gone (a USB
 // adapter pulled out reports "device not connected", "access denied" or "bad command"): the port
 // remembers that it vanished, as the POSIX port does, so that the user is told about the cable.
+#include "link/system_port.h"
 #include "orvanta/link.h"
 
 #include <algorithm>

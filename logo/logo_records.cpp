@@ -1,3 +1,4 @@
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 
 #include <algorithm>

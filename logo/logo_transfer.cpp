@@ -1,3 +1,5 @@
+#include "logo/logo_records.h"
+#include "logo/logo_plan.h"
 #include "orvanta/logo.h"
 
 #include <string>

@@ -1,4 +1,5 @@
 #include "orvanta/reports.h"
+#include "reports/report_plan.h"
 
 #include <algorithm>
 

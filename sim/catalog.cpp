@@ -6,6 +6,7 @@
 
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
+#include "reports/report_plan.h"
 
 namespace orvanta::sim {
 

@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "orvanta/logo.h"
 #include "orvanta/tables.h"
 
 namespace orvanta::sim {
@@ -20,7 +21,7 @@ using tables::kModelCount;
 
 // The tables shared by several models, by their numbers on the wire.
 inline constexpr int kGoodsTable = 0;
-inline constexpr int kLogoTable = 136;
+using logo::kLogoTable;
 inline constexpr int kArticlesReportTable = 65;
 inline constexpr int kFirstReportTable = 74;  // departments; 75 to 79 follow
 inline constexpr int kLastReportTable = 79;

@@ -1,5 +1,6 @@
 #include "orvanta/link.h"
 #include "orvanta/status.h"
+#include "link/link_codes.h"
 
 namespace orvanta {
 

@@ -301,14 +301,6 @@ Status LinkStatus(int code, LinkCall call);
 // A sentence for a negative result of ReadRecord or WriteRecord, with the code in brackets.
 std::string DescribeRecordFailure(int code);
 
-// What a run says when its port vanished under it: the cable or adapter was pulled out.
-std::string DescribeLostPort(std::string_view port);
-
-// Whether a negative result of ReadRecord or WriteRecord means that the register did not answer
-// (no answer to the attention calls, or an answer that broke off), as opposed to one that answered
-// and refused or whose answer was damaged.
-bool IsNoAnswer(int code);
-
 }  // namespace orvanta::link
 
 // ------------------------------------------------------------------------------------------------
@@ -351,18 +343,9 @@ namespace orvanta::link {
 // "\\" unchanged. Empty when the name is neither.
 std::string PortDevicePath(const std::string& name);
 
-#if defined(_WIN32)
-// Opens and configures a port on "\\.\COMn". A speed the link does not accept fails with
-// OpenFailure::Speed before anything is opened.
-OpenedPort OpenWindowsPort(const std::string& name, int speed);
-#else
-// Opens and configures a port. A speed the link does not accept fails with OpenFailure::Speed
-// before anything is opened.
-OpenedPort OpenPosixPort(const std::string& name, int speed);
-#endif
-
-// Opens a port with this system's serial layer: OpenPosixPort or OpenWindowsPort. What a program
-// passes to RegisterLink when it has no port of its own to supply.
+// Opens and configures a port with this system's serial layer. A speed the link does not accept
+// fails with OpenFailure::Speed before anything is opened. What a program passes to RegisterLink
+// when it has no port of its own to supply.
 OpenedPort OpenSystemPort(const std::string& name, int speed);
 
 }  // namespace orvanta::link
@@ -385,9 +368,6 @@ std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path, std::string_vi
 // What a traced opener notes at each open after the port and the speed: the register number and
 // the model the port is opened for, or what a search is looking for. Empty for nothing more.
 using TraceNote = std::function<std::string()>;
-
-// A port that records its traffic into a trace before passing it on.
-std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace);
 
 // An opener whose ports are traced; the opener unchanged when trace is null.
 // Each open is noted in the trace first (the port, the speed and what `note` adds), so that the

@@ -72,13 +72,10 @@ private:
 }  // namespace orvanta::logo
 
 // ------------------------------------------------------------------------------------------------
-// The two conversions of the logo: a picture into the record texts of the register's logo table,
-// and the answer to one logo record back into a row of pixels.
-//
-// A record carries 24 bytes, each written as its decimal value without leading zeros and followed
-// by ";". Eight pixels make one byte, the leftmost pixel in the most significant bit, and a set bit
-// is a dot. The models cut the picture into records in one of two ways (LogoLayout); reading back
-// is the same for every model: one record is one row of 192 pixels.
+// The logo record: 24 bytes, each written as its decimal value followed by ";". Eight pixels make
+// one byte, the leftmost in the most significant bit, and a set bit is a dot. The models cut the
+// picture into records in one of two ways; reading back is the same for every model: one record
+// is one row of 192 pixels.
 
 namespace orvanta::logo {
 
@@ -88,96 +85,12 @@ inline constexpr int kLogoRowPixels = kLogoRecordBytes * 8;
 // A read takes records 1 to 200 on every model, one row each, whatever was written.
 inline constexpr int kLogoReadRows = 200;
 
-enum class LogoLayout {
-    // Record r holds picture row r - 1, pixels 0 to 191: a narrower picture is padded with
-    // pixels that are no dots, a wider one is cut. A picture of H rows gives H records.
-    RowPerRecord,
-    // Every row, from the top, gives W div 8 bytes (a remainder of fewer than 8 pixels at the
-    // right is dropped); the stream of all rows is cut into records of 24 bytes, so a record may
-    // hold the end of one row and the start of the next. The last record may be short.
-    ByteStream,
-};
-
-// Neon-W takes the byte stream; the other four models one row a record.
-LogoLayout LogoLayoutOf(tables::DeviceModel model);
-
-// The text of one record: each value in decimal followed by ";", then one ";" for every value
-// missing to 24, so that a short last record still has 24 fields, the missing ones empty.
-// Values past the 24th are not written.
-std::string LogoRecordText(std::span<const std::uint8_t> values);
-
-// `byteCount` bytes of picture row `row`, from x = 0, 8 pixels each; pixels outside the picture
-// (a row below it, columns right of it) give 0 bits.
-std::vector<std::uint8_t> LogoRowBytes(const Picture& picture, int row, int byteCount);
-
-// The record texts of the logo table for the model, in record order: element i is record i + 1.
-// An empty picture, or a Neon-W picture narrower than 8 pixels, gives no record. The count is
-// not limited here; a register refuses the records it has no room for.
-std::vector<std::string> EncodeLogo(const Picture& picture, tables::DeviceModel model);
-
-// The byte values of a read answer: the text up to and including its second ";" is passed over
-// (an answer with fewer than two ";" gives nothing), then every following field that is closed by
-// ";" gives one value, at most 24. A field's value is the number its decimal digits make, cut to
-// its 8 lowest bits; characters other than digits are passed over and an empty field is 0. Text
-// after the last ";" is no field.
-std::vector<std::uint8_t> DecodeLogoRecord(std::string_view answer);
-
-// Draws byte values into picture row `row`: value k covers x = 8k to 8k + 7, bit 7 at x = 8k. A set
-// bit paints the pixel black, a clear bit white. Pixels right of the values given, and pixels
-// outside the picture, are left alone.
-void DrawLogoRow(Picture& picture, int row, std::span<const std::uint8_t> values);
-
-// The picture a read draws into when there is none yet: 192 x 200, every pixel white, so that a
-// row whose record fails stays blank.
-Picture NewLogoPicture();
-
-}  // namespace orvanta::logo
-
-// ------------------------------------------------------------------------------------------------
-// What a logo write or read goes over, how often a failed record is tried, and the message that
-// ends the run. The loops that call the link are the window's and the command line's; these are
-// the decisions they share.
-
-namespace orvanta::logo {
-
-// The register table that holds the logo, and the link arguments every logo call passes.
+// The register table that holds the logo.
 inline constexpr int kLogoTable = 136;
-inline constexpr int kLogoMode = 0;
-inline constexpr int kLogoTranslate = 0;
 
 // The repeat count the page starts with, in its repeats-on-error field.
 inline constexpr int kDefaultLogoRepeats = 10;
 
-// How many times each record is tried for a repeat count: once plus `repeats` more, so 0 gives
-// one attempt and 2 up to three. A negative count gives none: the run sends nothing at all.
-int LogoAttempts(int repeats);
-
-struct LogoWritePlan {
-    // The record texts: element i is record i + 1 of kLogoTable.
-    std::vector<std::string> records;
-    int attempts = 0;
-    // The progress bar's range is 0 to progressMaximum. With one row a record the bar follows the
-    // records (position r once record r is built) over the range 0 to 200. With the byte stream
-    // the range is the picture's byte count, H x W / 8, and the position stays at 0.
-    int progressMaximum = 0;
-    bool progressFollowsRecords = false;
-};
-
-LogoWritePlan PlanLogoWrite(const Picture& picture, tables::DeviceModel model, int repeats);
-
-struct LogoReadPlan {
-    // Records 1 to 200 of kLogoTable; record r is drawn into row r - 1.
-    tables::RecordRange records{1, kLogoReadRows};
-    int attempts = 0;
-    // The bar's range is 0 to 200 and its position the record being read.
-    int progressMaximum = kLogoReadRows;
-};
-
-LogoReadPlan PlanLogoRead(int repeats);
-
-// The message that ends a write or a read: the fatal error as soon as one record failed after all
-// its attempts, wherever it stands in the run, and success otherwise.
-std::string_view LogoFinalMessage(int failedRecords);
 // Why a BMP picture of width x height pixels is refused: more pixels than `limit`.
 std::string LogoTooLargeText(long long width, long long height, long long limit);
 
@@ -206,7 +119,7 @@ namespace orvanta::logo {
 class LogoRunView {
 public:
     virtual ~LogoRunView() = default;
-    // ProgressBar1 gets the range 0 to `maximum` and the position 0.
+    // The page's progress bar gets the range 0 to `maximum` and the position 0.
     virtual void ProgressRange(int maximum) = 0;
     virtual void ProgressPosition(int position) = 0;
     // Every tenth row the window repaints itself, so that the bar and a picture being read move;

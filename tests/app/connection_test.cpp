@@ -271,61 +271,40 @@ TEST_P(SimulatedRegister, ConnectsAsTheModelAndDisconnects) {
     EXPECT_TRUE(h.interaction->asked.empty()) << h.interaction->MessageTexts().join(" | ").toStdString();
 }
 
+// The pages most models show: the first ten and the 24th, in the window's page order (a "+" for a
+// page shown, a "-" for one hidden).
+constexpr const char* kFirstTenAndLastPages =
+    "++++++++++"
+    "-----"
+    "--------"
+    "+";
+
 // Each model with another register number and speed, so that every stored value is the case's own.
-//                     TabSheet 1........10 11..15 16.....23 24
-INSTANTIATE_TEST_SUITE_P(EveryModel, SimulatedRegister,
-                         ::testing::Values(SimulatorCase{0, "Datecs MP-550T", "1", "4800",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         10001, 11, 6, 21, 4, 21, "StringGrid5", 8, 2, false, false},
-                                           SimulatorCase{1, "Datecs MP-50 Junior", "2", "9600",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         5001, 11, 6, 21, 4, 21, "StringGrid5", 13, 2, false, false},
-                                           SimulatorCase{2, "Neon", "3", "19200",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         10001, 11, 5, 21, 4, 21, "StringGrid5", 13, 2, true, false},
-                                           SimulatorCase{3, "Datecs MP-50.43", "4", "38400",
-                                                         "++--------"
-                                                         "-++++"
-                                                         "--------"
-                                                         "+",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "--------"
-                                                         "+",
-                                                         5841, 12, 5, 31, 3, 21, "StringGrid6", 15, 2, false, true},
-                                           SimulatorCase{4, "Neon-W", "5", "115200",
-                                                         "+++++"
-                                                         "+--++"
-                                                         "-----"
-                                                         "++++++++"
-                                                         "-",
-                                                         "++++++++++"
-                                                         "-----"
-                                                         "++++++++"
-                                                         "-",
-                                                         10001, 11, 6, 31, 4, 100, "StringGrid5", 21, 3, false,
-                                                         false}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryModel, SimulatedRegister,
+    ::testing::Values(SimulatorCase{0, "Datecs MP-550T", "1", "4800", kFirstTenAndLastPages, kFirstTenAndLastPages,
+                                    10001, 11, 6, 21, 4, 21, "StringGrid5", 8, 2, false, false},
+                      SimulatorCase{1, "Datecs MP-50 Junior", "2", "9600", kFirstTenAndLastPages, kFirstTenAndLastPages,
+                                    5001, 11, 6, 21, 4, 21, "StringGrid5", 13, 2, false, false},
+                      SimulatorCase{2, "Neon", "3", "19200", kFirstTenAndLastPages, kFirstTenAndLastPages, 10001, 11, 5,
+                                    21, 4, 21, "StringGrid5", 13, 2, true, false},
+                      SimulatorCase{3, "Datecs MP-50.43", "4", "38400",
+                                    "++--------"
+                                    "-++++"
+                                    "--------"
+                                    "+",
+                                    kFirstTenAndLastPages, 5841, 12, 5, 31, 3, 21, "StringGrid6", 15, 2, false, true},
+                      SimulatorCase{4, "Neon-W", "5", "115200",
+                                    "+++++"
+                                    "+--++"
+                                    "-----"
+                                    "++++++++"
+                                    "-",
+                                    "++++++++++"
+                                    "-----"
+                                    "++++++++"
+                                    "-",
+                                    10001, 11, 6, 31, 4, 100, "StringGrid5", 21, 3, false, false}));
 
 TEST(SimulatedRegisterNumber, SevenConnectsAndLeavesTheStoredNumberAlone) {
     if (!SimulatorBuilt()) GTEST_SKIP() << "orvanta-sim is not built";

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/logo_controller.h"
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 #include "logo/qt/picture_image.h"
 #include "logo_test_support.h"

@@ -5,7 +5,9 @@
 #include <QProgressBar>
 
 #include "app/logo_controller.h"
+#include "link/system_port.h"
 #include "orvanta/link.h"
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 #include "logo/qt/picture_image.h"
 #include "logo_test_support.h"

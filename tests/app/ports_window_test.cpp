@@ -20,6 +20,7 @@
 #include "transfer_harness.h"
 #include "window_harness.h"
 #include "catalog/texts.h"
+#include "link/link_codes.h"
 
 namespace orvanta::app::test {
 namespace {

@@ -21,6 +21,7 @@
 
 #include "app/text_codec.h"
 #include "app/transfer_controller.h"
+#include "link/system_port.h"
 #include "orvanta/link.h"
 #include "support/processes.h"
 #include "orvanta/tables.h"

@@ -19,6 +19,7 @@
 #include "support/held_port.h"
 #include "support/scripted_port.h"
 #include "catalog/texts.h"
+#include "link/link_codes.h"
 
 namespace orvanta::cli {
 namespace {

@@ -23,6 +23,7 @@
 #include "support/processes.h"
 #include "support/sim_files.h"
 #include "support/temp_dir.h"
+#include "link/link_codes.h"
 
 namespace orvanta::testing {
 namespace {

@@ -26,6 +26,7 @@
 
 #include "link/link_codes.h"
 #include "link/posix_port_system.h"
+#include "link/system_port.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "link/system_port.h"
 #include "orvanta/link.h"
 #include "orvanta/version.h"
 #include "support/scripted_port.h"

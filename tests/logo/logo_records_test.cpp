@@ -1,5 +1,6 @@
 // A picture cut into logo records for each layout, read answers turned back into pixels, and the
 // whole way from a picture to the register and back.
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The plans of a logo write and read, the attempts a repeat count allows, and the message that
 // ends a run.
+#include "logo/logo_plan.h"
 #include "orvanta/logo.h"
 
 #include <gtest/gtest.h>

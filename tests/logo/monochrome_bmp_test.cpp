@@ -1,4 +1,5 @@
 // The one-bit BMP file of a logo: its headers, and its pixels read back bit by bit.
+#include "logo/logo_records.h"
 #include "orvanta/logo.h"
 
 #include <gtest/gtest.h>

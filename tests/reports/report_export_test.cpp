@@ -1,5 +1,6 @@
 // Report answers turned into export lines, the separator, and the paths of the export files.
 #include "orvanta/reports.h"
+#include "reports/report_plan.h"
 
 #include <gtest/gtest.h>
 

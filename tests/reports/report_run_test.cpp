@@ -1,5 +1,6 @@
 // The reports, their record counts per model, and the plan of an export run.
 #include "orvanta/reports.h"
+#include "reports/report_plan.h"
 
 #include <gtest/gtest.h>
 

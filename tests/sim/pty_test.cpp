@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "link/frame.h"
+#include "link/system_port.h"
 #include "orvanta/link.h"
 #include "sim/pty.h"
 #include "sim/register.h"

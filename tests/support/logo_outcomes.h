@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "logo/logo_plan.h"
 #include "orvanta/logo.h"
 
 namespace orvanta::logo::testing {

@@ -5,6 +5,7 @@
 #include "orvanta/transfer.h"
 #include "transfer_harness.h"
 #include "catalog/texts.h"
+#include "link/link_codes.h"
 
 namespace orvanta::transfer {
 namespace {
