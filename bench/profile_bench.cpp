@@ -61,7 +61,6 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
                 run.page = page.page;
                 run.model = kModel;
                 run.registerNumber = 1;
-                run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page.page)).caption);
                 files::Grid grid = page.texts.grid;
                 transfer::EditMap edits(page.texts.edits);
                 const auto start = std::chrono::steady_clock::now();

@@ -177,7 +177,6 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
         }
         transfer::PageRun run;
         run.registerNumber = 1;
-        run.pageCaption = "Товары";
         Status written{};
         Status readBack{};
         const RunCost write = Measure(line.bytes, [&] { written = engine.Write(run, {&goods, nullptr}).status; });

@@ -16,19 +16,18 @@ namespace orvanta {
 
 namespace {
 
-// Why a page without a table of the right kind refused a command; the page is named when the
-// caller gave its caption.
+// Why a page without a table of the right kind refused a command; the page is named by its caption
+// when the command had one.
 std::string NoTableText(const Outcome& outcome) {
-    const bool named = !outcome.pageCaption.empty();
+    const bool named = outcome.page.has_value();
+    const std::string_view caption = named ? tables::InfoOf(*outcome.page).caption : std::string_view();
     if (outcome.transfer == tables::Transfer::Clear) {
-        return named ? catalog::Say(catalog::kRunNoClearNamed, {outcome.pageCaption})
-                     : catalog::Say(catalog::kRunNoClear);
+        return named ? catalog::Say(catalog::kRunNoClearNamed, {caption}) : catalog::Say(catalog::kRunNoClear);
     }
     if (outcome.transfer == tables::Transfer::Write) {
-        return named ? catalog::Say(catalog::kRunNoWriteNamed, {outcome.pageCaption})
-                     : catalog::Say(catalog::kRunNoWrite);
+        return named ? catalog::Say(catalog::kRunNoWriteNamed, {caption}) : catalog::Say(catalog::kRunNoWrite);
     }
-    return named ? catalog::Say(catalog::kRunNoReadNamed, {outcome.pageCaption}) : catalog::Say(catalog::kRunNoRead);
+    return named ? catalog::Say(catalog::kRunNoReadNamed, {caption}) : catalog::Say(catalog::kRunNoRead);
 }
 
 Message Plain(std::string_view text, Status about) { return {{}, std::string(text), about}; }

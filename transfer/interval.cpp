@@ -9,7 +9,7 @@ namespace orvanta::transfer {
 
 namespace {
 
-constexpr int kGoodsPage = 0;
+constexpr tables::Page kGoodsPage = tables::Page::Goods;
 
 // A refusal that names the three values as given and the rule they break.
 IntervalCheck Refused(const IntervalTexts& texts, const std::string& rule) {

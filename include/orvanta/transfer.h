@@ -103,7 +103,7 @@ std::string_view PromptChoiceCaption(PromptChoice choice);
 // The record that failed, for a prompt that says more than the window's fixed label does.
 struct FailedRecord {
     tables::Transfer transfer = tables::Transfer::Write;
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     int table = 0;
     int record = 0;
     int code = 0;  // the link's result of the last attempt
@@ -242,7 +242,7 @@ namespace orvanta::transfer {
 
 struct RunStart {
     tables::Transfer transfer = tables::Transfer::Write;
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     // The table the run works on. On a goods read the view gives the goods grid
     // table->gridColumns columns, and with twelve the second barcode header in column 11.
     const tables::PageTable* table = nullptr;
@@ -408,11 +408,10 @@ inline constexpr int kClearPauseMs = 1000;
 
 // What a run starts from, copied when it starts.
 struct PageRun {
-    int page = 0;  // the page index, 0 to 23, hidden pages counted
+    tables::Page page = tables::Page::Goods;
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     int registerNumber = 0;    // ActiveRegisterNumber: 0 or less when no register is connected
     bool dosEncoding = false;  // the DOS code page is ticked
-    std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
     // The texts of the coding interval when its use is ticked. A grid write or
     // read checks it on any page but uses it only on the goods page.
     std::optional<IntervalTexts> interval;

@@ -32,6 +32,7 @@
 #include "support/scripted_port.h"
 #include "orvanta/tables.h"
 #include "ui/main_window.h"
+#include "ui/page_sheets.h"
 
 namespace orvanta::app::test {
 
@@ -171,7 +172,7 @@ public:
     ByteGridModel& Grid(const char* name) const { return *window->Grid(name); }
     ByteGridView& View(const char* name) const { return *window->GridView(name); }
     bool PageShown(const char* page) const {
-        return window->Pages()->IsPageVisible(tables::PageIndex(*tables::PageOfSheet(page)));
+        return window->Pages()->IsPageVisible(tables::PageIndex(*ui::PageOfSheet(page)));
     }
     // isEnabled() also asks the parents; the button rules set the control's own state.
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }

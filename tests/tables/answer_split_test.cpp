@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "orvanta/tables.h"
+#include "support/page_kinds.h"
 
 namespace orvanta::tables {
 namespace {
 
 using M = DeviceModel;
+using testing::PageNumbered;
 using Fields = std::vector<std::string>;
 
 TEST(AnswerSplit, PassesOverTwoLeadingFieldsAndDropsAnUnclosedTail) {
@@ -163,7 +165,7 @@ TEST(AnswerSplit, FillsParameterEditsAsFarAsTheAnswerGoes) {
           {"service.11", "k"}}},
     };
     for (const auto& c : cases) {
-        const PageTable* table = FindPageTable(c.page, c.model);
+        const PageTable* table = FindPageTable(PageNumbered(c.page), c.model);
         ASSERT_NE(table, nullptr) << c.what;
         EXPECT_EQ(Edits(SplitParameterAnswer(*table, c.answer)), c.edits) << c.what;
     }
@@ -201,7 +203,7 @@ TEST(AnswerSplit, PutsGridFieldsIntoTheirColumns) {
         {"no fields", 17, M::Neon, "1;1;", {}, false},
     };
     for (const auto& c : cases) {
-        const PageTable* table = FindPageTable(c.page, c.model);
+        const PageTable* table = FindPageTable(PageNumbered(c.page), c.model);
         ASSERT_NE(table, nullptr) << c.what;
         const GridAnswer answer = SplitGridAnswer(*table, c.answer);
         EXPECT_EQ(answer.cells, c.cells) << c.what;
@@ -214,7 +216,7 @@ TEST(AnswerSplit, FieldsAfterTheEleventhAreNeverLookedAt) {
     std::string answer = "1;1;";
     for (int k = 1; k <= 20; ++k) answer += std::to_string(k) + ";";
     for (M model : {M::MP5043, M::Neon}) {
-        const PageTable* goods = FindPageTable(0, model);
+        const PageTable* goods = FindPageTable(tables::Page::Goods, model);
         ASSERT_NE(goods, nullptr);
         const GridAnswer split = SplitGridAnswer(*goods, answer);
         EXPECT_FALSE(split.malformed);
@@ -240,7 +242,8 @@ std::vector<std::string> SampleRow(const PageTable& table) {
 }
 
 TEST(AnswerSplit, EveryGridRecordReadsBackIntoItsCells) {
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
+        const Page page = info.page;
         for (int m = 0; m < kModelCount; ++m) {
             const PageTable* table = FindPageTable(page, static_cast<M>(m));
             if (table == nullptr || table->kind != PageKind::Grid) continue;
@@ -260,7 +263,8 @@ TEST(AnswerSplit, EveryParameterRecordReadsBackIntoItsEdits) {
     // What a write sends from an edit, a read puts back into the same edit; the read and write
     // lists may differ in length (Neon-W's register page, the empty twelfth service field) but
     // never in order.
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
+        const Page page = info.page;
         for (int m = 0; m < kModelCount; ++m) {
             const PageTable* table = FindPageTable(page, static_cast<M>(m));
             if (table == nullptr || table->kind != PageKind::Parameters) continue;

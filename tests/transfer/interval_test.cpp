@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/transfer.h"
+#include "support/page_kinds.h"
 
 namespace orvanta::transfer {
 namespace {
@@ -95,7 +96,7 @@ class PlanRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(PlanRangeTest, RowsAndFirstRecord) {
     const RangeCase& c = GetParam();
-    const tables::PageTable* table = tables::FindPageTable(c.page, c.model);
+    const tables::PageTable* table = tables::FindPageTable(tables::testing::PageNumbered(c.page), c.model);
     ASSERT_NE(table, nullptr) << c.what;
     const RunRange range = PlanRange(*table, c.transfer, c.interval);
     EXPECT_EQ(range.firstRow, c.expected.firstRow) << c.what;
