@@ -28,9 +28,7 @@ namespace {
 constexpr const char* kClearedGrids[] = {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5"};
 
 // Every page with a file kind has its dialog texts among the window's descriptions.
-const ui::TableFileDialog& DialogOf(const files::TableFileKind& kind) {
-    return *ui::TableFileDialogOf(*tables::PageAt(kind.page));
-}
+const ui::TableFileDialog& DialogOf(const files::TableFileKind& kind) { return *ui::TableFileDialogOf(kind.page); }
 
 // The grid a grid file fills.
 std::string GridOf(const files::TableFileKind& kind) { return std::string(DialogOf(kind).grid); }
@@ -71,7 +69,8 @@ void FilesController::SetProgress(int value) {
 
 std::optional<files::TableFileKind> FilesController::ActiveKind(bool saving) {
     const int page = window_.ActivePageIndex();
-    if (auto kind = files::TableFileKindOfPage(page)) return kind;
+    const std::optional<tables::Page> active = window_.ActivePage();
+    if (auto kind = active ? files::TableFileKindOfPage(*active) : std::nullopt) return kind;
     // Open and Save stay enabled on most pages without a file, so pressing them there must not
     // look as if something had been read or written.
     const QString caption = window_.Pages()->PageCaption(page);
@@ -178,12 +177,11 @@ void FilesController::ClearTableGrid() {
     }
     // The button is offered on the Datecs MP-50.43's header page as well, but only the grids of the
     // first five pages are emptied; there it brings the grids back to their first row and no more.
-    const std::optional<tables::Page> page = tables::PageAt(window_.ActivePageIndex());
+    const std::optional<tables::Page> page = window_.ActivePage();
     if (page && *page <= tables::Page::HeaderTexts) {
-        const int index = tables::PageIndex(*page);
-        const auto kind = files::TableFileKindOfPage(index);
+        const auto kind = files::TableFileKindOfPage(*page);
         GridModelCells cells(*window_.Grid(GridOf(*kind)));
-        files::ClearTableGrid(index, Model(), cells);
+        files::ClearTableGrid(*page, Model(), cells);
     }
     window_.repaint();
 }

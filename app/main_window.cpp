@@ -39,6 +39,7 @@
 #include "ui/about_window.h"
 #include "ui/logo_page.h"
 #include "ui/main_window.h"
+#include "ui/page_sheets.h"
 #include "ui/parameter_pages.h"
 #include "ui/reports_page.h"
 #include "ui/sales_window.h"
@@ -211,6 +212,8 @@ ByteGridModel* MainWindow::Grid(const std::string& name) const {
 
 int MainWindow::ActivePageIndex() const { return pages_->ActivePageIndex(); }
 
+std::optional<tables::Page> MainWindow::ActivePage() const { return tables::PageAt(ActivePageIndex()); }
+
 int MainWindow::DeviceModel() const { return Box("ComboBox4")->currentIndex(); }
 
 std::optional<tables::DeviceModel> MainWindow::SelectedModel() const {
@@ -226,7 +229,7 @@ const tables::PageInfo& MainWindow::ActivePageInfo() const {
         info.clearKeptAfterRun = true;
         return info;
     }();
-    const std::optional<tables::Page> page = tables::PageAt(ActivePageIndex());
+    const std::optional<tables::Page> page = ActivePage();
     return page ? tables::InfoOf(*page) : kNoPage;
 }
 
@@ -237,7 +240,7 @@ void MainWindow::SetEnabled(const char* name, bool enabled) {
 }
 
 void MainWindow::SetPageShown(const char* page, bool shown) {
-    if (const auto found = tables::PageOfSheet(page)) pages_->SetPageVisible(tables::PageIndex(*found), shown);
+    if (const auto found = ui::PageOfSheet(page)) pages_->SetPageVisible(tables::PageIndex(*found), shown);
 }
 
 void MainWindow::SetLabel(const char* name, const QString& text) { SetLabelText(Find<QLabel>(name), text); }
@@ -427,7 +430,7 @@ void MainWindow::StartTrace() {
 // ---- Page change -----------------------------------------------------------------------------
 
 void MainWindow::ApplyPageRules() {
-    const std::optional<tables::Page> page = tables::PageAt(ActivePageIndex());
+    const std::optional<tables::Page> page = ActivePage();
     const tables::PageInfo& info = ActivePageInfo();
     const bool connected = state.Connected == 1;
     const bool goods = page == tables::Page::Goods;

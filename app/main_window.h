@@ -150,6 +150,8 @@ public:
     PageControl* Pages() const { return pages_; }
     // The page index of the active page (hidden pages counted), -1 when none.
     int ActivePageIndex() const;
+    // The active page, or nothing when no page is on screen.
+    std::optional<tables::Page> ActivePage() const;
     // The item index of the model box, 0..4, or -1 when no model is chosen.
     int DeviceModel() const;
     // The model chosen in the model box, or nothing when none is.

@@ -30,8 +30,8 @@ const QString kCaption = QStringLiteral("Профиль");
 
 constexpr const char* kRunButtons[] = {"ProfileBackupButton", "ProfileRestoreButton", "ProfileDiffButton"};
 
-QString PageItemText(int page) {
-    return QStringLiteral("%1  %2").arg(page).arg(FromUtf8(tables::InfoOf(*tables::PageAt(page)).caption));
+QString PageItemText(tables::Page page) {
+    return QStringLiteral("%1  %2").arg(tables::PageIndex(page)).arg(FromUtf8(tables::InfoOf(page).caption));
 }
 
 QString Lines(const std::vector<std::string>& lines) {
@@ -156,11 +156,11 @@ void ProfileController::ListPages() {
     list->clear();
     const std::optional<tables::DeviceModel> model = window_.SelectedModel();
     if (!model) return;
-    for (const int page : profile::ProfilePages(*model)) {
+    for (const tables::Page page : profile::ProfilePages(*model)) {
         auto* item = new QListWidgetItem(PageItemText(page), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
-        item->setData(Qt::UserRole, page);
+        item->setData(Qt::UserRole, tables::PageIndex(page));
     }
 }
 
@@ -182,7 +182,8 @@ std::optional<ProfileController::Target> ProfileController::TakeTarget() {
     if (const auto* list = qobject_cast<QListWidget*>(Find("ProfilePagesList"))) {
         for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem* item = list->item(row);
-            if (item->checkState() == Qt::Checked) target.pages.push_back(item->data(Qt::UserRole).toInt());
+            if (item->checkState() != Qt::Checked) continue;
+            if (const auto page = tables::PageAt(item->data(Qt::UserRole).toInt())) target.pages.push_back(*page);
         }
     }
     if (const auto* folder = qobject_cast<QLineEdit*>(Find("ProfileFolderEdit")))
@@ -311,9 +312,8 @@ void ProfileController::ShowProgress(const profile::ProfileProgress& progress, b
         bar->setValue(static_cast<int>(std::min(progress.recordsDone, progress.recordsTotal)));
     }
     if (auto* label = qobject_cast<QLabel*>(Find("ProfileProgressLabel"))) {
-        const std::optional<tables::Page> page = tables::PageAt(progress.page);
-        QString text = QStringLiteral("Страница %1").arg(progress.page);
-        if (page) text += QStringLiteral(" \"%1\"").arg(FromUtf8(tables::InfoOf(*page).caption));
+        QString text = QStringLiteral("Страница %1").arg(tables::PageIndex(progress.page));
+        text += QStringLiteral(" \"%1\"").arg(FromUtf8(tables::InfoOf(progress.page).caption));
         text += QStringLiteral(" (%1 из %2): записей %3 из %4")
                     .arg(std::min(progress.pagesDone + 1, progress.pagesTotal))
                     .arg(progress.pagesTotal)
@@ -341,8 +341,9 @@ void ProfileController::ShowDifferences() {
         table->setRowCount(static_cast<int>(differences_.size()));
         for (int row = 0; row < table->rowCount(); ++row) {
             const profile::Difference& difference = differences_[static_cast<std::size_t>(row)];
-            const QString cells[] = {QString::number(difference.page), QString::number(difference.record),
-                                     FromWin1251(difference.registerText), FromWin1251(difference.profileText)};
+            const QString cells[] = {QString::number(tables::PageIndex(difference.page)),
+                                     QString::number(difference.record), FromWin1251(difference.registerText),
+                                     FromWin1251(difference.profileText)};
             for (int column = 0; column < 4; ++column) table->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
     }

@@ -66,7 +66,7 @@ private:
     struct Target {
         QString shown;
         std::filesystem::path folder;
-        std::vector<int> pages;
+        std::vector<tables::Page> pages;
     };
 
     void Build();

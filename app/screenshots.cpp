@@ -12,6 +12,7 @@
 #include "app/page_control.h"
 #include "app/profile_controller.h"
 #include "orvanta/tables.h"
+#include "ui/page_sheets.h"
 
 namespace orvanta::app {
 
@@ -26,6 +27,13 @@ bool Save(QWidget& widget, const QString& path) {
     const bool saved = widget.grab().save(path, "PNG");
     if (!saved) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return saved;
+}
+
+// The sheet name of the page at a tab index, which names its screenshot.
+QString SheetName(int index) {
+    const std::optional<tables::Page> page = tables::PageAt(index);
+    const std::string_view sheet = page ? ui::SheetOfPage(*page) : std::string_view();
+    return QString::fromLatin1(sheet.data(), static_cast<qsizetype>(sheet.size()));
 }
 
 }  // namespace
@@ -50,12 +58,10 @@ int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
     for (int index = 0; index < pages->PageCount(); ++index) {
         if (!pages->IsPageVisible(index)) continue;
         pages->SelectPage(index);
-        const QString name =
-            QStringLiteral("%1/%2-model%3-page%4-%5.png")
-                .arg(run.directory, state, model)
-                .arg(index, 2, 10, QLatin1Char('0'))
-                .arg(QString::fromLatin1(tables::InfoOf(*tables::PageAt(index)).sheet.data(),
-                                         static_cast<qsizetype>(tables::InfoOf(*tables::PageAt(index)).sheet.size())));
+        const QString name = QStringLiteral("%1/%2-model%3-page%4-%5.png")
+                                 .arg(run.directory, state, model)
+                                 .arg(index, 2, 10, QLatin1Char('0'))
+                                 .arg(SheetName(index));
         if (Save(window, name)) ++written;
     }
     if (!run.connect) {

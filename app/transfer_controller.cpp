@@ -28,7 +28,7 @@ namespace {
 
 using tables::Transfer;
 
-constexpr int kGoodsPage = tables::PageIndex(tables::Page::Goods);
+constexpr tables::Page kGoodsPage = tables::Page::Goods;
 
 using tables::Page;
 
@@ -73,26 +73,27 @@ TransferController::TransferController(MainWindow& window)
 
 TransferController::~TransferController() = default;
 
-std::string_view TransferController::GridOfPage(int page) {
+std::string_view TransferController::GridOfPage(tables::Page page) {
     for (const GridPage& entry : kPageGrids) {
-        if (tables::PageIndex(entry.page) == page) return entry.grid;
+        if (entry.page == page) return entry.grid;
     }
     return {};
 }
 
-ByteGridView* TransferController::PageGrid(int page) const {
+ByteGridView* TransferController::PageGrid(tables::Page page) const {
     const std::string_view name = GridOfPage(page);
     return name.empty() ? nullptr : window_.GridView(std::string(name));
 }
 
-transfer::PageRun TransferController::TakeRun(bool withInterval) const {
+std::optional<transfer::PageRun> TransferController::TakeRun(bool withInterval) const {
+    const std::optional<tables::Page> page = window_.ActivePage();
+    if (!page) return std::nullopt;
     transfer::PageRun run;
-    run.page = window_.ActivePageIndex();
+    run.page = *page;
     run.model = static_cast<tables::DeviceModel>(window_.DeviceModel());
     run.registerNumber = window_.state.ActiveRegisterNumber;
     const auto* dos = window_.Find<QCheckBox>("CheckBox6");
     run.dosEncoding = dos != nullptr && dos->isChecked();
-    if (run.page >= 0) run.pageCaption = window_.Pages()->PageCaption(run.page).toStdString();
     const auto* useInterval = window_.Find<QCheckBox>("CheckBox1");
     if (withInterval && useInterval != nullptr && useInterval->isChecked()) {
         const auto text = [this](const char* edit) {
@@ -112,15 +113,40 @@ void TransferController::ScrollGridsToTop() {
 
 // ---- The commands ----------------------------------------------------------------------------
 
-void TransferController::Write() {
-    if (running_) return;
+namespace {
+
+// What a write or a read works on: the window's edits, found by the fields they show, and the
+// grid of a grid page.
+struct PageFields {
+    PageFields(MainWindow& window, ByteGridView* view)
+        : edits([&window](std::string_view field) {
+              return window.Find<QLineEdit>(std::string(ui::EditOfField(field)));
+          }) {
+        if (view != nullptr) grid.emplace(view->Model());
+    }
+
+    GridModelCells* Grid() { return grid ? &*grid : nullptr; }
+
+    LineEditFields edits;
+    std::optional<GridModelCells> grid;
+};
+
+}  // namespace
+
+std::optional<transfer::PageRun> TransferController::TakeWriteOrReadRun() {
+    if (running_) return std::nullopt;
     ScrollGridsToTop();
-    const transfer::PageRun run = TakeRun(true);
-    LineEditFields edits(
-        [this](std::string_view field) { return window_.Find<QLineEdit>(std::string(ui::EditOfField(field))); });
-    ByteGridView* grid = PageGrid(run.page);
-    std::optional<GridModelCells> cells;
-    if (grid != nullptr) cells.emplace(grid->Model());
+    // The goods page is shown for every model, connected or not, so a page is always on screen
+    // once the window has started; without one there is nothing to write or read.
+    return TakeRun(true);
+}
+
+void TransferController::Write() {
+    const std::optional<transfer::PageRun> taken = TakeWriteOrReadRun();
+    if (!taken) return;
+    const transfer::PageRun& run = *taken;
+    PageFields fields(window_, PageGrid(run.page));
+    LineEditFields& edits = fields.edits;
 
     // The edits are the window's text; the record is made of their Windows-1251 bytes, so a
     // character that has none stops the write here, before the engine builds or sends anything.
@@ -134,23 +160,19 @@ void TransferController::Write() {
         }
     }
     Begin();
-    outcome_ = engine_.Write(run, {cells ? &*cells : nullptr, &edits});
+    outcome_ = engine_.Write(run, {fields.Grid(), &edits});
     End(run);
     window_.DisconnectLostPort();
 }
 
 void TransferController::Read() {
-    if (running_) return;
-    ScrollGridsToTop();
-    const transfer::PageRun run = TakeRun(true);
-    LineEditFields edits(
-        [this](std::string_view field) { return window_.Find<QLineEdit>(std::string(ui::EditOfField(field))); });
-    ByteGridView* grid = PageGrid(run.page);
-    std::optional<GridModelCells> cells;
-    if (grid != nullptr) cells.emplace(grid->Model());
-    readCells_ = cells ? &*cells : nullptr;
+    const std::optional<transfer::PageRun> taken = TakeWriteOrReadRun();
+    if (!taken) return;
+    const transfer::PageRun& run = *taken;
+    PageFields fields(window_, PageGrid(run.page));
+    readCells_ = fields.Grid();
     Begin();
-    outcome_ = engine_.Read(run, {readCells_, &edits});
+    outcome_ = engine_.Read(run, {readCells_, &fields.edits});
     End(run);
     readCells_ = nullptr;
     // A parameter page read that went through leaves the window as after any read: nothing to
@@ -168,7 +190,9 @@ void TransferController::Read() {
 
 void TransferController::Clear() {
     if (running_) return;
-    const transfer::PageRun run = TakeRun(false);
+    const std::optional<transfer::PageRun> taken = TakeRun(false);
+    if (!taken) return;
+    const transfer::PageRun& run = *taken;
     // The password is read when the clear is asked for, so that a changed settings file counts at
     // once. A stored value that is no password gives an empty one, which the engine refuses with
     // its message before the clear starts (it asks for it only on the operators page).
@@ -234,7 +258,7 @@ void TransferController::PageStarted(const profile::ProfileProgress& progress) {
         bar->setRange(0, static_cast<int>(std::max(progress.recordsTotal, 1L)));
     }
     if (auto* cursor = window_.Find<QLineEdit>("Edit1"))
-        cursor->setText(QStringLiteral("Страница %1").arg(progress.page));
+        cursor->setText(QStringLiteral("Страница %1").arg(tables::PageIndex(progress.page)));
     if (MoveProgress(static_cast<int>(progress.recordsDone))) ShowGrid();
 }
 
@@ -351,13 +375,13 @@ void TransferController::ShowGrid() {
     PaintProgress(true);
     if (readCells_ != nullptr) readCells_->Flush();
     if (pendingTopRow_ <= 0) return;
-    if (ByteGridView* grid = PageGrid(runPage_)) {
+    if (ByteGridView* grid = runPage_ ? PageGrid(*runPage_) : nullptr) {
         grid->scrollTo(grid->model()->index(pendingTopRow_ - 1, 0), QAbstractItemView::PositionAtTop);
     }
     pendingTopRow_ = 0;
 }
 
-void TransferController::GiveBackAfterGridRun(tables::Transfer transfer, int page) {
+void TransferController::GiveBackAfterGridRun(tables::Transfer transfer, tables::Page page) {
     PaintProgress(true);
     if (readCells_ != nullptr) readCells_->Flush();
     pendingTopRow_ = 0;
@@ -370,14 +394,13 @@ void TransferController::GiveBackAfterGridRun(tables::Transfer transfer, int pag
     }
     SetEnabled("Button6", false);
     for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button9", "Button10"}) SetEnabled(name, true);
-    const auto runPage = tables::PageAt(page);
-    SetEnabled("Button8", transfer == Transfer::Clear || (runPage && tables::InfoOf(*runPage).clearKeptAfterRun));
+    SetEnabled("Button8", transfer == Transfer::Clear || tables::InfoOf(page).clearKeptAfterRun);
     GiveBackLockedButtons();
     gridRun_ = false;
-    runPage_ = -1;
+    runPage_.reset();
     // The states above are those of the page the run worked on; an engineer who has moved to
     // another page meanwhile gets the buttons of the page shown.
-    if (window_.ActivePageIndex() != page) window_.ApplyPageRules();
+    if (window_.ActivePage() != page) window_.ApplyPageRules();
 }
 
 void TransferController::ProcessEvents() { QCoreApplication::processEvents(); }

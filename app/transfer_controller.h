@@ -76,12 +76,16 @@ public:
     // How the last command ended, for the window's callers and the tests.
     const Outcome& LastOutcome() const { return outcome_; }
 
-    // The grid of a grid page by page index ("StringGrid1" for page 0); empty for other pages.
-    static std::string_view GridOfPage(int page);
+    // The grid of a grid page ("StringGrid1" for the goods page); empty for other pages.
+    static std::string_view GridOfPage(tables::Page page);
 
 private:
-    transfer::PageRun TakeRun(bool withInterval) const;
-    ByteGridView* PageGrid(int page) const;
+    // The run on the active page; nothing when no page is on screen.
+    std::optional<transfer::PageRun> TakeRun(bool withInterval) const;
+    // The run of a write or a read of the page on screen, its grids scrolled to the top; nothing
+    // while a run is under way.
+    std::optional<transfer::PageRun> TakeWriteOrReadRun();
+    ByteGridView* PageGrid(tables::Page page) const;
     void ScrollGridsToTop();
     void Begin();
     // Shows the outcome's messages, then gives the controls back as after a run of its kind.
@@ -89,7 +93,7 @@ private:
     // After the closing message of a grid run: Edit1 emptied, ProgressBar1 at 0, the grid takes
     // edits again and is scrolled back to its first data row, the buttons are as after a run of
     // this kind.
-    void GiveBackAfterGridRun(tables::Transfer transfer, int page);
+    void GiveBackAfterGridRun(tables::Transfer transfer, tables::Page page);
     void LockForRun();
     // Keeps the own enabled state of the buttons a run locks beyond its own (all of them, with
     // `runButtons`), to be given back at its end.
@@ -127,7 +131,7 @@ private:
     bool gridRun_ = false;
     // The profile run under way, if any.
     profile::ProfileRun* profileRun_ = nullptr;
-    int runPage_ = -1;
+    std::optional<tables::Page> runPage_;
     // The cells of the grid a read fills, announced once a record.
     GridModelCells* readCells_ = nullptr;
     // The own enabled state of the locked buttons outside the run's set, given back at its end.

@@ -28,7 +28,7 @@ files::Grid FullGoods() {
 }
 
 const files::TableFileKind& GoodsKind() {
-    static const auto kind = *files::TableFileKindOfPage(0);
+    static const auto kind = *files::TableFileKindOfPage(tables::Page::Goods);
     return kind;
 }
 

@@ -212,7 +212,7 @@ void BM_GoodsFileIntoGrid(benchmark::State& state) {
     Window w;
     if (!w.Start()) return state.SkipWithError("the window did not start");
     const std::string bytes = GoodsFile();
-    const auto kind = *files::TableFileKindOfPage(0);
+    const auto kind = *files::TableFileKindOfPage(tables::Page::Goods);
     app::ByteGridModel& goods = *w.window->Grid("StringGrid1");
     const bool once = state.range(0) == 1;
     Timed(

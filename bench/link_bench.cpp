@@ -15,6 +15,7 @@
 #include "sim/register.h"
 #include "support/counted_sim_link.h"
 #include "support/counting_port.h"
+#include "support/forwarding_port.h"
 #include "support/loopback_port.h"
 #include "support/processes.h"
 
@@ -107,27 +108,23 @@ BENCHMARK(BM_WritesThroughSimulator)->Iterations(1)->Unit(benchmark::kSecond)->U
 
 // A port that adds up the time the host spends waiting in reads and in writes, for telling the
 // host's own time apart from the time it waits for the other side.
-class TimingPort : public link::SerialPort {
+class TimingPort : public orvanta::testing::ForwardingPort {
 public:
     TimingPort(std::unique_ptr<link::SerialPort> inner, double& readSeconds, double& writeSeconds)
-        : inner_(std::move(inner)), readSeconds_(readSeconds), writeSeconds_(writeSeconds) {}
+        : ForwardingPort(std::move(inner)), readSeconds_(readSeconds), writeSeconds_(writeSeconds) {}
     bool ReadByte(std::uint8_t& byte) override {
         const auto start = std::chrono::steady_clock::now();
-        const bool got = inner_->ReadByte(byte);
+        const bool got = ForwardingPort::ReadByte(byte);
         readSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return got;
     }
     void Write(std::string_view bytes) override {
         const auto start = std::chrono::steady_clock::now();
-        inner_->Write(bytes);
+        ForwardingPort::Write(bytes);
         writeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    void Drain() override { inner_->Drain(); }
-    void DiscardInput() override { inner_->DiscardInput(); }
-    bool Close() override { return inner_->Close(); }
 
 private:
-    std::unique_ptr<link::SerialPort> inner_;
     double& readSeconds_;
     double& writeSeconds_;
 };

@@ -48,7 +48,6 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
         transfer::RegisterLinkCalls calls(line.registerLink);
         transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
         transfer::TransferFlags flags;
-        transfer::AlwaysYes yes;
 
         long records = 0;
         // Page by page, each timed from its first record to its last, as `write PAGE` runs it.
@@ -56,12 +55,11 @@ void BM_ProfileRestoreAgainstSinglePageWrites(benchmark::State& state) {
             double seconds = 0;
             records = 0;
             for (const profile::ProfilePage& page : loaded.pages) {
-                transfer::TableTransfer engine(calls, prompt, yes, flags);
+                transfer::UnattendedTransfer engine(line.registerLink);
                 transfer::PageRun run;
                 run.page = page.page;
                 run.model = kModel;
                 run.registerNumber = 1;
-                run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page.page)).caption);
                 files::Grid grid = page.texts.grid;
                 transfer::EditMap edits(page.texts.edits);
                 const auto start = std::chrono::steady_clock::now();

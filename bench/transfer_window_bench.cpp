@@ -163,11 +163,7 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
             state.SkipWithError("cannot open the simulator's device");
             return;
         }
-        transfer::RegisterLinkCalls calls(line.registerLink);
-        transfer::FixedPrompt prompt(transfer::PromptChoice::Finish);
-        transfer::AlwaysYes yes;
-        transfer::TransferFlags flags;
-        transfer::TableTransfer engine(calls, prompt, yes, flags);
+        transfer::UnattendedTransfer engine(line.registerLink);
         files::Grid goods(kGoods + 1, 11);
         for (int row = 1; row <= kGoods; ++row) {
             goods.SetCell(row, 1, std::to_string(4820000000000LL + row));
@@ -177,7 +173,6 @@ void BM_EngineGoodsTableThroughSimulator(benchmark::State& state) {
         }
         transfer::PageRun run;
         run.registerNumber = 1;
-        run.pageCaption = "Товары";
         Status written{};
         Status readBack{};
         const RunCost write = Measure(line.bytes, [&] { written = engine.Write(run, {&goods, nullptr}).status; });

@@ -14,10 +14,9 @@ namespace {
 
 using namespace catalog;
 
-std::string PageName(int page) {
-    const auto known = tables::PageAt(page);
-    const std::string caption = known ? std::string(tables::InfoOf(*known).caption) : std::string();
-    return Say(kFilePageName, {std::to_string(page), caption});
+std::string PageName(std::optional<tables::Page> page) {
+    if (!page) return Say(kFilePageName, {std::string(), std::string()});
+    return Say(kFilePageName, {std::to_string(tables::PageIndex(*page)), tables::InfoOf(*page).caption});
 }
 
 std::string Number(long long value) { return std::to_string(value); }

@@ -70,8 +70,9 @@ std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
         case Refusal::BadManifest: return {Say(catalog::kProfileBadManifest, {path})};
         case Refusal::OtherModel: return {Say(catalog::kProfileOtherModel, {tables::ModelName(refusal.profileModel)})};
         case Refusal::MissingFile:
-            return {Say(catalog::kProfileMissingFile,
-                        {std::to_string(refusal.page), tables::InfoOf(*tables::PageAt(refusal.page)).caption, path})};
+            // A file is missing only for a page that was asked for, so the refusal always names it.
+            return {Say(catalog::kProfileMissingFile, {std::to_string(tables::PageIndex(*refusal.page)),
+                                                       tables::InfoOf(*refusal.page).caption, path})};
         case Refusal::ChecksumDiffers: return {Say(catalog::kProfileChecksumDiffers, {path})};
         case Refusal::FileRefused:
         case Refusal::OtherPage: {
@@ -101,20 +102,19 @@ std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std:
     const bool unsaved = result.kind == RunKind::Backup && result.end != RunEnd::Done;
     std::string done = Say(unsaved ? catalog::kProfilePagesRead : catalog::kProfilePagesDone,
                            {std::to_string(result.completed.size()), std::to_string(pagesAsked)});
-    for (const int page : result.completed) done += " " + std::to_string(page);
+    for (const tables::Page page : result.completed) done += " " + std::to_string(tables::PageIndex(page));
     lines.push_back(std::move(done));
     // A backup ends at a page that went through with records given up at the prompt: the
     // single-page read would call that a success, but the profile was not written.
     const bool givenUp =
         result.end == RunEnd::PageFailed && result.pageOutcome && result.pageOutcome->recordsGivenUp > 0 &&
         (result.pageOutcome->status == Status::TableDone || result.pageOutcome->status == Status::ParametersDone);
-    if ((result.end == RunEnd::Stopped || result.end == RunEnd::PageFailed) && result.failedPage >= 0 &&
+    if ((result.end == RunEnd::Stopped || result.end == RunEnd::PageFailed) && result.failedPage &&
         result.pageOutcome) {
-        const std::optional<tables::Page> page = tables::PageAt(result.failedPage);
+        const tables::Page page = *result.failedPage;
         const std::string records = PageRecords(*result.pageOutcome, result.kind);
-        const std::string number = std::to_string(result.failedPage);
-        lines.push_back(page ? Say(catalog::kProfilePageNamed, {number, tables::InfoOf(*page).caption, records})
-                             : Say(catalog::kProfilePage, {number, records}));
+        const std::string number = std::to_string(tables::PageIndex(page));
+        lines.push_back(Say(catalog::kProfilePageNamed, {number, tables::InfoOf(page).caption, records}));
     }
     switch (result.end) {
         case RunEnd::Done: lines.emplace_back(catalog::kRunGridDone.source); break;

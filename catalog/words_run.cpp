@@ -17,19 +17,18 @@ namespace orvanta {
 
 namespace {
 
-// Why a page without a table of the right kind refused a command; the page is named when the
-// caller gave its caption.
+// Why a page without a table of the right kind refused a command; the page is named by its caption
+// when the command had one.
 std::string NoTableText(const Outcome& outcome) {
-    const bool named = !outcome.pageCaption.empty();
+    const bool named = outcome.page.has_value();
+    const std::string_view caption = named ? tables::InfoOf(*outcome.page).caption : std::string_view();
     if (outcome.transfer == tables::Transfer::Clear) {
-        return named ? catalog::Say(catalog::kRunNoClearNamed, {outcome.pageCaption})
-                     : catalog::Say(catalog::kRunNoClear);
+        return named ? catalog::Say(catalog::kRunNoClearNamed, {caption}) : catalog::Say(catalog::kRunNoClear);
     }
     if (outcome.transfer == tables::Transfer::Write) {
-        return named ? catalog::Say(catalog::kRunNoWriteNamed, {outcome.pageCaption})
-                     : catalog::Say(catalog::kRunNoWrite);
+        return named ? catalog::Say(catalog::kRunNoWriteNamed, {caption}) : catalog::Say(catalog::kRunNoWrite);
     }
-    return named ? catalog::Say(catalog::kRunNoReadNamed, {outcome.pageCaption}) : catalog::Say(catalog::kRunNoRead);
+    return named ? catalog::Say(catalog::kRunNoReadNamed, {caption}) : catalog::Say(catalog::kRunNoRead);
 }
 
 Message Plain(std::string_view text, Status about) { return {{}, std::string(text), about}; }
@@ -109,7 +108,7 @@ std::vector<Message> DescribeEnd(const Outcome& outcome) {
             return {RunEnd(transfer::ClearIncompleteText(outcome.recordsGivenUp) + SkippedLine(outcome), status)};
         case Status::NotConnected: return {Plain(catalog::kRunNotConnected.source, status)};
         case Status::NoTable: return {Plain(NoTableText(outcome), status)};
-        case Status::BadInterval: return {Plain(outcome.reason, status)};
+        case Status::BadInterval: return {Plain(catalog::kRunBadInterval.source, status)};
         case Status::BadData: {
             if (!outcome.dataError) return {};
             const tables::RecordError& error = *outcome.dataError;
@@ -234,6 +233,22 @@ std::string PromptText(const FailedRecord& record) {
     std::string text = catalog::Say(catalog::kPromptText);
     if (!record.lostPort.empty()) text += "\n" + link::DescribeLostPort(record.lostPort);
     return text;
+}
+
+std::string DescribeIntervalRefusal(const IntervalRefusal& refusal) {
+    const std::string limit = std::to_string(refusal.limit);
+    std::string rule;
+    switch (refusal.rule) {
+        case IntervalRule::NotNumbers: rule = catalog::Say(catalog::kIntervalNotNumbers, {limit}); break;
+        case IntervalRule::OutOfRange: rule = catalog::Say(catalog::kIntervalOutOfRange, {limit}); break;
+        case IntervalRule::PastEnd:
+            rule = catalog::Say(catalog::kIntervalPastEnd, {std::to_string(refusal.lastRecord), limit});
+            break;
+        case IntervalRule::Inverted: rule = catalog::Say(catalog::kIntervalInverted); break;
+    }
+    const IntervalTexts& given = refusal.given;
+    return std::string(catalog::kRunBadInterval.source) + "\n" +
+           catalog::Say(catalog::kIntervalRefused, {given.start, given.end, given.first, rule});
 }
 
 }  // namespace orvanta::transfer

@@ -119,13 +119,24 @@ std::optional<long long> ParseInteger(std::string_view text) {
     return value;
 }
 
+UsageError OutOfRange(const std::string& name, const std::string& text, long long low, long long high) {
+    return UsageError{name + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                      ", not \"" + text + "\""};
+}
+
 int IntegerOption(const std::string& name, const std::string& text, long long low, long long high) {
     const auto value = ParseInteger(text);
-    if (!value || *value < low || *value > high) {
-        throw UsageError{name + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                         ", not \"" + text + "\""};
-    }
+    if (!value || *value < low || *value > high) throw OutOfRange(name, text, low, high);
     return static_cast<int>(*value);
+}
+
+// A page given by its number, 0 to 23; anything else is refused as any number out of range is.
+tables::Page PageOption(const std::string& name, const std::string& text) {
+    const auto value = ParseInteger(text);
+    const bool fitsInt = value && *value == static_cast<int>(*value);
+    const auto page = fitsInt ? tables::PageAt(static_cast<int>(*value)) : std::nullopt;
+    if (!page) throw OutOfRange(name, text, 0, tables::kPageCount - 1);
+    return *page;
 }
 
 // The speeds a link accepts, as the messages list them: "4800, 9600, ..., 115200".
@@ -191,8 +202,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-// The caption of a page as the window's tab shows it, quoted in the engine's messages.
-std::string PageCaption(int page) { return std::string(tables::InfoOf(*tables::PageAt(page)).caption); }
+// The caption of a page as the window's tab shows it.
+std::string PageCaption(tables::Page page) { return std::string(tables::InfoOf(page).caption); }
 
 // The exit status of a run that ended with this outcome. A run the link or the register failed
 // exits 2 whoever ended it in the end: with --on-error stop, or a port that cannot be opened again,
@@ -321,7 +332,7 @@ private:
     std::optional<link::PortOpener> PortOpener(bool searching = false);
 
     // The --pages option as profile pages in restore order; every page of the model without it.
-    std::vector<int> ProfilePagesOption() const;
+    std::vector<tables::Page> ProfilePagesOption() const;
     // Connects and makes one profile run with the command line's prompt, progress lines and
     // Ctrl-C as "Стоп"; nothing, with `status` saying why, when the connection fails.
     using ProfileBody = std::function<profile::ProfileResult(profile::ProfileRun&, const profile::RunRequest&)>;
@@ -331,14 +342,14 @@ private:
     std::optional<std::string> CommandOption(std::string_view name) const;
     std::string RequiredOption(std::string_view name, const char* usage) const;
     // The PAGE argument: a page index 0 to 23 whose page holds a register table for the command.
-    int PageArgument(std::size_t index, tables::Transfer transfer) const;
+    tables::Page PageArgument(std::size_t index, tables::Transfer transfer) const;
     // The coding interval serves the goods page only, as on the window.
-    void RefuseIntervalOffGoods(int page) const;
+    void RefuseIntervalOffGoods(tables::Page page) const;
     int RepeatsOption() const;
     // A logo run needs a repeat count of 0 or more, then a connected register.
     int ReadyForLogo(int repeats);
     // The run as the window would start it on the page, with the connected register.
-    transfer::PageRun MakePageRun(int page) const;
+    transfer::PageRun MakePageRun(tables::Page page) const;
     transfer::RegisterLinkCalls LinkCalls() const;
     transfer::PromptChoice OnErrorChoice() const;
     // Writes bytes to a file, or to the standard output when `path` is nothing.
@@ -525,10 +536,10 @@ std::string Session::RequiredOption(std::string_view name, const char* usage) co
     return *value;
 }
 
-int Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
-    const int page = IntegerOption("PAGE", Argument(index), 0, tables::kPageCount - 1);
+tables::Page Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
+    const tables::Page page = PageOption("PAGE", Argument(index));
     const tables::PageTable* table = tables::FindPageTable(page, options_.model);
-    const std::string named = "page " + std::to_string(page) + " (" + PageCaption(page) + ")";
+    const std::string named = "page " + std::to_string(tables::PageIndex(page)) + " (" + PageCaption(page) + ")";
     if (table == nullptr) throw UsageError{named + " holds no register table"};
     if (transfer == tables::Transfer::Clear && !table->cleared) {
         throw UsageError{named + " cannot be cleared for " + std::string(tables::ModelName(options_.model)) +
@@ -536,15 +547,14 @@ int Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
     }
     // A page the model's window never shows is not the model's: its table number belongs to
     // another of the model's tables (page 5 of the Datecs MP-50.43 would write its operators).
-    if (!tables::ShownForModel(*tables::PageAt(page), options_.model)) {
+    if (!tables::ShownForModel(page, options_.model)) {
         throw UsageError{named + " is not a page of " + std::string(tables::ModelName(options_.model))};
     }
     return page;
 }
 
-void Session::RefuseIntervalOffGoods(int page) const {
-    if (options_.interval && page != tables::PageIndex(tables::Page::Goods))
-        throw UsageError{"--interval serves the goods page (0) only"};
+void Session::RefuseIntervalOffGoods(tables::Page page) const {
+    if (options_.interval && page != tables::Page::Goods) throw UsageError{"--interval serves the goods page (0) only"};
 }
 
 int Session::RepeatsOption() const {
@@ -557,13 +567,12 @@ int Session::RepeatsOption() const {
     return static_cast<int>(*value);
 }
 
-transfer::PageRun Session::MakePageRun(int page) const {
+transfer::PageRun Session::MakePageRun(tables::Page page) const {
     transfer::PageRun run;
     run.page = page;
     run.model = options_.model;
     run.registerNumber = options_.number;
     run.dosEncoding = options_.dos;
-    run.pageCaption = PageCaption(page);
     run.interval = options_.interval;
     return run;
 }
@@ -591,7 +600,7 @@ int Session::Deliver(const std::optional<std::string>& path, const std::string& 
 
 int Session::ReadPage() {
     ExpectArguments(1, "read PAGE [--out FILE] [--interval START END FIRST]");
-    const int page = PageArgument(0, tables::Transfer::Read);
+    const tables::Page page = PageArgument(0, tables::Transfer::Read);
     RefuseIntervalOffGoods(page);
     const auto out = CommandOption("--out");
     if (out && !files::CanCreateFile(files::PathFromUtf8(*out))) {
@@ -601,7 +610,7 @@ int Session::ReadPage() {
     if (options_.interval) {
         const transfer::IntervalCheck check = transfer::CheckReadInterval(*options_.interval, options_.model);
         if (!check.Ok()) {
-            err_ << check.message << "\n" << check.detail << "\n";
+            err_ << transfer::DescribeIntervalRefusal(*check.refusal) << "\n";
             return kExitBadData;
         }
     }
@@ -627,14 +636,14 @@ int Session::ReadPage() {
 int Session::WritePage() {
     constexpr const char* kUsageText = "write PAGE --in FILE [--interval START END FIRST] [--any-file]";
     ExpectArguments(1, kUsageText);
-    const int page = PageArgument(0, tables::Transfer::Write);
+    const tables::Page page = PageArgument(0, tables::Transfer::Write);
     RefuseIntervalOffGoods(page);
     const std::string in = RequiredOption("--in", kUsageText);
     std::optional<transfer::CodingInterval> interval;
     if (options_.interval) {
         const transfer::IntervalCheck check = transfer::CheckWriteInterval(*options_.interval);
         if (!check.Ok()) {
-            err_ << check.message << "\n" << check.detail << "\n";
+            err_ << transfer::DescribeIntervalRefusal(*check.refusal) << "\n";
             return kExitBadData;
         }
         interval = check.interval;
@@ -684,10 +693,10 @@ int Session::WritePage() {
 
 int Session::ClearPage() {
     ExpectArguments(1, "clear PAGE [--password DIGITS]");
-    const int page = PageArgument(0, tables::Transfer::Clear);
+    const tables::Page page = PageArgument(0, tables::Transfer::Clear);
     const std::string password = CommandOption("--password").value_or(std::string(tables::kDefaultClearPassword));
     // The password goes into the operator records only; elsewhere it is not used, nor checked.
-    if (page == tables::PageIndex(tables::Page::Operators) && !transfer::IsValidClearPassword(password)) {
+    if (page == tables::Page::Operators && !transfer::IsValidClearPassword(password)) {
         err_ << catalog::Say(catalog::kRunBadPassword) << "\n";
         return kExitBadData;
     }
@@ -795,7 +804,7 @@ int Session::GoodsBase() {
     ExpectArguments(0, kUsageText);
     const std::string in = RequiredOption("--in", kUsageText);
     const std::string out = RequiredOption("--out", kUsageText);
-    constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+    constexpr tables::Page kGoods = tables::Page::Goods;
     std::error_code readError;
     const auto bytes = files::ReadFileLines(files::PathFromUtf8(in), files::PageFileLines(kGoods, options_.model),
                                             files::kLongestTableLine, &readError);
@@ -835,8 +844,7 @@ public:
     ConsoleProfileView(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     void SetRun(profile::ProfileRun* run) { run_ = run; }
     void PageStarted(const profile::ProfileProgress& p) override {
-        const std::string_view caption = tables::InfoOf(*tables::PageAt(p.page)).caption;
-        err_ << catalog::Say(catalog::kCliProgressPage, {std::to_string(p.page), caption,
+        err_ << catalog::Say(catalog::kCliProgressPage, {std::to_string(tables::PageIndex(p.page)), PageCaption(p.page),
                                                          std::to_string(p.pagesDone + 1), std::to_string(p.pagesTotal)})
              << "\n";
     }
@@ -899,7 +907,7 @@ std::optional<profile::ProfileResult> Session::RunProfile(const ProfileBody& bod
     return body(run, {options_.model, options_.number, options_.dos});
 }
 
-std::vector<int> Session::ProfilePagesOption() const {
+std::vector<tables::Page> Session::ProfilePagesOption() const {
     const auto list = CommandOption("--pages");
     if (!list) return profile::ProfilePages(options_.model);
     std::string error;
@@ -911,7 +919,7 @@ std::vector<int> Session::ProfilePagesOption() const {
 int Session::Backup() {
     ExpectArguments(1, "backup DIR [--pages LIST] [--force]");
     const std::string folder = Argument(0);
-    const std::vector<int> pages = ProfilePagesOption();
+    const std::vector<tables::Page> pages = ProfilePagesOption();
     if (const auto refused =
             profile::CheckBackupTarget(files::PathFromUtf8(folder), CommandOption("--force").has_value())) {
         err_ << *refused << "\n";

@@ -8,7 +8,7 @@
 
 namespace orvanta::files {
 
-PageTexts EmptyPageTexts(int page, tables::DeviceModel model) {
+PageTexts EmptyPageTexts(tables::Page page, tables::DeviceModel model) {
     PageTexts texts;
     if (const tables::PageTable* table = tables::FindPageTable(page, model);
         table != nullptr && table->kind == tables::PageKind::Grid) {
@@ -17,7 +17,8 @@ PageTexts EmptyPageTexts(int page, tables::DeviceModel model) {
     return texts;
 }
 
-files::TableFileRead ReadPageFile(int page, tables::DeviceModel model, std::string_view bytes, PageTexts& texts) {
+files::TableFileRead ReadPageFile(tables::Page page, tables::DeviceModel model, std::string_view bytes,
+                                  PageTexts& texts) {
     if (const auto kind = files::TableFileKindOfPage(page)) {
         return kind->IsGrid() ? files::ReadTableFile(*kind, model, bytes, texts.grid)
                               : files::ReadTableFile(*kind, model, bytes, texts.edits);
@@ -28,14 +29,14 @@ files::TableFileRead ReadPageFile(int page, tables::DeviceModel model, std::stri
                             : files::ReadPageLines(*layout, bytes, texts.edits);
 }
 
-int PageFileLines(int page, tables::DeviceModel model) {
+int PageFileLines(tables::Page page, tables::DeviceModel model) {
     if (const auto kind = files::TableFileKindOfPage(page)) return files::LinesReadOf(*kind, model);
     const auto layout = files::PageLineLayoutOf(page, model);
     if (!layout) return 0;
     return layout->IsGrid() ? layout->lines : 1;
 }
 
-std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts) {
+std::string WritePageFile(tables::Page page, tables::DeviceModel model, const PageTexts& texts) {
     if (const auto kind = files::TableFileKindOfPage(page)) {
         return kind->IsGrid() ? files::WriteTableFile(*kind, model, texts.grid)
                               : files::WriteTableFile(*kind, model, texts.edits);
@@ -47,7 +48,7 @@ std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& 
 
 namespace {
 
-int FieldsFor(int page, tables::DeviceModel model) {
+int FieldsFor(tables::Page page, tables::DeviceModel model) {
     if (const auto kind = TableFileKindOfPage(page)) {
         return kind->IsGrid() ? GridShapeOf(*kind, model).fields
                               : static_cast<int>(EditLayoutOf(*kind, model).written.size());
@@ -73,13 +74,13 @@ int FieldsOfLine(std::string_view line) {
 
 }  // namespace
 
-int PageFileFields(int page) {
+int PageFileFields(tables::Page page) {
     int most = 0;
     for (int m = 0; m < tables::kModelCount; ++m) most = std::max(most, FieldsFor(page, static_cast<DeviceModel>(m)));
     return most;
 }
 
-std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName, std::string_view bytes) {
+std::optional<FileFailure> CheckFileForPage(tables::Page page, std::string_view fileName, std::string_view bytes) {
     const std::size_t dot = fileName.find_last_of('.');
     const std::size_t slash = fileName.find_last_of("/\\");
     if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash)) {

@@ -8,7 +8,7 @@
 
 namespace orvanta::files {
 
-std::optional<PageLineLayout> PageLineLayoutOf(int page, DeviceModel model) {
+std::optional<PageLineLayout> PageLineLayoutOf(tables::Page page, DeviceModel model) {
     if (TableFileKindOfPage(page)) return std::nullopt;
     const tables::PageTable* table = tables::FindPageTable(page, model);
     if (table == nullptr) return std::nullopt;

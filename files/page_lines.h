@@ -17,7 +17,7 @@
 namespace orvanta::files {
 
 struct PageLineLayout {
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     // A grid page: rows 1..lines, columns 1..fields. Both 0 for a parameter page.
     int lines = 0;
     int fields = 0;
@@ -29,7 +29,7 @@ struct PageLineLayout {
 
 // The layout of a page without a table file kind, for a model. Nothing for a page that has a kind
 // (its file is the kind's) and for a page without a register table.
-std::optional<PageLineLayout> PageLineLayoutOf(int page, DeviceModel model);
+std::optional<PageLineLayout> PageLineLayoutOf(tables::Page page, DeviceModel model);
 
 // Reads a grid page's file as ReadTableFile reads a grid kind: rows 1..lines, stopping at the first
 // missing or empty line and at the first line with too few fields; later lines and fields are

@@ -10,20 +10,20 @@ constexpr FileContent kRows = FileContent::GridRows;
 constexpr FileContent kLine = FileContent::ParameterLine;
 
 constexpr std::array<TableFileKind, 9> kKinds = {{
-    {FileKind::Goods, 0, "art", kRows},
-    {FileKind::Operators, 1, "opr", kRows},
-    {FileKind::PaymentTypes, 2, "opl", kRows},
-    {FileKind::Departments, 3, "otd", kRows},
-    {FileKind::HeaderText, 4, "hft", kRows},
-    {FileKind::RegisterParameters, 5, "pak", kLine},
-    {FileKind::ReceiptParameters, 6, "pac", kLine},
-    {FileKind::ServiceInformation, 7, "slu", kLine},
-    {FileKind::HeaderText, 12, "hft", kRows},
+    {FileKind::Goods, tables::Page::Goods, "art", kRows},
+    {FileKind::Operators, tables::Page::Operators, "opr", kRows},
+    {FileKind::PaymentTypes, tables::Page::PaymentTypes, "opl", kRows},
+    {FileKind::Departments, tables::Page::Departments, "otd", kRows},
+    {FileKind::HeaderText, tables::Page::HeaderTexts, "hft", kRows},
+    {FileKind::RegisterParameters, tables::Page::RegisterParameters, "pak", kLine},
+    {FileKind::ReceiptParameters, tables::Page::ReceiptParameters, "pac", kLine},
+    {FileKind::ServiceInformation, tables::Page::Service, "slu", kLine},
+    {FileKind::HeaderText, tables::Page::HeaderTextsMP5043, "hft", kRows},
 }};
 
 }  // namespace
 
-std::optional<TableFileKind> TableFileKindOfPage(int page) {
+std::optional<TableFileKind> TableFileKindOfPage(tables::Page page) {
     for (const auto& kind : kKinds) {
         if (kind.page == page) return kind;
     }
@@ -42,7 +42,7 @@ GridFileShape GridShapeOf(const TableFileKind& kind, DeviceModel model) {
         case FileKind::HeaderText:
             // Page 12 is the 14-line grid of Datecs MP-50.43. On page 4 Neon-W keeps a width flag and
             // a text in each of its 20 lines, as its register table does.
-            if (kind.page == tables::PageIndex(tables::Page::HeaderTextsMP5043)) return {14, 1};
+            if (kind.page == tables::Page::HeaderTextsMP5043) return {14, 1};
             return model == NeonW ? GridFileShape{20, 2} : GridFileShape{12, 1};
         case FileKind::RegisterParameters:
         case FileKind::ReceiptParameters:

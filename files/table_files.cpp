@@ -122,9 +122,8 @@ std::string WriteTableFile(const TableFileKind& kind, DeviceModel model, const E
     return out;
 }
 
-bool ClearTableGrid(int page, DeviceModel model, GridCells& grid) {
-    if (page < tables::PageIndex(tables::Page::Goods) || page > tables::PageIndex(tables::Page::HeaderTexts))
-        return false;
+bool ClearTableGrid(tables::Page page, DeviceModel model, GridCells& grid) {
+    if (tables::PageIndex(page) > tables::PageIndex(tables::Page::HeaderTexts)) return false;
     const auto kind = TableFileKindOfPage(page);
     const auto shape = GridShapeOf(*kind, model);
     const int lastRow = std::max(grid.RowCount() - 1, shape.lines);

@@ -16,7 +16,7 @@ using namespace orvanta;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const int page = data[0] % tables::kPageCount;
+    const tables::Page page = tables::Pages()[data[0] % tables::kPageCount].page;
     const auto model = static_cast<tables::DeviceModel>(data[1] % tables::kModelCount);
     const std::string_view answer(reinterpret_cast<const char*>(data + 2), size - 2);
 

@@ -36,9 +36,9 @@ void Pages(const std::string& text, tables::DeviceModel model) {
     FUZZ_REQUIRE(!pages->empty());
     FUZZ_REQUIRE(Distinct(*pages));
     // The pages asked for in the order a restore writes them: a subsequence of the model's pages.
-    const std::vector<int> all = profile::ProfilePages(model);
+    const std::vector<tables::Page> all = profile::ProfilePages(model);
     auto from = all.begin();
-    for (const int page : *pages) {
+    for (const tables::Page page : *pages) {
         from = std::find(from, all.end(), page);
         FUZZ_REQUIRE(from != all.end());
     }

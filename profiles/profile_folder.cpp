@@ -13,7 +13,7 @@ namespace orvanta::profile {
 
 namespace {
 
-constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+constexpr tables::Page kGoods = tables::Page::Goods;
 
 std::optional<int> WholeNumber(std::string_view text) {
     int value = 0;
@@ -22,10 +22,16 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-bool IsProfilePage(int page, tables::DeviceModel model) {
-    const auto named = tables::PageAt(page);
+bool IsProfilePage(tables::Page page, tables::DeviceModel model) {
     const tables::PageTable* table = tables::FindPageTable(page, model);
-    return named && table != nullptr && table->kind != tables::PageKind::None && tables::ShownForModel(*named, model);
+    return table != nullptr && table->kind != tables::PageKind::None && tables::ShownForModel(page, model);
+}
+
+// A page number as a list gives it: a page with a register table of the model, or nothing.
+std::optional<tables::Page> ProfilePageAt(std::optional<int> index, tables::DeviceModel model) {
+    const std::optional<tables::Page> page = index ? tables::PageAt(*index) : std::nullopt;
+    if (!page || !IsProfilePage(*page, model)) return std::nullopt;
+    return page;
 }
 
 // A run of the engine that sends nothing: every record is built exactly as a write builds it and
@@ -41,18 +47,19 @@ public:
 
 }  // namespace
 
-std::vector<int> ProfilePages(tables::DeviceModel model) {
-    std::vector<int> pages;
-    for (int page = 0; page < tables::kPageCount; ++page) {
-        if (page != kGoods && IsProfilePage(page, model)) pages.push_back(page);
+std::vector<tables::Page> ProfilePages(tables::DeviceModel model) {
+    std::vector<tables::Page> pages;
+    for (const tables::PageInfo& info : tables::Pages()) {
+        if (info.page != kGoods && IsProfilePage(info.page, model)) pages.push_back(info.page);
     }
     if (IsProfilePage(kGoods, model)) pages.push_back(kGoods);
     return pages;
 }
 
-std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::DeviceModel model, std::string& error) {
+std::optional<std::vector<tables::Page>> ParsePageList(std::string_view list, tables::DeviceModel model,
+                                                       std::string& error) {
     const std::string modelName(tables::ModelName(model));
-    std::vector<int> asked;
+    std::vector<tables::Page> asked;
     std::size_t begin = 0;
     while (begin <= list.size()) {
         const std::size_t comma = std::min(list.find(',', begin), list.size());
@@ -60,8 +67,8 @@ std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::Dev
         begin = comma + 1;
         const std::size_t dash = entry.find('-');
         if (dash == std::string_view::npos) {
-            const auto page = WholeNumber(entry);
-            if (!page || !IsProfilePage(*page, model)) {
+            const auto page = ProfilePageAt(WholeNumber(entry), model);
+            if (!page) {
                 error = "\"" + std::string(entry) + "\" is not a page of " + modelName + " with a register table";
                 return std::nullopt;
             }
@@ -78,30 +85,31 @@ std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::Dev
             return std::nullopt;
         }
         const std::size_t before = asked.size();
-        for (int page = *low; page <= *high; ++page) {
-            if (IsProfilePage(page, model)) asked.push_back(page);
+        for (int index = *low; index <= *high; ++index) {
+            if (const auto page = ProfilePageAt(index, model)) asked.push_back(*page);
         }
         if (asked.size() == before) {
             error = "\"" + std::string(entry) + "\" holds no page of " + modelName + " with a register table";
             return std::nullopt;
         }
     }
-    std::vector<int> pages;
-    for (const int page : ProfilePages(model)) {
+    std::vector<tables::Page> pages;
+    for (const tables::Page page : ProfilePages(model)) {
         if (std::find(asked.begin(), asked.end(), page) != asked.end()) pages.push_back(page);
     }
     return pages;
 }
 
-std::string ProfileFileName(int page) {
-    std::string name = (page < 10 ? "page0" : "page") + std::to_string(page) + ".";
+std::string ProfileFileName(tables::Page page) {
+    const int index = tables::PageIndex(page);
+    std::string name = (index < 10 ? "page0" : "page") + std::to_string(index) + ".";
     if (const auto kind = files::TableFileKindOfPage(page)) return name + std::string(kind->extension);
     return name + "txt";
 }
 
-int ProfileRecordCount(int page, tables::DeviceModel model) { return files::PageFileLines(page, model); }
+int ProfileRecordCount(tables::Page page, tables::DeviceModel model) { return files::PageFileLines(page, model); }
 
-const ManifestFile* Manifest::FileOf(int page) const {
+const ManifestFile* Manifest::FileOf(tables::Page page) const {
     for (const ManifestFile& file : files) {
         if (file.page == page) return &file;
     }
@@ -121,11 +129,9 @@ std::string WriteManifest(const Manifest& manifest) {
     for (std::size_t i = 0; i < manifest.files.size(); ++i) {
         const ManifestFile& file = manifest.files[i];
         ini << "\r\n[File" << i + 1 << "]\r\n";
-        line("Page", std::to_string(file.page));
+        line("Page", std::to_string(tables::PageIndex(file.page)));
         // The tab caption, so that someone reading the file sees what each one holds.
-        if (const auto page = tables::PageAt(file.page)) {
-            line("Caption", text::Utf8ToCp1251(tables::InfoOf(*page).caption).bytes);
-        }
+        line("Caption", text::Utf8ToCp1251(tables::InfoOf(file.page).caption).bytes);
         line("Name", file.name);
         line("Records", std::to_string(file.records));
         line("SHA256", file.sha256);
@@ -183,7 +189,10 @@ std::optional<Manifest> ReadManifest(std::string_view bytes) {
             *name == "." || *name == "..") {
             return std::nullopt;
         }
-        file.page = *page;
+        // An entry for a number that is no page names no file a run asks for: it is passed over.
+        const std::optional<tables::Page> known = tables::PageAt(*page);
+        if (!known) continue;
+        file.page = *known;
         file.records = *records;
         file.name = *name;
         file.sha256 = *sha;
@@ -194,7 +203,7 @@ std::optional<Manifest> ReadManifest(std::string_view bytes) {
 
 LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest& request) {
     LoadedProfile loaded;
-    const auto refuse = [&](Refusal reason, int page, std::filesystem::path path) {
+    const auto refuse = [&](Refusal reason, std::optional<tables::Page> page, std::filesystem::path path) {
         ProfileRefusal refusal;
         refusal.reason = reason;
         refusal.page = page;
@@ -205,18 +214,18 @@ LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest
 
     const std::filesystem::path manifestPath = folder / kManifestName;
     const auto manifestBytes = files::ReadFileStart(manifestPath, 1 << 20);
-    if (!manifestBytes) return refuse(Refusal::NoManifest, -1, manifestPath);
+    if (!manifestBytes) return refuse(Refusal::NoManifest, std::nullopt, manifestPath);
     const auto manifest = ReadManifest(*manifestBytes);
-    if (!manifest) return refuse(Refusal::BadManifest, -1, manifestPath);
+    if (!manifest) return refuse(Refusal::BadManifest, std::nullopt, manifestPath);
     loaded.manifest = *manifest;
     if (manifest->model != request.model) {
-        refuse(Refusal::OtherModel, -1, manifestPath);
+        refuse(Refusal::OtherModel, std::nullopt, manifestPath);
         loaded.refusal->profileModel = manifest->model;
         return loaded;
     }
 
-    const std::vector<int> pages = request.pages.value_or(ProfilePages(request.model));
-    for (const int page : pages) {
+    const std::vector<tables::Page> pages = request.pages.value_or(ProfilePages(request.model));
+    for (const tables::Page page : pages) {
         const ManifestFile* entry = manifest->FileOf(page);
         const std::filesystem::path path = folder / (entry != nullptr ? entry->name : ProfileFileName(page));
         if (entry == nullptr) return refuse(Refusal::MissingFile, page, path);
@@ -262,7 +271,6 @@ LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest
         run.model = request.model;
         run.registerNumber = 1;
         run.dosEncoding = request.dosEncoding;
-        run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page.page)).caption);
         transfer::EditMap edits(page.texts.edits);
         const Outcome outcome = engine.Write(run, {&page.texts.grid, &edits});
         if (outcome.status == Status::BadData) {

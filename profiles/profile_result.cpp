@@ -29,8 +29,8 @@ Status RefusalStatus(Refusal reason) {
 }
 
 std::string DifferenceLine(const Difference& difference) {
-    return std::to_string(difference.page) + "\t" + std::to_string(difference.record) + "\t" + difference.registerText +
-           "\t" + difference.profileText;
+    return std::to_string(tables::PageIndex(difference.page)) + "\t" + std::to_string(difference.record) + "\t" +
+           difference.registerText + "\t" + difference.profileText;
 }
 
 }  // namespace orvanta::profile

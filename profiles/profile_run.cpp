@@ -26,17 +26,16 @@ std::string LocalTime() {
     return text;
 }
 
-transfer::PageRun MakeRun(const RunRequest& request, int page) {
+transfer::PageRun MakeRun(const RunRequest& request, tables::Page page) {
     transfer::PageRun run;
     run.page = page;
     run.model = request.model;
     run.registerNumber = request.registerNumber;
     run.dosEncoding = request.dosEncoding;
-    run.pageCaption = std::string(tables::InfoOf(*tables::PageAt(page)).caption);
     return run;
 }
 
-long RecordsOf(int page, tables::DeviceModel model, tables::Transfer transfer) {
+long RecordsOf(tables::Page page, tables::DeviceModel model, tables::Transfer transfer) {
     const tables::PageTable* table = tables::FindPageTable(page, model);
     if (table == nullptr) return 0;
     if (table->kind == tables::PageKind::Parameters) return 1;
@@ -68,7 +67,7 @@ std::vector<std::string> FileLines(const std::string& bytes) {
 // first); nothing for a record the page does not write or a row that cannot become a record. A grid
 // row never written and a row of default fields give the same record, as they do in the register
 // after a write.
-std::vector<std::optional<std::string>> RecordTexts(int page, tables::DeviceModel model,
+std::vector<std::optional<std::string>> RecordTexts(tables::Page page, tables::DeviceModel model,
                                                     const files::PageTexts& texts) {
     std::vector<std::optional<std::string>> records;
     const tables::PageTable* table = tables::FindPageTable(page, model);
@@ -146,15 +145,16 @@ std::vector<fs::path> RemoveStaleWorkFolders(const fs::path& target) {
 
 // The bytes of the smallest profile of these pages: every page file with empty records. Writing
 // them before the register is read finds a full or read-only disk at once.
-std::string SmallestProfile(const std::vector<int>& pages, tables::DeviceModel model) {
+std::string SmallestProfile(const std::vector<tables::Page>& pages, tables::DeviceModel model) {
     std::string bytes;
-    for (const int page : pages) bytes += files::WritePageFile(page, model, files::EmptyPageTexts(page, model));
+    for (const tables::Page page : pages)
+        bytes += files::WritePageFile(page, model, files::EmptyPageTexts(page, model));
     return bytes;
 }
 
 // One page of a profile run: the page and what is done to it.
 struct PageStep {
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     tables::Transfer transfer = tables::Transfer::Read;
     const ProfilePage* kept = nullptr;  // the profile's texts of the page, for a restore or comparison
 };
@@ -207,7 +207,7 @@ public:
         progress_.pagesTotal = pagesTotal;
         progress_.recordsTotal = recordsTotal;
     }
-    void StartPage(int page, long records) {
+    void StartPage(tables::Page page, long records) {
         progress_.page = page;
         pageBase_ = progress_.recordsDone;
         pageRecords_ = records;
@@ -304,8 +304,8 @@ void ProfileRun::Stop() {
     if (engine_ != nullptr) engine_->Stop();
 }
 
-ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<int>& pages, const fs::path& given,
-                                 bool force) {
+ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<tables::Page>& pages,
+                                 const fs::path& given, bool force) {
     const fs::path folder = FolderNamed(given);
     ProfileResult result;
     result.kind = RunKind::Backup;
@@ -322,7 +322,7 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
 
     std::vector<PageStep> steps;
     steps.reserve(pages.size());
-    for (const int page : pages) steps.push_back({page, tables::Transfer::Read, nullptr});
+    for (const tables::Page page : pages) steps.push_back({page, tables::Transfer::Read, nullptr});
     Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));
     transfer::AlwaysYes yes;
     transfer::TableTransfer engine(link_, prompt_, yes, flags_, &adapter, &adapter);
@@ -377,7 +377,7 @@ ProfileResult ProfileRun::Backup(const RunRequest& request, const std::vector<in
     manifest.version = ProgramVersion();
     RunEnd failed = RunEnd::PageFailed;
     const LoopEnd loop = RunPages(adapter, stopRequested_, request.model, steps, [&](const PageStep& step) {
-        const int page = step.page;
+        const tables::Page page = step.page;
         files::PageTexts texts = files::EmptyPageTexts(page, request.model);
         transfer::EditMap edits;
         const Outcome outcome = engine.Read(MakeRun(request, page), {&texts.grid, &edits});
@@ -437,7 +437,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     ProfileResult result;
     result.kind = RunKind::Restore;
     stopRequested_ = false;
-    std::vector<int> cleared;
+    std::vector<tables::Page> cleared;
     if (clearFirst) {
         // Goods first, so that no goods record is left pointing at a department already cleared.
         for (auto page = profile.pages.rbegin(); page != profile.pages.rend(); ++page) {
@@ -448,7 +448,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     // The pages cleared first, then every page of the profile written.
     std::vector<PageStep> steps;
     steps.reserve(cleared.size() + profile.pages.size());
-    for (const int page : cleared) steps.push_back({page, tables::Transfer::Clear, nullptr});
+    for (const tables::Page page : cleared) steps.push_back({page, tables::Transfer::Clear, nullptr});
     for (const ProfilePage& page : profile.pages) steps.push_back({page.page, tables::Transfer::Write, &page});
     Adapter adapter(view_, watcher_, static_cast<int>(steps.size()), TotalRecords(steps, request.model));
     transfer::AlwaysYes yes;
@@ -484,7 +484,7 @@ ProfileResult ProfileRun::Restore(const RunRequest& request, const LoadedProfile
     });
     if (loop == LoopEnd::Stopped) {
         result.end = RunEnd::Stopped;
-        result.failedPage = -1;
+        result.failedPage.reset();
         result.pageOutcome = StoppedOutcome();
     }
     engine_ = nullptr;

@@ -66,7 +66,7 @@ int LastRecord(const tables::PageTable& table) {
 std::vector<TableEntry> BuildModelTables(tables::DeviceModel model) {
     std::vector<TableEntry> entries;
     for (const PageContent& content : kPageContents) {
-        const tables::PageTable* table = tables::FindPageTable(tables::PageIndex(content.page), model);
+        const tables::PageTable* table = tables::FindPageTable(content.page, model);
         if (table == nullptr) continue;
         // The Datecs MP-50.43 hides the payment types page, but keeps the table: a clear writes
         // the default payment types into it.

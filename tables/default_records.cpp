@@ -63,10 +63,10 @@ std::string Header(DeviceModel model, int record) {
 
 }  // namespace
 
-std::optional<std::string> DefaultRecordText(int page, DeviceModel model, int record,
+std::optional<std::string> DefaultRecordText(Page page, DeviceModel model, int record,
                                              std::string_view operatorPassword) {
     if (record < 1) return std::nullopt;
-    switch (page) {
+    switch (PageIndex(page)) {
         case 0: return Goods(model, record);
         case 1: return Operator(model, record, operatorPassword);
         case 2: return PaymentType(record);

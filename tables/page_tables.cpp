@@ -105,7 +105,7 @@ using M = DeviceModel;
 
 RecordRange Upto(int last) { return {1, last}; }
 
-PageTable Grid(int page, M model, int table, RecordRange records, std::span<const GridField> fields, int gridColumns,
+PageTable Grid(Page page, M model, int table, RecordRange records, std::span<const GridField> fields, int gridColumns,
                int answerColumns) {
     PageTable t;
     t.page = page;
@@ -120,10 +120,10 @@ PageTable Grid(int page, M model, int table, RecordRange records, std::span<cons
     return t;
 }
 
-std::optional<PageTable> MakeGridTable(int page, M m) {
+std::optional<PageTable> MakeGridTable(Page page, M m) {
     const bool mp5043 = m == M::MP5043;
     const bool neonW = m == M::NeonW;
-    switch (page) {
+    switch (PageIndex(page)) {
         case 0: {
             std::span<const GridField> fields = kGoods<32>;
             if (m == M::Neon || neonW) fields = kGoods<40>;
@@ -182,7 +182,7 @@ std::optional<PageTable> MakeGridTable(int page, M m) {
     }
 }
 
-PageTable Parameters(int page, M model, int table, std::span<const std::string_view> written,
+PageTable Parameters(Page page, M model, int table, std::span<const std::string_view> written,
                      std::span<const std::string_view> read, bool emptyAnswerIsZero = false) {
     PageTable t;
     t.page = page;
@@ -197,8 +197,8 @@ PageTable Parameters(int page, M model, int table, std::span<const std::string_v
     return t;
 }
 
-std::optional<PageTable> MakeParameterTable(int page, M m) {
-    switch (page) {
+std::optional<PageTable> MakeParameterTable(Page page, M m) {
+    switch (PageIndex(page)) {
         case 5: {
             std::span<const std::string_view> read = kRegisterMp50;
             if (m == M::MP550T) read = kRegister;
@@ -233,12 +233,12 @@ using Catalog = std::array<std::array<std::optional<PageTable>, kModelCount>, kP
 
 Catalog MakeCatalog() {
     Catalog catalog;
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
         for (int model = 0; model < kModelCount; ++model) {
             const auto m = static_cast<M>(model);
-            auto& slot = catalog[static_cast<std::size_t>(page)][static_cast<std::size_t>(model)];
-            slot = MakeGridTable(page, m);
-            if (!slot) slot = MakeParameterTable(page, m);
+            auto& slot = catalog[static_cast<std::size_t>(PageIndex(info.page))][static_cast<std::size_t>(model)];
+            slot = MakeGridTable(info.page, m);
+            if (!slot) slot = MakeParameterTable(info.page, m);
         }
     }
     return catalog;
@@ -255,11 +255,12 @@ RecordRange PageTable::Records(Transfer transfer) const {
     return {1, 0};
 }
 
-const PageTable* FindPageTable(int page, DeviceModel model) {
+const PageTable* FindPageTable(Page page, DeviceModel model) {
     static const Catalog catalog = MakeCatalog();
+    const int index = PageIndex(page);
     const int m = static_cast<int>(model);
-    if (page < 0 || page >= kPageCount || m < 0 || m >= kModelCount) return nullptr;
-    const auto& slot = catalog[static_cast<std::size_t>(page)][static_cast<std::size_t>(m)];
+    if (index < 0 || index >= kPageCount || m < 0 || m >= kModelCount) return nullptr;
+    const auto& slot = catalog[static_cast<std::size_t>(index)][static_cast<std::size_t>(m)];
     return slot ? &*slot : nullptr;
 }
 

@@ -84,13 +84,13 @@ RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, in
     return Checked(std::move(text), table.table, record, row);
 }
 
-RecordResult BuildGridRecord(int page, DeviceModel model, const CellReader& cells, int row, int record) {
+RecordResult BuildGridRecord(Page page, DeviceModel model, const CellReader& cells, int row, int record) {
     const PageTable* table = FindPageTable(page, model);
     if (table == nullptr) return NoTable(row);
     return BuildGridRecord(*table, cells, row, record);
 }
 
-RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row, int record) {
+RecordResult BuildGridRecord(Page page, DeviceModel model, std::span<const std::string> cells, int row, int record) {
     return BuildGridRecord(
         page, model,
         [cells](int column) {
@@ -110,13 +110,13 @@ RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edit
     return Checked(std::move(text), table.table, 1, 0);
 }
 
-RecordResult BuildParameterRecord(int page, DeviceModel model, const EditReader& edits) {
+RecordResult BuildParameterRecord(Page page, DeviceModel model, const EditReader& edits) {
     const PageTable* table = FindPageTable(page, model);
     if (table == nullptr) return NoTable(0);
     return BuildParameterRecord(*table, edits);
 }
 
-RecordResult BuildParameterRecord(int page, DeviceModel model, const EditTexts& edits) {
+RecordResult BuildParameterRecord(Page page, DeviceModel model, const EditTexts& edits) {
     return BuildParameterRecord(page, model, [&edits](std::string_view edit) {
         const auto found = edits.find(edit);
         return found == edits.end() ? std::string_view() : std::string_view(found->second);

@@ -3,18 +3,14 @@
 #include <charconv>
 #include <string>
 
-#include "catalog/texts.h"
-
 namespace orvanta::transfer {
 
 namespace {
 
-constexpr int kGoodsPage = 0;
+constexpr tables::Page kGoodsPage = tables::Page::Goods;
 
-// A refusal that names the three values as given and the rule they break.
-IntervalCheck Refused(const IntervalTexts& texts, const std::string& rule) {
-    return {std::nullopt, catalog::kRunBadInterval.source,
-            catalog::Say(catalog::kIntervalRefused, {texts.start, texts.end, texts.first, rule})};
+IntervalCheck Refused(const IntervalTexts& texts, IntervalRule rule, int limit, long long lastRecord = 0) {
+    return {std::nullopt, IntervalRefusal{texts, rule, limit, lastRecord}};
 }
 
 struct Numbers {
@@ -40,23 +36,21 @@ enum class Inverted {
 };
 
 IntervalCheck Check(const IntervalTexts& texts, int limit, Inverted inverted) {
-    const std::string range = std::to_string(limit);
     const auto numbers = ParseAll(texts);
-    if (!numbers) return Refused(texts, catalog::Say(catalog::kIntervalNotNumbers, {range}));
+    if (!numbers) return Refused(texts, IntervalRule::NotNumbers, limit);
     const auto [start, end, first] = *numbers;
     if (!Within(start, limit) || !Within(end, limit) || !Within(first, limit)) {
-        return Refused(texts, catalog::Say(catalog::kIntervalOutOfRange, {range}));
+        return Refused(texts, IntervalRule::OutOfRange, limit);
     }
     // The last record, first + (end - start), must stay within the table.
     if (end - start > limit - first) {
-        return Refused(texts, catalog::Say(catalog::kIntervalPastEnd,
-                                           {std::to_string(static_cast<long long>(first) + end - start), range}));
+        return Refused(texts, IntervalRule::PastEnd, limit, static_cast<long long>(first) + end - start);
     }
     // A start beyond the end would make an empty run that looks like a finished one; only a read
     // takes the one empty range that a start just past the end names, and reads nothing.
     const bool emptyByOne = inverted == Inverted::EmptyByOne && start == end + 1;
-    if (end < start && !emptyByOne) return Refused(texts, catalog::Say(catalog::kIntervalInverted));
-    return {CodingInterval{start, end, first}, {}};
+    if (end < start && !emptyByOne) return Refused(texts, IntervalRule::Inverted, limit);
+    return {CodingInterval{start, end, first}, std::nullopt};
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ using tables::PageKind;
 using tables::PageTable;
 using tables::Transfer;
 
-constexpr int kGoodsPage = tables::PageIndex(tables::Page::Goods);
-constexpr int kOperatorsPage = tables::PageIndex(tables::Page::Operators);
+constexpr tables::Page kGoodsPage = tables::Page::Goods;
+constexpr tables::Page kOperatorsPage = tables::Page::Operators;
 // A grid run keeps the row under way five rows below the top of the grid.
 constexpr int kRowsAboveCurrent = 5;
 
@@ -99,7 +99,7 @@ Outcome TableTransfer::RefuseData(const tables::RecordError& error) {
 Outcome TableTransfer::NoTable(const PageRun& run, Transfer transfer) {
     Outcome outcome = Refuse(Status::NoTable);
     outcome.transfer = transfer;
-    outcome.pageCaption = run.pageCaption;
+    outcome.page = run.page;
     return outcome;
 }
 
@@ -174,8 +174,7 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
     outcome.transfer = Transfer::Write;
     tally.Into(outcome);
     if (exchange.fate != RecordFate::Done) {
-        const auto page = tables::PageAt(run.page);
-        if (exchange.fate == RecordFate::Skipped && page && tables::InfoOf(*page).stopLinkAfterSkip) {
+        if (exchange.fate == RecordFate::Skipped && tables::InfoOf(run.page).stopLinkAfterSkip) {
             link_.StopLink();
         }
         outcome.status = Status::ParametersGivenUp;
@@ -188,7 +187,7 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
 }
 
 Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, const files::GridCells& grid) {
-    if (!confirmation_.Confirm(OverwriteQuestion(run.pageCaption))) return Refuse(Status::Declined);
+    if (!confirmation_.Confirm(OverwriteQuestion(tables::InfoOf(run.page).caption))) return Refuse(Status::Declined);
     flags_.StopRequested = false;
     stop_ = RunStop::None;
     recordCursor_ = 0;
@@ -196,11 +195,7 @@ Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, con
     std::optional<CodingInterval> interval;
     if (run.interval) {
         const IntervalCheck check = CheckWriteInterval(*run.interval);
-        if (!check.Ok()) {
-            Outcome refused = Refuse(Status::BadInterval);
-            refused.reason = check.message;
-            return refused;
-        }
+        if (!check.Ok()) return Refuse(Status::BadInterval);
         interval = check.interval;
     }
     const RunRange range = PlanRange(table, Transfer::Write, interval);
@@ -285,11 +280,7 @@ Outcome TableTransfer::ReadGrid(const PageRun& run, const PageTable& table, file
     std::optional<CodingInterval> interval;
     if (run.interval) {
         const IntervalCheck check = CheckReadInterval(*run.interval, run.model);
-        if (!check.Ok()) {
-            Outcome refused = Refuse(Status::BadInterval);
-            refused.reason = check.message;
-            return refused;
-        }
+        if (!check.Ok()) return Refuse(Status::BadInterval);
         interval = check.interval;
     }
     const RunRange range = PlanRange(table, Transfer::Read, interval);
@@ -361,7 +352,7 @@ Outcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operato
         records.push_back(std::move(*text));
     }
 
-    if (!confirmation_.Confirm(OverwriteQuestion(run.pageCaption))) return Refuse(Status::Declined);
+    if (!confirmation_.Confirm(OverwriteQuestion(tables::InfoOf(run.page).caption))) return Refuse(Status::Declined);
 
     const int translate = tables::Translates(*table, Transfer::Clear, run.dosEncoding) ? 1 : 0;
     recordCursor_ = range.first - 1;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "orvanta/tables.h"
+#include "ui/page_sheets.h"
 
 namespace orvanta::ui {
 
@@ -127,8 +128,8 @@ ControlList MainWindowControls() {
 
     list.push_back(MakeControl(ControlKind::PageControl, "PageControl1", form, "", 8, 8, 849, 321));
     for (const tables::PageInfo& page : tables::Pages()) {
-        Control c =
-            MakeControl(ControlKind::Page, std::string(page.sheet), "PageControl1", std::string(page.caption), 0, 0);
+        Control c = MakeControl(ControlKind::Page, std::string(SheetOfPage(page.page)), "PageControl1",
+                                std::string(page.caption), 0, 0);
         c.visible = page.shownAtStart;
         list.push_back(std::move(c));
     }

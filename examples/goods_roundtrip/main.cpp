@@ -16,7 +16,7 @@ namespace {
 
 using namespace orvanta;
 
-constexpr int kGoodsPage = tables::PageIndex(tables::Page::Goods);
+constexpr tables::Page kGoodsPage = tables::Page::Goods;
 
 // Three lines of a goods table file (one record a line, every field followed by ";").
 constexpr std::string_view kThreeGoods =
@@ -51,11 +51,8 @@ int main(int argc, char** argv) {
     files::ReadPageFile(kGoodsPage, *model, text::Utf8ToCp1251(kThreeGoods).bytes, written);
 
     transfer::UnattendedTransfer transfer(registerLink);
-    const transfer::PageRun run{.page = kGoodsPage,
-                                .model = *model,
-                                .registerNumber = 1,
-                                .pageCaption = std::string(tables::InfoOf(tables::Page::Goods).caption),
-                                .interval = transfer::IntervalTexts{"1", "3", "1"}};
+    const transfer::PageRun run{
+        .page = kGoodsPage, .model = *model, .registerNumber = 1, .interval = transfer::IntervalTexts{"1", "3", "1"}};
     if (!Done(transfer.Write(run, {&written.grid})) || !Done(transfer.Read(run, {&back.grid}))) return 2;
 
     return files::WritePageFile(kGoodsPage, *model, written) == files::WritePageFile(kGoodsPage, *model, back)

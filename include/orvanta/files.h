@@ -38,8 +38,8 @@ struct FileFailure {
     int limit = 0;
     // FileOtherPage, FileTooManyFields: the page the file was given for; FileOtherPage: the page
     // whose file it is.
-    int page = -1;
-    int otherPage = -1;
+    std::optional<tables::Page> page{};
+    std::optional<tables::Page> otherPage{};
     // FileOtherPage: the file's extension. CardFileNotOpened, CardFileBadLine: the card file's name.
     std::string name{};
     // Windows-1251 bytes quoted from the file, shown directly after the fixed words (the first
@@ -222,7 +222,7 @@ enum class FileContent { GridRows, ParameterLine };
 // The file kind of one page. The header text kind has two pages, so there are nine of these.
 struct TableFileKind {
     FileKind kind = FileKind::Goods;
-    int page = 0;                // page index, hidden pages counted
+    tables::Page page = tables::Page::Goods;
     std::string_view extension;  // without a dot
     FileContent content = FileContent::GridRows;
 
@@ -230,7 +230,7 @@ struct TableFileKind {
 };
 
 // The kind of a page, or nothing for a page without one.
-std::optional<TableFileKind> TableFileKindOfPage(int page);
+std::optional<TableFileKind> TableFileKindOfPage(tables::Page page);
 std::span<const TableFileKind> AllTableFileKinds();
 
 // Lines and fields of a grid kind's file; file line n is grid row n, field c is grid column c.
@@ -325,7 +325,7 @@ std::string WriteTableFile(const TableFileKind& kind, DeviceModel model, const E
 // columns covered are those shown and also those a file of the page holds for the model, so that a
 // save after the clear writes no text kept out of sight. Returns false, changing nothing, on any
 // other page.
-bool ClearTableGrid(int page, DeviceModel model, GridCells& grid);
+bool ClearTableGrid(tables::Page page, DeviceModel model, GridCells& grid);
 
 }  // namespace orvanta::files
 
@@ -343,27 +343,27 @@ struct PageTexts {
 };
 
 // Empty texts for a page, the grid given the rows and columns the page shows for the model.
-PageTexts EmptyPageTexts(int page, tables::DeviceModel model);
+PageTexts EmptyPageTexts(tables::Page page, tables::DeviceModel model);
 
 // Reads the bytes of the page's file into the texts; the failure, when there is one, is the
 // window's message for it. A page without a register table reads nothing.
-TableFileRead ReadPageFile(int page, tables::DeviceModel model, std::string_view bytes, PageTexts& texts);
+TableFileRead ReadPageFile(tables::Page page, tables::DeviceModel model, std::string_view bytes, PageTexts& texts);
 
 // How many lines of its file the page reads for the model (0 for a page without a register table).
-int PageFileLines(int page, tables::DeviceModel model);
+int PageFileLines(tables::Page page, tables::DeviceModel model);
 
 // The bytes of the page's file.
-std::string WritePageFile(int page, tables::DeviceModel model, const PageTexts& texts);
+std::string WritePageFile(tables::Page page, tables::DeviceModel model, const PageTexts& texts);
 
 // The most fields a line of the page's file has for any model (0 for a page without a register
 // table).
-int PageFileFields(int page);
+int PageFileFields(tables::Page page);
 
 // Whether a file named `fileName` (UTF-8) with these bytes is plainly the file of another page, for
 // a client that takes a file by its name without a dialog that offers only the page's kind: a name
 // whose extension (in any case) is the file kind of another page, or a line among those the page
 // reads with more fields than the page's records have for any model. The failure names the page
 // the file is for, or the line, and the page asked for. Nothing when neither is so.
-std::optional<FileFailure> CheckFileForPage(int page, std::string_view fileName, std::string_view bytes);
+std::optional<FileFailure> CheckFileForPage(tables::Page page, std::string_view fileName, std::string_view bytes);
 
 }  // namespace orvanta::files

@@ -48,23 +48,24 @@ inline constexpr std::string_view kManifestName = "profile.ini";
 // The pages of a model's profile, in the order a restore writes them: every page the model shows
 // with a register table, the goods last, so that the departments and the receipt parameters (taxes)
 // its records refer to are in the register before them.
-std::vector<int> ProfilePages(tables::DeviceModel model);
+std::vector<tables::Page> ProfilePages(tables::DeviceModel model);
 
 // Restricts the profile pages to a list such as "0,3,5" or "0-4,12": the pages in restore order.
 // A range takes the profile pages within it and passes over the others. Nothing, with `error` set,
 // when an entry is not a number or not a profile page of the model, or a range is out of order,
 // outside the pages or holds no profile page.
-std::optional<std::vector<int>> ParsePageList(std::string_view list, tables::DeviceModel model, std::string& error);
+std::optional<std::vector<tables::Page>> ParsePageList(std::string_view list, tables::DeviceModel model,
+                                                       std::string& error);
 
 // The file name of a page in a profile: "page00.art" for a page with a file kind (its extension),
 // "page07.txt" for a page in the common line format.
-std::string ProfileFileName(int page);
+std::string ProfileFileName(tables::Page page);
 
 // The records a page's file holds: its grid's lines, or 1 for a parameter page.
-int ProfileRecordCount(int page, tables::DeviceModel model);
+int ProfileRecordCount(tables::Page page, tables::DeviceModel model);
 
 struct ManifestFile {
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     std::string name;  // the file name inside the folder
     int records = 0;
     std::string sha256;  // 64 lower-case hexadecimal digits
@@ -77,7 +78,7 @@ struct Manifest {
     std::string version;  // the program version that wrote it
     std::vector<ManifestFile> files;
 
-    const ManifestFile* FileOf(int page) const;
+    const ManifestFile* FileOf(tables::Page page) const;
 };
 
 // The manifest as its file holds it: Windows-1251 text in INI sections, CR LF line ends.
@@ -105,7 +106,7 @@ enum class Refusal {
 
 struct ProfileRefusal {
     Refusal reason = Refusal::NoManifest;
-    int page = -1;
+    std::optional<tables::Page> page{};
     std::filesystem::path path;                     // the file refused
     tables::DeviceModel profileModel{};             // OtherModel: the model the profile is for
     std::optional<files::FileFailure> fileFailure;  // FileRefused, OtherPage
@@ -120,7 +121,7 @@ Status RefusalStatus(Refusal reason);
 std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal);
 
 struct ProfilePage {
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     std::string name;
     files::PageTexts texts;
     int records = 0;
@@ -138,7 +139,7 @@ struct LoadRequest {
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     bool dosEncoding = false;
     // The pages asked for, in restore order; every page of the model when not given.
-    std::optional<std::vector<int>> pages;
+    std::optional<std::vector<tables::Page>> pages;
     // The files were edited by hand: their checksums are not compared; they are still read as
     // table files and every record is still built before anything is sent.
     bool trustFiles = false;
@@ -157,7 +158,7 @@ LoadedProfile LoadProfile(const std::filesystem::path& folder, const LoadRequest
 namespace orvanta::profile {
 
 struct ProfileProgress {
-    int page = 0;  // the page under way
+    tables::Page page = tables::Page::Goods;  // the page under way
     int pagesDone = 0;
     int pagesTotal = 0;
     long recordsDone = 0;
@@ -179,7 +180,7 @@ public:
 // A record whose texts differ between the register and the profile: the file lines of both
 // (Windows-1251 bytes, every field followed by ";").
 struct Difference {
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     int record = 0;
     std::string registerText;
     std::string profileText;
@@ -220,10 +221,10 @@ std::string DescribeBackupTarget(const BackupTargetCheck& check);
 struct ProfileResult {
     RunKind kind = RunKind::Restore;
     RunEnd end = RunEnd::Done;
-    std::vector<int> completed;  // the pages that went through, in run order
+    std::vector<tables::Page> completed;  // the pages that went through, in run order
     // The page under way when the run ended early and its outcome: what of it reached the register.
-    // -1 when the run ended between two pages.
-    int failedPage = -1;
+    // Nothing when the run ended between two pages.
+    std::optional<tables::Page> failedPage{};
     std::optional<Outcome> pageOutcome;
     std::optional<files::FileFailure> fileFailure;
     std::filesystem::path failedPath;
@@ -285,8 +286,8 @@ public:
     // that never ended are removed first. A page with a record given up ends the backup: a profile
     // with an empty record would later write it over the register's.
     // `force` replaces a profile at `folder`; nothing else is ever replaced (InspectBackupTarget).
-    ProfileResult Backup(const RunRequest& request, const std::vector<int>& pages, const std::filesystem::path& folder,
-                         bool force);
+    ProfileResult Backup(const RunRequest& request, const std::vector<tables::Page>& pages,
+                         const std::filesystem::path& folder, bool force);
     // Writes every page of a loaded profile, in its order, as the single-page write does; with
     // `clearFirst` the pages that can be cleared get their default records first, goods first.
     ProfileResult Restore(const RunRequest& request, const LoadedProfile& profile, bool clearFirst = false);

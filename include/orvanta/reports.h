@@ -109,7 +109,7 @@ struct ReportStep {
 namespace orvanta::reports {
 
 // The reports page that a run belongs to, named to the prompt as the page of a failed record.
-inline constexpr int kReportsPage = tables::PageIndex(tables::Page::Reports);
+inline constexpr tables::Page kReportsPage = tables::Page::Reports;
 
 // What the reports page shows of a run. Its messages are the outcome's (Describe()): the done
 // message after a complete run, the not-connected one for a refused one, the box of an export file that

@@ -67,11 +67,10 @@ struct Outcome {
     // What stopped the run: TableStopped, ParametersGivenUp and ReportsEnded say who ended it.
     RunStop stop = RunStop::None;
 
-    // NoTable: the command refused and the caption of its page (UTF-8), quoted in the message.
+    // NoTable: the command refused and its page, whose caption the message quotes; nothing when the
+    // command had no page to work on.
     tables::Transfer transfer = tables::Transfer::Write;
-    std::string pageCaption;
-    // BadInterval: why the coding interval was refused.
-    std::string reason;
+    std::optional<tables::Page> page{};
     // BadData: the row, column and value that stopped the run.
     std::optional<tables::RecordError> dataError;
 

@@ -42,8 +42,8 @@ int GoodsRecordCount(DeviceModel model);
 // and what a record given up at the prompt does to the link.
 //
 // Pages are numbered by their place among all 24 pages of the page control, hidden pages counted:
-// 0 to 8 are TabSheet1 to TabSheet9, 9 to 21 are TabSheet11 to TabSheet23, 22 is the reports page
-// TabSheet10 and 23 is TabSheet24. The window, the command line and every engine use these numbers.
+// the reports page, shown after the 22 others, is 22, and the barcode parameters page 23. The
+// window, the command line and every engine use these numbers.
 
 namespace orvanta::tables {
 
@@ -57,7 +57,7 @@ enum class Page {
     ReceiptParameters = 6,
     Service = 7,
     Logo = 8,
-    Spare = 9,  // TabSheet11: a page no model shows
+    Spare = 9,  // a page no model shows
     ServiceTypes = 10,
     ReceiptKinds = 11,
     HeaderTextsMP5043 = 12,
@@ -85,7 +85,6 @@ enum class PageState { Shown, Hidden, Kept };
 
 struct PageInfo {
     Page page = Page::Goods;
-    std::string_view sheet;    // the page's control, "TabSheet1"
     std::string_view caption;  // its tab caption, UTF-8
     bool shownAtStart = true;  // shown once the window has started, before any connection
     // What a connection to each model does to the page, by model index, and what a disconnection
@@ -110,8 +109,6 @@ struct PageInfo {
 std::span<const PageInfo> Pages();
 // The page's entry.
 const PageInfo& InfoOf(Page page);
-// The page of a sheet name ("TabSheet10"), or nothing.
-std::optional<Page> PageOfSheet(std::string_view sheet);
 // Whether the window shows the page for a model once connected: a page the model's window never
 // shows holds none of that model's tables.
 bool ShownForModel(Page page, DeviceModel model);
@@ -124,9 +121,8 @@ bool ShownForModel(Page page, DeviceModel model);
 // read and a clear go over, and when the link translates the text.
 //
 // Pages are numbered by their place among all 24 pages of the page control, hidden pages
-// counted: 0 to 8 are TabSheet1 to TabSheet9, 9 to 21 are TabSheet11 to TabSheet23, 22 is the
-// reports page TabSheet10 and 23 is TabSheet24. The window, the command line and the transfers all
-// take the layouts from here, so that a record is built, read back and stored in one way.
+// counted (see Page). The window, the command line and the transfers all take the layouts from
+// here, so that a record is built, read back and stored in one way.
 
 namespace orvanta::tables {
 
@@ -162,7 +158,7 @@ struct GridField {
 };
 
 struct PageTable {
-    int page = 0;
+    Page page = Page::Goods;
     DeviceModel model = DeviceModel::MP550T;
     PageKind kind = PageKind::None;
     int table = 0;  // the TableNumber on the wire
@@ -199,11 +195,11 @@ struct PageTable {
     RecordRange Records(Transfer transfer) const;
 };
 
-// The table of a page for a model, or nullptr when the page holds no table (pages 8, 9 and 22, an
-// index outside 0..23, a model outside 0..4). Every grid and parameter page has a table for every
+// The table of a page for a model, or nullptr when the page holds no table (pages 8, 9 and 22, a
+// value that names no page, a model outside 0..4). Every grid and parameter page has a table for every
 // model, whether or not the window shows that page for the model, because the window keeps the
 // page's cells and edits and a transfer or a file may still ask for them.
-const PageTable* FindPageTable(int page, DeviceModel model);
+const PageTable* FindPageTable(Page page, DeviceModel model);
 
 // Whether the link calls of a transfer on this page pass `translate` 1. Only a Datecs MP-50.43
 // with the DOS encoding chosen translates at all: its writes and reads on the pages 0, 1, 12 and 23,
@@ -259,10 +255,10 @@ using CellReader = std::function<std::string_view(int column)>;
 // record number it is written to (they differ only for goods written over the coding interval);
 // both count for the request length. Cells are taken unchanged: not trimmed, a ";" not escaped.
 RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, int row, int record);
-RecordResult BuildGridRecord(int page, DeviceModel model, const CellReader& cells, int row, int record);
+RecordResult BuildGridRecord(Page page, DeviceModel model, const CellReader& cells, int row, int record);
 // The same with the row's cells in a vector indexed by grid column; cells[0], the row's caption,
 // is never read.
-RecordResult BuildGridRecord(int page, DeviceModel model, std::span<const std::string> cells, int row, int record);
+RecordResult BuildGridRecord(Page page, DeviceModel model, std::span<const std::string> cells, int row, int record);
 
 // The text of a parameter page's field, by the field's id ("register.1"); empty for an unknown id.
 using EditReader = std::function<std::string_view(std::string_view edit)>;
@@ -272,8 +268,8 @@ using EditTexts = std::map<std::string, std::string, std::less<>>;
 // sends, in order, each with the characters of codes 0 to 32 removed at both ends. There is no
 // cutting and no substitute: an empty edit gives an empty field.
 RecordResult BuildParameterRecord(const PageTable& table, const EditReader& edits);
-RecordResult BuildParameterRecord(int page, DeviceModel model, const EditReader& edits);
-RecordResult BuildParameterRecord(int page, DeviceModel model, const EditTexts& edits);
+RecordResult BuildParameterRecord(Page page, DeviceModel model, const EditReader& edits);
+RecordResult BuildParameterRecord(Page page, DeviceModel model, const EditTexts& edits);
 
 }  // namespace orvanta::tables
 
@@ -298,7 +294,7 @@ inline constexpr std::size_t kClearPasswordMaxLength = 8;
 //
 // The department records are the one default without a closing ";" (the department's name and
 // number alone).
-std::optional<std::string> DefaultRecordText(int page, DeviceModel model, int record,
+std::optional<std::string> DefaultRecordText(Page page, DeviceModel model, int record,
                                              std::string_view operatorPassword);
 
 }  // namespace orvanta::tables

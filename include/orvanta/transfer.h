@@ -101,7 +101,7 @@ std::string_view PromptChoiceCaption(PromptChoice choice);
 // The record that failed, for a prompt that says more than the window's fixed label does.
 struct FailedRecord {
     tables::Transfer transfer = tables::Transfer::Write;
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     int table = 0;
     int record = 0;
     int code = 0;  // the link's result of the last attempt
@@ -230,7 +230,7 @@ namespace orvanta::transfer {
 
 struct RunStart {
     tables::Transfer transfer = tables::Transfer::Write;
-    int page = 0;
+    tables::Page page = tables::Page::Goods;
     // The table the run works on. On a goods read the view gives the goods grid
     // table->gridColumns columns, and with twelve the second barcode header in column 11.
     const tables::PageTable* table = nullptr;
@@ -322,15 +322,31 @@ struct CodingInterval {
     int first = 1;
 };
 
+// The rule a refused interval breaks.
+enum class IntervalRule {
+    NotNumbers,  // a value is no whole decimal number
+    OutOfRange,  // a value is outside 1 to the limit
+    PastEnd,     // the last record, first + end - start, lies beyond the limit
+    Inverted,    // the end lies below the start
+};
+
+struct IntervalRefusal {
+    IntervalTexts given;  // the three values as typed
+    IntervalRule rule = IntervalRule::NotNumbers;
+    int limit = 0;             // the records the values must stay within
+    long long lastRecord = 0;  // PastEnd: the last record the interval would reach
+};
+
 struct IntervalCheck {
     std::optional<CodingInterval> interval;  // nothing when refused
-    std::string_view message;                // the refusal, empty when the interval is good
-    // What the refusal's fixed words leave out, UTF-8, for a line of its own after them: the bounds
-    // given and the rule they break. Empty when the interval is good.
-    std::string detail{};
+    std::optional<IntervalRefusal> refusal;  // why, when refused
 
     bool Ok() const { return interval.has_value(); }
 };
+
+// The words of a refused interval: the fixed words the window shows, then on a line of their own
+// the values as given and the rule they break.
+std::string DescribeIntervalRefusal(const IntervalRefusal& refusal);
 
 // The bound of a write interval, the same for every model.
 inline constexpr int kWriteIntervalLimit = 10000;
@@ -396,11 +412,10 @@ inline constexpr int kClearPauseMs = 1000;
 
 // What a run starts from, copied when it starts.
 struct PageRun {
-    int page = 0;  // the page index, 0 to 23, hidden pages counted
+    tables::Page page = tables::Page::Goods;
     tables::DeviceModel model = tables::DeviceModel::MP550T;
     int registerNumber = 0;    // ActiveRegisterNumber: 0 or less when no register is connected
     bool dosEncoding = false;  // the DOS code page is ticked
-    std::string pageCaption;   // UTF-8: quoted in the overwrite question and the no-table message
     // The texts of the coding interval when its use is ticked. A grid write or
     // read checks it on any page but uses it only on the goods page.
     std::optional<IntervalTexts> interval;

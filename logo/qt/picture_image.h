@@ -43,7 +43,7 @@ QImage ImageFromPicture(const Picture& picture);
 // before its last row of pixels, and nothing for a picture of more than kLargestLogoPixels, which
 // is told from the header before any memory is taken for the pixels. A run-length file that ends
 // before its last pixel gives the palette's first colour to the pixels it does not draw. `refusal`,
-// when given, gets the message for the engineer: kUnreadableBmpMessage, or one that gives the
+// when given, gets the message for the engineer: catalog::kLogoUnreadableBmp, or one that gives the
 // picture's size.
 std::optional<Picture> ReadBmp(std::string_view bytes, std::string* refusal = nullptr);
 

@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const std::filesystem::path target = (folder.path() + QStringLiteral("/profile")).toStdString();
                         w.window->Transfers().RunProfile(
                             [&](profile::ProfileRun& run, const profile::RunRequest& request) {
-                                return run.Backup(request, {kDepartmentsPage}, target, false);
+                                return run.Backup(request, {tables::Page::Departments}, target, false);
                             },
                             [&](const profile::ProfileResult& result) {
                                 // The profile window words the whole run; here the failed page's

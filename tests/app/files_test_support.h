@@ -7,12 +7,12 @@
 #include <QString>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/scripted_interaction.h"
 #include "app/text_codec.h"
+#include "support/sim_files.h"
 
 namespace orvanta::app::test {
 
@@ -26,12 +26,7 @@ inline void WriteBytes(const QString& path, const std::string& bytes) {
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
 
-inline std::string ReadBytes(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+inline std::string ReadBytes(const QString& path) { return orvanta::testing::ReadWhole(path.toStdString()); }
 
 // The lines of a file without their CR LF.
 inline std::vector<std::string> Lines(const std::string& bytes) {

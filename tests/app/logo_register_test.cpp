@@ -186,6 +186,12 @@ public:
         window->Find<QComboBox>("ComboBox3")->setEditText(QStringLiteral("1"));
         window->ConnectOrDisconnect();
     }
+    // The window goes first: its link releases the platform and the port, which the members
+    // declared after it hold.
+    ~RefusedLogoRecord() { window.reset(); }
+    RefusedLogoRecord(const RefusedLogoRecord&) = delete;
+    RefusedLogoRecord& operator=(const RefusedLogoRecord&) = delete;
+
     // How many requests for record `record` of the logo table went over the line.
     int Requests(char command, int record) const {
         const std::string text = std::string(1, command) + "136;" + std::to_string(record) + ";";

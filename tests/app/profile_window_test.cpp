@@ -28,6 +28,7 @@ using orvanta::testing::ReadWhole;
 using orvanta::testing::TempDir;
 
 constexpr int kDepartmentsPage = 3;
+constexpr tables::Page kDepartments = tables::Page::Departments;
 constexpr int kDepartmentsTable = 10;
 const char* const kRunButtons[] = {"ProfileBackupButton", "ProfileRestoreButton", "ProfileDiffButton"};
 
@@ -148,7 +149,7 @@ TEST(ProfileWindowTest, BackupCompareAndRestoreThroughTheWindow) {
     EXPECT_EQ(w.Messages(), QStringList{U("Страницы выполнены (1 из 1): 3\nОперация завершена успешно")});
     EXPECT_EQ(LastAsked(*w.interaction).message.icon, MessageIcon::Information);
     EXPECT_TRUE(fs::exists(shop / profile::kManifestName));
-    EXPECT_TRUE(fs::exists(shop / profile::ProfileFileName(kDepartmentsPage)));
+    EXPECT_TRUE(fs::exists(shop / profile::ProfileFileName(kDepartments)));
 
     NameDepartment(w, "Молоко");
     p.Button("ProfileDiffButton")->click();
@@ -291,13 +292,12 @@ TEST(ProfileWindowTest, TheProfileButtonIsLockedDuringTheSearch) {
 // A profile of the departments page alone, with the records of a register that has none written.
 void WriteDepartmentsProfile(const fs::path& folder, tables::DeviceModel model) {
     fs::create_directories(folder);
-    const std::string bytes =
-        files::WritePageFile(kDepartmentsPage, model, files::EmptyPageTexts(kDepartmentsPage, model));
+    const std::string bytes = files::WritePageFile(kDepartments, model, files::EmptyPageTexts(kDepartments, model));
     profile::Manifest manifest;
     manifest.model = model;
     manifest.registerNumber = 1;
-    manifest.files = {{kDepartmentsPage, profile::ProfileFileName(kDepartmentsPage),
-                       profile::ProfileRecordCount(kDepartmentsPage, model), profile::Sha256Hex(bytes)}};
+    manifest.files = {{kDepartments, profile::ProfileFileName(kDepartments),
+                       profile::ProfileRecordCount(kDepartments, model), profile::Sha256Hex(bytes)}};
     ASSERT_FALSE(files::ReplaceFile(folder / manifest.files[0].name, bytes));
     ASSERT_FALSE(files::ReplaceFile(folder / profile::kManifestName, profile::WriteManifest(manifest)));
 }

@@ -25,6 +25,7 @@
 #include "orvanta/link.h"
 #include "support/processes.h"
 #include "orvanta/tables.h"
+#include "support/page_kinds.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -93,7 +94,9 @@ public:
 
     // Makes a page active as the engineer does by clicking its tab.
     void Select(int page) { window->Pages()->SelectPage(page); }
-    ByteGridModel& Grid(int page) const { return *window->Grid(std::string(TransferController::GridOfPage(page))); }
+    ByteGridModel& Grid(int page) const {
+        return *window->Grid(std::string(TransferController::GridOfPage(tables::testing::PageNumbered(page))));
+    }
     QLineEdit* Edit(std::string_view name) const { return window->Find<QLineEdit>(std::string(name)); }
     QPushButton* Button(const char* name) const { return window->Find<QPushButton>(name); }
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }

@@ -48,7 +48,7 @@ QString ReadBack(const PageTable& table, const GridField& field, const QString& 
 }
 
 void CheckGridPage(SimWindow& w, const PageTable& table) {
-    const int page = table.page;
+    const int page = tables::PageIndex(table.page);
     ByteGridModel& grid = w.Grid(page);
     const int first = table.written.first;
     const int last = table.written.last;
@@ -134,7 +134,8 @@ TEST_P(EveryPageOfModel, ComesBackAsWritten) {
     ASSERT_TRUE(w.Connected()) << w.Messages().join(" | ").toStdString();
     int pages = 0;
     for (int page = 0; page < tables::kPageCount; ++page) {
-        const PageTable* table = tables::FindPageTable(page, static_cast<tables::DeviceModel>(model));
+        const PageTable* table =
+            tables::FindPageTable(tables::testing::PageNumbered(page), static_cast<tables::DeviceModel>(model));
         if (table == nullptr || !w.window->Pages()->IsPageVisible(page)) continue;
         SCOPED_TRACE("page " + std::to_string(page));
         w.Select(page);

@@ -32,6 +32,8 @@
 #include "support/scripted_port.h"
 #include "orvanta/tables.h"
 #include "ui/main_window.h"
+#include "ui/page_sheets.h"
+#include "support/forwarding_port.h"
 
 namespace orvanta::app::test {
 
@@ -52,22 +54,16 @@ inline QApplication& TestApplication() {
 
 // A real serial port that also keeps every byte the window sends, so that a test against the
 // simulated register can tell what went over the line.
-class RecordingPort : public link::SerialPort {
+class RecordingPort : public orvanta::testing::ForwardingPort {
 public:
     RecordingPort(std::unique_ptr<link::SerialPort> inner, std::shared_ptr<std::string> sent)
-        : inner_(std::move(inner)), sent_(std::move(sent)) {}
-    bool ReadByte(std::uint8_t& byte) override { return inner_->ReadByte(byte); }
+        : ForwardingPort(std::move(inner)), sent_(std::move(sent)) {}
     void Write(std::string_view bytes) override {
         sent_->append(bytes);
-        inner_->Write(bytes);
+        ForwardingPort::Write(bytes);
     }
-    void Drain() override { inner_->Drain(); }
-    void DiscardInput() override { inner_->DiscardInput(); }
-    bool Close() override { return inner_->Close(); }
-    bool Vanished() const override { return inner_->Vanished(); }
 
 private:
-    std::unique_ptr<link::SerialPort> inner_;
     std::shared_ptr<std::string> sent_;
 };
 
@@ -171,7 +167,7 @@ public:
     ByteGridModel& Grid(const char* name) const { return *window->Grid(name); }
     ByteGridView& View(const char* name) const { return *window->GridView(name); }
     bool PageShown(const char* page) const {
-        return window->Pages()->IsPageVisible(tables::PageIndex(*tables::PageOfSheet(page)));
+        return window->Pages()->IsPageVisible(tables::PageIndex(*ui::PageOfSheet(page)));
     }
     // isEnabled() also asks the parents; the button rules set the control's own state.
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }

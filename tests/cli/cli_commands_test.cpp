@@ -77,6 +77,21 @@ TEST_F(CliCommands, WrongUsage) {
     });
 }
 
+// PAGE is taken as a page once, where the command line reads it: anything that names no page is
+// refused with the same words and exit status as a number out of range, before the link is opened.
+TEST_F(CliCommands, PageArgumentsThatNameNoPage) {
+    const std::vector<std::string> notPages = {"-1", "24", "99999999999", "-99999999999", "3.0", "0x3",
+                                               "+3", " 3", "3 "};
+    std::vector<Case> cases;
+    for (const std::string& page : notPages) {
+        const std::string words = "PAGE takes a whole number from 0 to 23, not \"" + page + "\"\n";
+        cases.push_back({{"read", page}, kExitUsage, words});
+        cases.push_back({{"write", page, "--in", "x"}, kExitUsage, words});
+        cases.push_back({{"clear", page}, kExitUsage, words});
+    }
+    Check(cases);
+}
+
 TEST_F(CliCommands, FilesThatCannotBeUsedStopBeforeTheLink) {
     Check({
         // The system's reason follows the fixed words on a line of its own.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orvanta/files.h"
+#include "support/page_kinds.h"
 #include "support/bad_table_files.h"
 #include "support/peak_memory.h"
 
@@ -21,7 +22,8 @@ using testing::GoodsRows;
 constexpr const char* kBadFormat = "Неверный формат файла";
 constexpr const char* kEarlyEnd = "Незапланированный конец файла";
 
-TableFileKind Kind(int page) { return TableFileKindOfPage(page).value(); }
+TableFileKind Kind(tables::Page page) { return TableFileKindOfPage(page).value(); }
+TableFileKind Kind(int index) { return Kind(tables::testing::PageNumbered(index)); }
 
 // A grid whose data cells all hold "old", so that a test sees which rows a read reached.
 Grid OldGrid(int rows, int columns) {
@@ -65,7 +67,7 @@ void ExpectOutcome(const Outcome& got, const Outcome& expected) {
 
 // Reads a file into a grid page whose cells all hold old texts: the rows before the failure take
 // the file's texts, every other row keeps its old ones.
-void ExpectGridRead(int page, const std::string& bytes, const Outcome& expected) {
+void ExpectGridRead(tables::Page page, const std::string& bytes, const Outcome& expected) {
     const auto kind = Kind(page);
     const auto shape = GridShapeOf(kind, MP550T);
     Grid grid = OldGrid(shape.lines, shape.fields);
@@ -81,15 +83,15 @@ void ExpectGridRead(int page, const std::string& bytes, const Outcome& expected)
 void ExpectCases(const std::vector<BadCase>& cases) {
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ExpectGridRead(0, c.bytes, c.goods);
-        ExpectGridRead(4, c.bytes, c.header);
+        ExpectGridRead(tables::Page::Goods, c.bytes, c.goods);
+        ExpectGridRead(tables::Page::HeaderTexts, c.bytes, c.header);
 
         EditTexts edits;
         for (const char* edit :
              {"receipt.1", "receipt.2", "receipt.3", "receipt.4", "receipt.5", "receipt.6", "receipt.7", "receipt.8"}) {
             edits[edit] = "old";
         }
-        const auto read = ReadTableFile(Kind(6), MP550T, c.bytes, edits);
+        const auto read = ReadTableFile(Kind(tables::Page::ReceiptParameters), MP550T, c.bytes, edits);
         ExpectOutcome(OutcomeOf(read, read.edits), c.receipt);
         int changed = 0;
         for (const auto& [edit, text] : edits) changed += text != "old";
@@ -205,7 +207,7 @@ TEST(BadTableFiles, Windows1251TextIsNeverTakenForAnotherCodePage) {
         SCOPED_TRACE(name);
         Grid grid(10001, 11);
         const std::string bytes = "1;" + name + ";1;1;1;1;1;0;0;2;\r\n" + GoodsRows(2, 10000);
-        const auto read = ReadTableFile(Kind(0), MP550T, bytes, grid);
+        const auto read = ReadTableFile(Kind(tables::Page::Goods), MP550T, bytes, grid);
         EXPECT_FALSE(read.failure.has_value()) << DescribeFileFailure(*read.failure).text;
         EXPECT_EQ(grid.Cell(1, 2), name);
     }
@@ -314,7 +316,7 @@ TEST(ReadFileLines, ADeviceWithoutEndIsReadOnlyAsFarAsALineCanGo) {
     ASSERT_TRUE(zeros.has_value());
     EXPECT_LE(zeros->size(), kLongestTableLine + 2 + 65536);
     Grid grid(10001, 11);
-    const auto read = ReadTableFile(Kind(0), MP550T, *zeros, grid);
+    const auto read = ReadTableFile(Kind(tables::Page::Goods), MP550T, *zeros, grid);
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(DescribeFileFailure(*read.failure).title, kBadFormat);
 }

@@ -1,6 +1,7 @@
 // A page's table file on the command line: the kind's file where the page has one, the same line
 // format where it has none.
 #include "orvanta/files.h"
+#include "support/page_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(PageLines, PagesWithoutAKindKeepTheirRowsOrEdits) {
         {7, false, 0, 0, 0}, {12, false, 0, 0, 0}, {8, false, 0, 0, 0}, {22, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const auto layout = files::PageLineLayoutOf(c.page, NeonW);
+        const auto layout = files::PageLineLayoutOf(tables::testing::PageNumbered(c.page), NeonW);
         ASSERT_EQ(layout.has_value(), c.hasLayout) << c.page;
         if (!layout) continue;
         EXPECT_EQ(layout->lines, c.lines) << c.page;
@@ -35,37 +36,37 @@ TEST(PageLines, PagesWithoutAKindKeepTheirRowsOrEdits) {
 }
 
 TEST(PageFiles, GridPageWithoutAKindRoundTrips) {
-    PageTexts texts = EmptyPageTexts(23, MP550T);
+    PageTexts texts = EmptyPageTexts(tables::Page::Barcodes, MP550T);
     texts.grid.SetCell(1, 1, "2");
     texts.grid.SetCell(1, 2, "\xC0\xE1");  // Windows-1251 bytes pass unconverted
     texts.grid.SetCell(6, 2, "9");
-    const std::string file = WritePageFile(23, MP550T, texts);
+    const std::string file = WritePageFile(tables::Page::Barcodes, MP550T, texts);
     EXPECT_EQ(file, "2;\xC0\xE1;\r\n;;\r\n;;\r\n;;\r\n;;\r\n;9;\r\n");
 
-    PageTexts back = EmptyPageTexts(23, MP550T);
-    const files::TableFileRead read = ReadPageFile(23, MP550T, file, back);
+    PageTexts back = EmptyPageTexts(tables::Page::Barcodes, MP550T);
+    const files::TableFileRead read = ReadPageFile(tables::Page::Barcodes, MP550T, file, back);
     EXPECT_FALSE(read.failure.has_value());
     EXPECT_EQ(read.rows, 6);
-    EXPECT_EQ(WritePageFile(23, MP550T, back), file);
+    EXPECT_EQ(WritePageFile(tables::Page::Barcodes, MP550T, back), file);
 }
 
 TEST(PageFiles, ParameterPageWithoutAKindIsOneLineOfItsEdits) {
     PageTexts texts;
     texts.edits = {{"ethernet.1", "192.168.0.5"}, {"ethernet.2", "255.255.255.0"}, {"ethernet.3", ""}};
-    const std::string file = WritePageFile(21, Neon, texts);
+    const std::string file = WritePageFile(tables::Page::Ethernet, Neon, texts);
     EXPECT_EQ(file, "192.168.0.5;255.255.255.0;;\r\n");
 
     PageTexts back;
-    const files::TableFileRead read = ReadPageFile(21, Neon, "10.0.0.1;255.0.0.0\r\n", back);
+    const files::TableFileRead read = ReadPageFile(tables::Page::Ethernet, Neon, "10.0.0.1;255.0.0.0\r\n", back);
     // A field without its ";" is not taken, as in a table file of one line.
     EXPECT_EQ(read.edits, 1);
     EXPECT_EQ(back.edits, (files::EditTexts{{"ethernet.1", "10.0.0.1"}}));
 }
 
 TEST(PageFiles, PagesWithAKindUseItsFile) {
-    PageTexts goods = EmptyPageTexts(0, MP5043);
+    PageTexts goods = EmptyPageTexts(tables::Page::Goods, MP5043);
     goods.grid.SetCell(1, 11, "4820000000001");
-    const std::string file = WritePageFile(0, MP5043, goods);
+    const std::string file = WritePageFile(tables::Page::Goods, MP5043, goods);
     // The Datecs MP-50.43 goods file has 5840 lines of eleven fields.
     EXPECT_EQ(file.size(), 5840u * 13u + 13u);
     EXPECT_EQ(file.substr(0, 27), ";;;;;;;;;;4820000000001;\r\n;");
@@ -84,8 +85,8 @@ TEST(PageFiles, AFileThatEndsEarlyIsToldFromABadLine) {
         {"a line of three fields", "1;a;1.00;1;1;1;1;1;0;1;\r\n2;b;2.00\r\n", 1, false},
     };
     for (const auto& c : cases) {
-        PageTexts texts = EmptyPageTexts(0, MP550T);
-        const files::TableFileRead read = ReadPageFile(0, MP550T, c.file, texts);
+        PageTexts texts = EmptyPageTexts(tables::Page::Goods, MP550T);
+        const files::TableFileRead read = ReadPageFile(tables::Page::Goods, MP550T, c.file, texts);
         ASSERT_TRUE(read.failure.has_value()) << c.what;
         EXPECT_EQ(read.rows, c.rows) << c.what;
         EXPECT_EQ(IsEarlyEnd(*read.failure), c.endedEarly) << c.what;

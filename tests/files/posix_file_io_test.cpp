@@ -203,7 +203,7 @@ TEST_F(FileIo, ReadingWhatCannotBeRead) {
 TEST_F(FileIo, EveryByteSurvivesASaveAndAnOpen) {
     std::string high;
     for (int b = 0x80; b <= 0xFF; ++b) high.push_back(static_cast<char>(b));
-    const auto kind = TableFileKindOfPage(4).value();
+    const auto kind = TableFileKindOfPage(tables::Page::HeaderTexts).value();
     Grid grid(13, 2);
     grid.SetCell(1, 1, high);
     grid.SetCell(12, 1, "\xC7\xE0\xE3\xEE\xEB\xEE\xE2\xEE\xEA " + high);

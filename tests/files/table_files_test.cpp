@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orvanta/files.h"
+#include "support/page_kinds.h"
 #include "orvanta/text.h"
 #include "files/text_lines.h"
 
@@ -34,11 +35,12 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 // which a file may lose.
 std::string CellText(int row, int column) { return " " + std::to_string(row) + ":" + std::to_string(column) + "\xE0 "; }
 
-TableFileKind Kind(int page) {
+TableFileKind Kind(tables::Page page) {
     const auto kind = TableFileKindOfPage(page);
     EXPECT_TRUE(kind.has_value()) << page;
     return kind.value_or(TableFileKind{});
 }
+TableFileKind Kind(int index) { return Kind(tables::testing::PageNumbered(index)); }
 
 // Lines and fields per line of each grid kind for each model.
 struct GridCase {
@@ -120,7 +122,8 @@ const LineCase kLineCases[] = {
 EditTexts EveryEdit() {
     EditTexts edits;
     // Every field of the three pages with a one-line file, each holding its own id.
-    for (const int page : {5, 6, 7}) {
+    for (const tables::Page page :
+         {tables::Page::RegisterParameters, tables::Page::ReceiptParameters, tables::Page::Service}) {
         for (const auto model : {MP550T, MP50Junior}) {
             for (const std::string_view field : tables::FindPageTable(page, model)->readFields) {
                 edits[std::string(field)] = " " + std::string(field) + "\xFF ";
@@ -410,7 +413,7 @@ TEST(ClearTableGrid, EmptiesTheDataAndNumbersTheRows) {
     for (int row = 1; row <= 10000; row += 999) {
         for (int column = 0; column <= 10; ++column) grid.SetCell(row, column, "x");
     }
-    ASSERT_TRUE(ClearTableGrid(0, MP550T, grid));
+    ASSERT_TRUE(ClearTableGrid(tables::Page::Goods, MP550T, grid));
     for (int column = 0; column <= 10; ++column) EXPECT_EQ(grid.Cell(0, column), "header " + std::to_string(column));
     for (int row = 1; row <= 10000; row += 999) {
         EXPECT_EQ(grid.Cell(row, 0), std::to_string(row));
@@ -423,7 +426,7 @@ TEST(ClearTableGrid, LeavesNothingOutOfSightForTheNextSave) {
     // The header grid of Datecs MP-550T shows rows 1 to 7 and its file has 12 lines.
     Grid grid(8, 2);
     for (int row = 1; row <= 12; ++row) grid.SetCell(row, 1, "text");
-    ASSERT_TRUE(ClearTableGrid(4, MP550T, grid));
+    ASSERT_TRUE(ClearTableGrid(tables::Page::HeaderTexts, MP550T, grid));
     std::string empty;
     for (int line = 0; line < 12; ++line) empty += ";\r\n";
     EXPECT_EQ(WriteTableFile(Kind(4), MP550T, grid), empty);
@@ -431,7 +434,8 @@ TEST(ClearTableGrid, LeavesNothingOutOfSightForTheNextSave) {
 }
 
 TEST(ClearTableGrid, DoesNothingOffTheFirstFivePages) {
-    for (const int page : {5, 8, 12, 22, 23, -1}) {
+    for (const tables::Page page : {tables::Page::RegisterParameters, tables::Page::Logo,
+                                    tables::Page::HeaderTextsMP5043, tables::Page::Reports, tables::Page::Barcodes}) {
         Grid grid(15, 2);
         grid.SetCell(1, 1, "keep");
         EXPECT_FALSE(ClearTableGrid(page, MP5043, grid));
@@ -441,8 +445,9 @@ TEST(ClearTableGrid, DoesNothingOffTheFirstFivePages) {
 }
 
 TEST(TableFileKinds, PagesWithoutAKind) {
-    for (int page = 0; page < 24; ++page) {
-        const bool hasKind = page <= 7 || page == 12;
+    for (const tables::PageInfo& info : tables::Pages()) {
+        const tables::Page page = info.page;
+        const bool hasKind = page <= tables::Page::Service || page == tables::Page::HeaderTextsMP5043;
         EXPECT_EQ(TableFileKindOfPage(page).has_value(), hasKind) << page;
     }
 }
@@ -452,13 +457,13 @@ TEST(TableFileKinds, PagesWithoutAKind) {
 TEST(FileFailures, KindsCarryTheirDataAndTellAnEarlyEnd) {
     FileFailure otherPage{Status::FileOtherPage};
     otherPage.name = "opr";
-    otherPage.otherPage = 1;
-    otherPage.page = 0;
+    otherPage.otherPage = tables::Page::Operators;
+    otherPage.page = tables::Page::Goods;
     FileFailure tooMany{Status::FileTooManyFields};
     tooMany.line = 3;
     tooMany.count = 12;
     tooMany.limit = 4;
-    tooMany.page = 1;
+    tooMany.page = tables::Page::Operators;
     const struct {
         FileFailure failure;
         bool earlyEnd;

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDepartments = tables::PageIndex(tables::Page::Departments);
+constexpr tables::Page kDepartments = tables::Page::Departments;
 
 struct Row {
     const char* situation;

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using tables::DeviceModel;
 
-constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
+constexpr tables::Page kGoods = tables::Page::Goods;
 
 std::vector<std::string> Connection(const SimProcess& sim, DeviceModel model) {
     return {"--port", sim.Device(), "--model", std::to_string(static_cast<int>(model))};
@@ -64,7 +64,8 @@ struct BackupUnderWay {
         close(errPipe[1]);
         errFd = errPipe[0];
         char c = 0;
-        while (err.find("Страница " + std::to_string(kGoods) + " ") == std::string::npos && read(errFd, &c, 1) == 1) {
+        while (err.find("Страница " + std::to_string(tables::PageIndex(kGoods)) + " ") == std::string::npos &&
+               read(errFd, &c, 1) == 1) {
             err.push_back(c);
         }
     }
@@ -101,8 +102,8 @@ TEST_P(CliProfile, RestoreCopiesARegisterAndDiffFindsTheOneChangedRecord) {
         ASSERT_EQ(saved.status, 0) << saved.err;
         EXPECT_NE(saved.err.find("записей"), std::string::npos) << saved.err;
     }
-    for (const int page : profile::ProfilePages(model)) {
-        EXPECT_TRUE(fs::exists(shop / profile::ProfileFileName(page))) << page;
+    for (const tables::Page page : profile::ProfilePages(model)) {
+        EXPECT_TRUE(fs::exists(shop / profile::ProfileFileName(page))) << tables::PageIndex(page);
     }
 
     SimProcess target(SimOptions(model, dir.Path() / "target.state"));

@@ -16,7 +16,7 @@ if grep -rnP '[\x{0400}-\x{04FF}]' "${folders[@]}"; then
   echo "Russian words above: they belong in catalog/texts_<subject>.def"
   status=1
 fi
-if grep -rnP '\b(Edit|StringGrid|CheckBox|ComboBox|Button|Label)[0-9]+' "${folders[@]}"; then
+if grep -rnP '\b(Edit|StringGrid|CheckBox|ComboBox|Button|Label|TabSheet|ProgressBar)[0-9]+' "${folders[@]}"; then
   echo "Window control names above: the window maps its controls to the core's ids in ui/"
   status=1
 fi

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "orvanta/profile.h"
+#include "support/page_kinds.h"
 #include "support/sim_files.h"
 #include "support/temp_dir.h"
 #include "transfer/transfer_harness.h"
@@ -19,10 +20,20 @@ namespace fs = std::filesystem;
 using M = tables::DeviceModel;
 using transfer::testing::Bench;
 
-constexpr int kGoods = tables::PageIndex(tables::Page::Goods);
-constexpr int kDepartments = tables::PageIndex(tables::Page::Departments);
+using tables::Page;
+using tables::testing::PageNumbered;
 
-int TableOf(int page, M model) { return tables::FindPageTable(page, model)->table; }
+constexpr Page kGoods = Page::Goods;
+constexpr Page kDepartments = Page::Departments;
+
+int TableOf(Page page, M model) { return tables::FindPageTable(page, model)->table; }
+
+// The pages numbered in a table of cases.
+std::vector<Page> PagesNumbered(std::initializer_list<int> indexes) {
+    std::vector<Page> pages;
+    for (const int index : indexes) pages.push_back(PageNumbered(index));
+    return pages;
+}
 
 TEST(Sha256, StandardVectors) {
     EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
@@ -37,7 +48,8 @@ TEST(Manifest, ReadsBackWhatItWritesAndRefusesNamesOutOfTheFolder) {
     manifest.registerNumber = 7;
     manifest.created = "2024-01-02 03:04:05";
     manifest.version = "1.2.3";
-    manifest.files = {{3, "page03.otd", 20, std::string(64, 'a')}, {0, "page00.art", 10000, std::string(64, 'b')}};
+    manifest.files = {{Page::Departments, "page03.otd", 20, std::string(64, 'a')},
+                      {Page::Goods, "page00.art", 10000, std::string(64, 'b')}};
     const std::string bytes = WriteManifest(manifest);
     // The page captions are there for a reader, in Windows-1251 like the settings file.
     EXPECT_NE(bytes.find("Caption=\xD2\xEE\xE2\xE0\xF0\xFB"), std::string::npos);
@@ -48,8 +60,8 @@ TEST(Manifest, ReadsBackWhatItWritesAndRefusesNamesOutOfTheFolder) {
     EXPECT_EQ(back->created, manifest.created);
     EXPECT_EQ(back->version, "1.2.3");
     ASSERT_EQ(back->files.size(), 2u);
-    EXPECT_EQ(back->FileOf(0)->name, "page00.art");
-    EXPECT_EQ(back->FileOf(3)->records, 20);
+    EXPECT_EQ(back->FileOf(tables::Page::Goods)->name, "page00.art");
+    EXPECT_EQ(back->FileOf(tables::Page::Departments)->records, 20);
 
     for (const std::string bad : {"../x.art", "sub/x.art", "..", "a\\b"}) {
         std::string edited = bytes;
@@ -57,6 +69,18 @@ TEST(Manifest, ReadsBackWhatItWritesAndRefusesNamesOutOfTheFolder) {
         EXPECT_FALSE(ReadManifest(edited)) << bad;
     }
     EXPECT_FALSE(ReadManifest("[Profile]\r\nModelIndex=9\r\nRegister=1\r\nFiles=0\r\n"));
+
+    // An entry whose number is no page names no file a run can ask for: it is passed over, and the
+    // other entries are read as ever.
+    for (const std::string number : {"99", "-1", "24"}) {
+        std::string unknown = bytes;
+        unknown.replace(unknown.find("Page=3\r\n"), 6, "Page=" + number);
+        const auto read = ReadManifest(unknown);
+        ASSERT_TRUE(read) << number;
+        ASSERT_EQ(read->files.size(), 1u) << number;
+        EXPECT_EQ(read->FileOf(tables::Page::Departments), nullptr) << number;
+        EXPECT_EQ(read->FileOf(tables::Page::Goods)->name, "page00.art") << number;
+    }
 }
 
 TEST(ProfilePages, GoodsComeLastAfterTheTablesTheyReferTo) {
@@ -68,28 +92,28 @@ TEST(ProfilePages, GoodsComeLastAfterTheTablesTheyReferTo) {
         if (tables::ShownForModel(tables::Page::Departments, model)) {
             EXPECT_NE(std::find(pages.begin(), pages.end(), kDepartments), pages.end());
         }
-        for (const int page : pages) EXPECT_NE(tables::FindPageTable(page, model), nullptr);
+        for (const Page page : pages) EXPECT_NE(tables::FindPageTable(page, model), nullptr);
     }
     std::string error;
-    EXPECT_EQ(ParsePageList("0,3", M::MP550T, error), (std::vector<int>{3, 0}));
+    EXPECT_EQ(ParsePageList("0,3", M::MP550T, error), (std::vector<Page>{Page::Departments, Page::Goods}));
     for (const char* bad : {"", "3,", "x", "8", "22", "99"}) {
         EXPECT_FALSE(ParsePageList(bad, M::MP550T, error)) << bad;
     }
-    EXPECT_EQ(ProfileFileName(0), "page00.art");
-    EXPECT_EQ(ProfileFileName(12), "page12.hft");
+    EXPECT_EQ(ProfileFileName(tables::Page::Goods), "page00.art");
+    EXPECT_EQ(ProfileFileName(tables::Page::HeaderTextsMP5043), "page12.hft");
 }
 
 TEST(ProfilePages, RangesTakeThePagesWithATableWithinThem) {
     const auto pagesOf = [](std::initializer_list<int> asked) {
-        std::vector<int> pages;
-        for (const int page : ProfilePages(M::MP550T)) {
-            if (std::find(asked.begin(), asked.end(), page) != asked.end()) pages.push_back(page);
+        std::vector<Page> pages;
+        for (const Page page : ProfilePages(M::MP550T)) {
+            if (std::find(asked.begin(), asked.end(), tables::PageIndex(page)) != asked.end()) pages.push_back(page);
         }
         return pages;
     };
     struct Case {
         const char* list;
-        std::optional<std::vector<int>> expected;
+        std::optional<std::vector<Page>> expected;
         const char* quoted;  // the entry a refusal names
     };
     const std::vector<Case> cases = {
@@ -116,18 +140,18 @@ TEST(ProfilePages, RangesTakeThePagesWithATableWithinThem) {
 
 // Every end of a run in the words both clients show, line for line.
 TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
-    const auto ended = [](RunKind kind, RunEnd end, std::vector<int> completed) {
+    const auto ended = [](RunKind kind, RunEnd end, std::initializer_list<int> completed) {
         ProfileResult result;
         result.kind = kind;
         result.end = end;
-        result.completed = std::move(completed);
+        result.completed = PagesNumbered(completed);
         result.folder = "/backup/shop";
         return result;
     };
     // The page under way and what of it reached the register: records first to last, some given up.
     const auto under = [](ProfileResult result, int page, Status status, int done, int first, int last,
                           std::vector<int> skipped = {}, tables::Transfer transfer = tables::Transfer::Write) {
-        result.failedPage = page;
+        result.failedPage = PageNumbered(page);
         result.pageOutcome = Outcome{};
         result.pageOutcome->status = status;
         result.pageOutcome->transfer = transfer;
@@ -214,7 +238,7 @@ TEST(ProfileWords, EachEndOfARunAndTheComparisonLines) {
     EXPECT_EQ(DescribeDifferenceCount(0), "Различий нет");
     EXPECT_EQ(DescribeDifferenceCount(12), "Записей с различиями: 12");
     // The texts stay the register's bytes: "Хлеб" in Windows-1251.
-    EXPECT_EQ(DifferenceLine({0, 3, "3;\xD5\xEB\xE5\xE1;", ""}), "0\t3\t3;\xD5\xEB\xE5\xE1;\t");
+    EXPECT_EQ(DifferenceLine({Page::Goods, 3, "3;\xD5\xEB\xE5\xE1;", ""}), "0\t3\t3;\xD5\xEB\xE5\xE1;\t");
 }
 
 // Counts progress and presses "Стоп" after a number of records.
@@ -239,7 +263,7 @@ private:
 struct Filled {
     explicit Filled(M model) : bench(model) {
         LoadedProfile seed;
-        for (const int page : ProfilePages(model)) {
+        for (const Page page : ProfilePages(model)) {
             ProfilePage filled{page, ProfileFileName(page), files::EmptyPageTexts(page, model), 0};
             if (page == kDepartments) filled.texts.grid.SetCell(2, 1, "Bakery");
             if (page == kGoods) {
@@ -259,6 +283,12 @@ struct Filled {
         bench.log.calls.clear();
     }
     RunRequest Request() const { return {bench.run.model, 1, false}; }
+    // Backs the register up into `folder`: the pages given, or every page of the model.
+    bool BackUp(const fs::path& folder, const std::optional<std::vector<Page>>& pages = std::nullopt) {
+        ProfileRun backup(bench.log, bench.prompt, bench.flags);
+        return backup.Backup(Request(), pages.value_or(ProfilePages(bench.run.model)), folder, false).end ==
+               RunEnd::Done;
+    }
     Bench bench;
 };
 
@@ -271,7 +301,7 @@ TEST(ProfileRuns, BackupRestoreAndDiffRoundTrip) {
     StopAfter view(-1);
     ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags, &view);
     const ProfileResult saved = backup.Backup(source.Request(), ProfilePages(model), folder, false);
-    ASSERT_EQ(saved.end, RunEnd::Done) << saved.failedPage << " "
+    ASSERT_EQ(saved.end, RunEnd::Done) << (saved.failedPage ? tables::PageIndex(*saved.failedPage) : -1) << " "
                                        << (saved.pageOutcome ? static_cast<int>(saved.pageOutcome->status) : -1);
     EXPECT_EQ(saved.completed, ProfilePages(model));
     EXPECT_EQ(view.last.pagesDone, view.last.pagesTotal);
@@ -296,7 +326,7 @@ TEST(ProfileRuns, BackupRestoreAndDiffRoundTrip) {
     for (auto call = firstGoods; call != target.log.calls.end(); ++call) {
         EXPECT_EQ(call->rfind("W" + std::to_string(TableOf(kGoods, model)) + ";", 0), 0u) << *call;
     }
-    for (const int page : ProfilePages(model)) {
+    for (const Page page : ProfilePages(model)) {
         const tables::PageTable* table = tables::FindPageTable(page, model);
         for (int record = table->written.first; record <= table->written.last; ++record) {
             ASSERT_EQ(target.Stored(table->table, record), source.bench.Stored(table->table, record))
@@ -430,9 +460,8 @@ TEST(ProfileRuns, AStoppedPageCountsOnlyTheRecordsThatReachedTheRegister) {
     const M model = M::MP50Junior;
     Filled source(model);
     orvanta::testing::TempDir dir("profile");
-    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
-    ASSERT_EQ(backup.Backup(source.Request(), {kGoods}, dir.Path() / "shop", false).end, RunEnd::Done);
-    const LoadedProfile profile = LoadProfile(dir.Path() / "shop", {model, false, std::vector<int>{kGoods}, false});
+    ASSERT_TRUE(source.BackUp(dir.Path() / "shop", std::vector<Page>{kGoods}));
+    const LoadedProfile profile = LoadProfile(dir.Path() / "shop", {model, false, std::vector<Page>{kGoods}, false});
     ASSERT_TRUE(profile.Ok());
 
     Bench target(model);
@@ -462,13 +491,12 @@ TEST(ProfileRuns, EveryRunCountsItsPagesAndStopsBetweenThemAlike) {
     const M model = M::MP50Junior;
     Filled source(model);
     orvanta::testing::TempDir dir("profile");
-    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
-    ASSERT_EQ(backup.Backup(source.Request(), ProfilePages(model), dir.Path() / "shop", false).end, RunEnd::Done);
+    ASSERT_TRUE(source.BackUp(dir.Path() / "shop"));
     const LoadedProfile profile = LoadProfile(dir.Path() / "shop", {model, false, std::nullopt, false});
     ASSERT_TRUE(profile.Ok());
     const int pages = static_cast<int>(ProfilePages(model).size());
     int clearable = 0;
-    for (const int page : ProfilePages(model)) clearable += tables::FindPageTable(page, model)->cleared ? 1 : 0;
+    for (const Page page : ProfilePages(model)) clearable += tables::FindPageTable(page, model)->cleared ? 1 : 0;
 
     using Body = std::function<ProfileResult(ProfileRun&)>;
     const struct {
@@ -502,20 +530,27 @@ TEST(ProfileRuns, EveryRunCountsItsPagesAndStopsBetweenThemAlike) {
         const ProfileResult result = c.run(stopping);
         EXPECT_EQ(result.end, RunEnd::Stopped) << c.what;
         EXPECT_TRUE(result.completed.empty()) << c.what;
-        EXPECT_EQ(result.failedPage, -1) << c.what;
+        EXPECT_EQ(result.failedPage, std::nullopt) << c.what;
         EXPECT_EQ(atOnce.pages, 0) << c.what << ": no page is started after the stop";
         // The stop releases the register; no record of any page is asked for.
         EXPECT_EQ(stopped.log.calls, std::vector<std::string>{"stop"}) << c.what;
     }
 }
 
+// A register of the model, filled, backed up whole into the folder "shop" of a folder of its own.
+struct BackedUpShop {
+    explicit BackedUpShop(M model) : folder(dir.Path() / "shop"), source(model), backedUp(source.BackUp(folder)) {}
+    orvanta::testing::TempDir dir{"profile"};
+    fs::path folder;
+    Filled source;
+    bool backedUp;
+};
+
 TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
     const M model = M::MP50Junior;
-    orvanta::testing::TempDir dir("profile");
-    const fs::path folder = dir.Path() / "shop";
-    Filled source(model);
-    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
-    ASSERT_EQ(backup.Backup(source.Request(), ProfilePages(model), folder, false).end, RunEnd::Done);
+    const BackedUpShop shop(model);
+    ASSERT_TRUE(shop.backedUp);
+    const fs::path& folder = shop.folder;
     const fs::path departments = folder / ProfileFileName(kDepartments);
     const std::string original = orvanta::testing::ReadWhole(departments);
 
@@ -550,7 +585,7 @@ TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
     EXPECT_TRUE(bad.pages.empty());
     // A page asked for whose file is gone.
     fs::remove(departments);
-    EXPECT_EQ(reason(load({model, false, std::vector<int>{kDepartments}, true})), Refusal::MissingFile);
+    EXPECT_EQ(reason(load({model, false, std::vector<Page>{kDepartments}, true})), Refusal::MissingFile);
     fs::remove(folder / kManifestName);
     const LoadedProfile none = load({model, false, std::nullopt, false});
     EXPECT_EQ(reason(none), Refusal::NoManifest);
@@ -561,13 +596,11 @@ TEST(ProfileRefusals, EachRefusalBeforeAnythingIsSent) {
 // before anything is sent, naming both pages, unless the engineer says the file is meant.
 TEST(ProfileRefusals, AFileOfAnotherPageIsRefusedUnlessAnyFileIsAsked) {
     const M model = M::MP50Junior;
-    orvanta::testing::TempDir dir("profile");
-    const fs::path folder = dir.Path() / "shop";
-    Filled source(model);
-    ProfileRun backup(source.bench.log, source.bench.prompt, source.bench.flags);
-    ASSERT_EQ(backup.Backup(source.Request(), ProfilePages(model), folder, false).end, RunEnd::Done);
+    const BackedUpShop shop(model);
+    ASSERT_TRUE(shop.backedUp);
+    const fs::path& folder = shop.folder;
     const auto load = [&](bool anyFile) {
-        return LoadProfile(folder, {model, false, std::vector<int>{kDepartments}, true, anyFile});
+        return LoadProfile(folder, {model, false, std::vector<Page>{kDepartments}, true, anyFile});
     };
 
     // Operator lines (three fields) where the departments (one field) belong.

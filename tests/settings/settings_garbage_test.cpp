@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "settings/settings_fixture.h"
 #include "support/bad_table_files.h"
 
 namespace orvanta::settings {
@@ -17,23 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsGarbage : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = testing::MakeTempFolder(::testing::TempDir(), "orvanta-garbage");
-        path_ = (dir_ / "Orvanta.ini").string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void Put(const std::string& bytes) const { std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes; }
-    std::string Get() const {
-        std::ifstream in(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    fs::path dir_;
-    std::string path_;
-};
+// A settings file in a folder of its own, as the other settings tests have it.
+class SettingsGarbage : public SettingsFileTest {};
 
 const char kGoodEntries[] =
     "[Communication]\r\nSpeed=9600\r\nSerialPort=ttyUSB0\r\nNumECR=3\r\n"

@@ -64,7 +64,7 @@ TEST(Catalog, EveryPageTheModelShowsHasItsTableWithEveryRecordOfIt) {
     for (int model = 0; model < kModelCount; ++model) {
         const auto m = static_cast<tables::DeviceModel>(model);
         for (const tables::PageInfo& info : tables::Pages()) {
-            const tables::PageTable* table = tables::FindPageTable(tables::PageIndex(info.page), m);
+            const tables::PageTable* table = tables::FindPageTable(info.page, m);
             if (table == nullptr || !tables::ShownForModel(info.page, m)) continue;
             const TableEntry* entry = FindTable(model, table->table);
             ASSERT_NE(entry, nullptr) << "model " << model << " page " << tables::PageIndex(info.page);

@@ -279,10 +279,10 @@ TEST(Describe, MessagesQuoteWhatTheRunFound) {
     Outcome noTable;
     noTable.status = Status::NoTable;
     noTable.transfer = tables::Transfer::Read;
-    noTable.pageCaption = "Отчеты";
+    noTable.page = tables::Page::Reports;
     EXPECT_EQ(Describe(noTable)[0].text, "На странице \"Отчеты\" нет таблицы ЭККА: читать нечего");
     noTable.transfer = tables::Transfer::Clear;
-    noTable.pageCaption.clear();
+    noTable.page.reset();
     EXPECT_EQ(Describe(noTable)[0].text, "Таблицу этой страницы нельзя очистить");
 
     // A cell is quoted as the user sees it: its Windows-1251 bytes shown as text.

@@ -7,28 +7,25 @@
 #include <string_view>
 
 #include "orvanta/link.h"
+#include "support/forwarding_port.h"
 
 namespace orvanta::testing {
 
-class CountingPort : public link::SerialPort {
+class CountingPort : public ForwardingPort {
 public:
-    CountingPort(std::unique_ptr<link::SerialPort> inner, long& bytes) : inner_(std::move(inner)), bytes_(bytes) {}
+    CountingPort(std::unique_ptr<link::SerialPort> inner, long& bytes)
+        : ForwardingPort(std::move(inner)), bytes_(bytes) {}
     bool ReadByte(std::uint8_t& byte) override {
-        const bool got = inner_->ReadByte(byte);
+        const bool got = ForwardingPort::ReadByte(byte);
         if (got) ++bytes_;
         return got;
     }
     void Write(std::string_view bytes) override {
         bytes_ += static_cast<long>(bytes.size());
-        inner_->Write(bytes);
+        ForwardingPort::Write(bytes);
     }
-    void Drain() override { inner_->Drain(); }
-    // Passed on, so that a counted run drops a late answer exactly as an uncounted one does.
-    void DiscardInput() override { inner_->DiscardInput(); }
-    bool Close() override { return inner_->Close(); }
 
 private:
-    std::unique_ptr<link::SerialPort> inner_;
     long& bytes_;
 };
 

@@ -37,7 +37,7 @@ inline bool WriteSeedProfile(const std::filesystem::path& folder, tables::Device
     manifest.registerNumber = 1;
     manifest.created = "2026-12-17 09:00:00";
     manifest.version = "seed";
-    for (const int page : profile::ProfilePages(model)) {
+    for (const tables::Page page : profile::ProfilePages(model)) {
         const tables::PageTable* table = tables::FindPageTable(page, model);
         files::PageTexts texts = files::EmptyPageTexts(page, model);
         if (table->kind == tables::PageKind::Parameters) {

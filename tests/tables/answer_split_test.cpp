@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "orvanta/tables.h"
+#include "support/page_kinds.h"
 
 namespace orvanta::tables {
 namespace {
 
 using M = DeviceModel;
+using testing::PageNumbered;
 using Fields = std::vector<std::string>;
 
 TEST(AnswerSplit, PassesOverTwoLeadingFieldsAndDropsAnUnclosedTail) {
@@ -41,8 +43,18 @@ std::vector<std::pair<std::string, std::string>> Edits(const std::vector<EditVal
     return out;
 }
 
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Fields 1 to `count` of a parameter page holding a, b, c... in turn, as an answer of consecutive
+// letters fills them.
+Pairs Lettered(const std::string& page, int count) {
+    Pairs fields;
+    for (int i = 0; i < count; ++i)
+        fields.emplace_back(page + "." + std::to_string(i + 1), std::string(1, static_cast<char>('a' + i)));
+    return fields;
+}
+
 TEST(AnswerSplit, FillsParameterEditsAsFarAsTheAnswerGoes) {
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
     struct Case {
         const char* what;
         int page;
@@ -66,104 +78,17 @@ TEST(AnswerSplit, FillsParameterEditsAsFarAsTheAnswerGoes) {
         {"empty shows 0 on the port page", 16, M::NeonW, "1;1;3;;", {{"ports.1", "3"}, {"ports.2", "0"}}},
         {"empty stays empty on the register page", 5, M::MP550T, "1;1;;7;", {{"register.1", ""}, {"register.2", "7"}}},
         {"fields are not trimmed", 21, M::NeonW, "1;1; 10.0.0.1 ;", {{"ethernet.1", " 10.0.0.1 "}}},
-        {"register page, MP-50.43: eleven edits",
-         5,
-         M::MP5043,
-         thirteen,
-         {{"register.1", "a"},
-          {"register.2", "b"},
-          {"register.3", "c"},
-          {"register.4", "d"},
-          {"register.5", "e"},
-          {"register.6", "f"},
-          {"register.7", "g"},
-          {"register.8", "h"},
-          {"register.9", "i"},
-          {"register.10", "j"},
-          {"register.11", "k"}}},
-        {"register page, Neon: twelve with Edit24",
-         5,
-         M::Neon,
-         thirteen,
-         {{"register.1", "a"},
-          {"register.2", "b"},
-          {"register.3", "c"},
-          {"register.4", "d"},
-          {"register.5", "e"},
-          {"register.6", "f"},
-          {"register.7", "g"},
-          {"register.8", "h"},
-          {"register.9", "i"},
-          {"register.10", "j"},
-          {"register.11", "k"},
-          {"register.12", "l"}}},
-        {"register page, MP-550T: all thirteen",
-         5,
-         M::MP550T,
-         thirteen,
-         {{"register.1", "a"},
-          {"register.2", "b"},
-          {"register.3", "c"},
-          {"register.4", "d"},
-          {"register.5", "e"},
-          {"register.6", "f"},
-          {"register.7", "g"},
-          {"register.8", "h"},
-          {"register.9", "i"},
-          {"register.10", "j"},
-          {"register.11", "k"},
-          {"register.12", "l"},
-          {"register.13", "m"}}},
+        {"register page, MP-50.43: eleven edits", 5, M::MP5043, thirteen, Lettered("register", 11)},
+        {"register page, Neon: twelve with Edit24", 5, M::Neon, thirteen, Lettered("register", 12)},
+        {"register page, MP-550T: all thirteen", 5, M::MP550T, thirteen, Lettered("register", 13)},
         // Neon-W writes eight register fields but reads like the MP-50 family.
-        {"register page, Neon-W: eleven edits",
-         5,
-         M::NeonW,
-         thirteen,
-         {{"register.1", "a"},
-          {"register.2", "b"},
-          {"register.3", "c"},
-          {"register.4", "d"},
-          {"register.5", "e"},
-          {"register.6", "f"},
-          {"register.7", "g"},
-          {"register.8", "h"},
-          {"register.9", "i"},
-          {"register.10", "j"},
-          {"register.11", "k"}}},
-        {"service page reads Edit37 for the MP-50 Junior only",
-         7,
-         M::MP50Junior,
-         "1;1;a;b;c;d;e;f;g;h;i;j;k;l;",
-         {{"service.1", "a"},
-          {"service.2", "b"},
-          {"service.3", "c"},
-          {"service.4", "d"},
-          {"service.5", "e"},
-          {"service.6", "f"},
-          {"service.7", "g"},
-          {"service.8", "h"},
-          {"service.9", "i"},
-          {"service.10", "j"},
-          {"service.11", "k"},
-          {"service.12", "l"}}},
-        {"service page, Neon-W: eleven",
-         7,
-         M::NeonW,
-         "1;1;a;b;c;d;e;f;g;h;i;j;k;l;",
-         {{"service.1", "a"},
-          {"service.2", "b"},
-          {"service.3", "c"},
-          {"service.4", "d"},
-          {"service.5", "e"},
-          {"service.6", "f"},
-          {"service.7", "g"},
-          {"service.8", "h"},
-          {"service.9", "i"},
-          {"service.10", "j"},
-          {"service.11", "k"}}},
+        {"register page, Neon-W: eleven edits", 5, M::NeonW, thirteen, Lettered("register", 11)},
+        {"service page reads Edit37 for the MP-50 Junior only", 7, M::MP50Junior, "1;1;a;b;c;d;e;f;g;h;i;j;k;l;",
+         Lettered("service", 12)},
+        {"service page, Neon-W: eleven", 7, M::NeonW, "1;1;a;b;c;d;e;f;g;h;i;j;k;l;", Lettered("service", 11)},
     };
     for (const auto& c : cases) {
-        const PageTable* table = FindPageTable(c.page, c.model);
+        const PageTable* table = FindPageTable(PageNumbered(c.page), c.model);
         ASSERT_NE(table, nullptr) << c.what;
         EXPECT_EQ(Edits(SplitParameterAnswer(*table, c.answer)), c.edits) << c.what;
     }
@@ -201,7 +126,7 @@ TEST(AnswerSplit, PutsGridFieldsIntoTheirColumns) {
         {"no fields", 17, M::Neon, "1;1;", {}, false},
     };
     for (const auto& c : cases) {
-        const PageTable* table = FindPageTable(c.page, c.model);
+        const PageTable* table = FindPageTable(PageNumbered(c.page), c.model);
         ASSERT_NE(table, nullptr) << c.what;
         const GridAnswer answer = SplitGridAnswer(*table, c.answer);
         EXPECT_EQ(answer.cells, c.cells) << c.what;
@@ -214,7 +139,7 @@ TEST(AnswerSplit, FieldsAfterTheEleventhAreNeverLookedAt) {
     std::string answer = "1;1;";
     for (int k = 1; k <= 20; ++k) answer += std::to_string(k) + ";";
     for (M model : {M::MP5043, M::Neon}) {
-        const PageTable* goods = FindPageTable(0, model);
+        const PageTable* goods = FindPageTable(tables::Page::Goods, model);
         ASSERT_NE(goods, nullptr);
         const GridAnswer split = SplitGridAnswer(*goods, answer);
         EXPECT_FALSE(split.malformed);
@@ -240,7 +165,8 @@ std::vector<std::string> SampleRow(const PageTable& table) {
 }
 
 TEST(AnswerSplit, EveryGridRecordReadsBackIntoItsCells) {
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
+        const Page page = info.page;
         for (int m = 0; m < kModelCount; ++m) {
             const PageTable* table = FindPageTable(page, static_cast<M>(m));
             if (table == nullptr || table->kind != PageKind::Grid) continue;
@@ -260,7 +186,8 @@ TEST(AnswerSplit, EveryParameterRecordReadsBackIntoItsEdits) {
     // What a write sends from an edit, a read puts back into the same edit; the read and write
     // lists may differ in length (Neon-W's register page, the empty twelfth service field) but
     // never in order.
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
+        const Page page = info.page;
         for (int m = 0; m < kModelCount; ++m) {
             const PageTable* table = FindPageTable(page, static_cast<M>(m));
             if (table == nullptr || table->kind != PageKind::Parameters) continue;

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "text/cp1251_literal.h"
+#include "support/page_kinds.h"
 
 namespace orvanta::tables {
 namespace {
 
 using namespace text::literals;
 using M = DeviceModel;
+using testing::PageNumbered;
 
 struct DefaultCase {
     int page;
@@ -61,21 +63,22 @@ TEST(DefaultRecords, EveryStatedTextOfEveryModel) {
         {4, M::NeonW, 20, "0;;"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DefaultRecordText(c.page, c.model, c.record, kDefaultClearPassword), c.expected)
+        EXPECT_EQ(DefaultRecordText(PageNumbered(c.page), c.model, c.record, kDefaultClearPassword), c.expected)
             << "page " << c.page << ", " << ModelName(c.model) << ", record " << c.record;
     }
 }
 
 TEST(DefaultRecords, TheMp550TSampleNameIsCyrillic) {
     // "МР-550Т" is spelled with the Cyrillic letters М, Р and Т, not the Latin M, P and T.
-    EXPECT_EQ(DefaultRecordText(4, M::MP550T, 3, kDefaultClearPassword), std::string(12, ' ') + "\xCC\xD0-550\xD2;");
+    EXPECT_EQ(DefaultRecordText(tables::Page::HeaderTexts, M::MP550T, 3, kDefaultClearPassword),
+              std::string(12, ' ') + "\xCC\xD0-550\xD2;");
 }
 
 TEST(DefaultRecords, OperatorPasswordComesFromTheCaller) {
-    EXPECT_EQ(DefaultRecordText(1, M::Neon, 2, "12345678"), "12345678;Оператор2;0;"_cp1251);
-    EXPECT_EQ(DefaultRecordText(1, M::MP5043, 2, "4321"), "Оператор2;4321;"_cp1251);
+    EXPECT_EQ(DefaultRecordText(tables::Page::Operators, M::Neon, 2, "12345678"), "12345678;Оператор2;0;"_cp1251);
+    EXPECT_EQ(DefaultRecordText(tables::Page::Operators, M::MP5043, 2, "4321"), "Оператор2;4321;"_cp1251);
     // The operators layout keeps 8 characters of a password; a clear sends no more.
-    EXPECT_EQ(DefaultRecordText(1, M::NeonW, 1, "123456789"), "12345678;Оператор1;0;"_cp1251);
+    EXPECT_EQ(DefaultRecordText(tables::Page::Operators, M::NeonW, 1, "123456789"), "12345678;Оператор1;0;"_cp1251);
 }
 
 TEST(DefaultRecords, NoneWhereNothingIsCleared) {
@@ -87,7 +90,7 @@ TEST(DefaultRecords, NoneWhereNothingIsCleared) {
         {22, M::MP550T, 1, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DefaultRecordText(c.page, c.model, c.record, kDefaultClearPassword), std::nullopt)
+        EXPECT_EQ(DefaultRecordText(PageNumbered(c.page), c.model, c.record, kDefaultClearPassword), std::nullopt)
             << "page " << c.page << ", record " << c.record;
     }
 }
@@ -95,7 +98,8 @@ TEST(DefaultRecords, NoneWhereNothingIsCleared) {
 TEST(DefaultRecords, EveryRecordOfEveryClearHasAText) {
     // A clear walks the page's clear range and must find a default record at every step, and each
     // must fit one request.
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
+        const Page page = info.page;
         for (int m = 0; m < kModelCount; ++m) {
             const PageTable* table = FindPageTable(page, static_cast<M>(m));
             if (table == nullptr || !table->cleared) continue;

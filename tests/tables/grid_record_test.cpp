@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/cp1251_literal.h"
+#include "support/page_kinds.h"
 
 namespace orvanta::tables {
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::string> Row(const Cells& cells) {
     return row;
 }
 
-RecordResult Build(int page, M model, const Cells& cells, int row = 1, int record = 1) {
+RecordResult Build(Page page, M model, const Cells& cells, int row = 1, int record = 1) {
     return BuildGridRecord(page, model, Row(cells), row, record);
 }
 
@@ -91,7 +92,7 @@ TEST(GridRecord, BuildsTheRecordOfTheRow) {
         {"cells are not trimmed and a ; is not escaped", 3, M::MP550T, {{1, " a;b "}}, " a;b ;"},
     };
     for (const auto& c : cases) {
-        const RecordResult result = Build(c.page, c.model, c.cells);
+        const RecordResult result = Build(testing::PageNumbered(c.page), c.model, c.cells);
         ASSERT_TRUE(result.Ok()) << c.what;
         EXPECT_EQ(result.text, c.expected) << c.what;
     }
@@ -111,14 +112,14 @@ TEST(GridRecord, CutsTextFieldsByModel) {
     const std::string name = Repeat('N', 45);
     const std::string barcode = "12345678901234";
     for (const auto& c : cases) {
-        const RecordResult goods = Build(0, c.model, {{2, name}, {10, barcode}});
+        const RecordResult goods = Build(Page::Goods, c.model, {{2, name}, {10, barcode}});
         ASSERT_TRUE(goods.Ok());
         EXPECT_NE(goods.text.find(";" + name.substr(0, c.name) + ";"), std::string::npos) << ModelName(c.model);
         EXPECT_EQ(goods.text.find(name.substr(0, c.name + 1)), std::string::npos) << ModelName(c.model);
         EXPECT_NE(goods.text.find(";" + barcode.substr(0, c.barcode) + ";"), std::string::npos) << ModelName(c.model);
 
         // The MP-50.43 operator record starts with the name; the others put the password first.
-        const RecordResult op = Build(1, c.model, {{1, Repeat('A', 25)}, {2, Repeat('A', 25)}});
+        const RecordResult op = Build(Page::Operators, c.model, {{1, Repeat('A', 25)}, {2, Repeat('A', 25)}});
         ASSERT_TRUE(op.Ok());
         const std::string expected = c.model == M::MP5043 ? Repeat('A', 10) + ";" + Repeat('A', 8) + ";"
                                                           : Repeat('A', 8) + ";" + Repeat('A', c.operatorName) + ";;";
@@ -128,26 +129,26 @@ TEST(GridRecord, CutsTextFieldsByModel) {
 
 TEST(GridRecord, EmptyCellsTakeTheirSubstitutesOnly) {
     // The barcode "0" and an empty barcode send the same field; a cell of one space is not empty.
-    EXPECT_EQ(Build(0, M::Neon, {{10, "0"}}).text, Build(0, M::Neon, {}).text);
-    EXPECT_EQ(Build(0, M::Neon, {{10, " "}}).text, ";;0.00;0.000;;;;;; ;");
+    EXPECT_EQ(Build(Page::Goods, M::Neon, {{10, "0"}}).text, Build(Page::Goods, M::Neon, {}).text);
+    EXPECT_EQ(Build(Page::Goods, M::Neon, {{10, " "}}).text, ";;0.00;0.000;;;;;; ;");
     // The MP-50.43 barcodes have no substitute.
-    EXPECT_EQ(Build(0, M::MP5043, {}).text, ";;0.00;0.000;;;;;;;;;;");
+    EXPECT_EQ(Build(Page::Goods, M::MP5043, {}).text, ";;0.00;0.000;;;;;;;;;;");
     // A flag's substitute is the digit, the Neon-W width's the byte 0xA6.
-    EXPECT_EQ(Build(23, M::MP550T, {}).text, "0;0;");
-    EXPECT_EQ(Build(4, M::NeonW, {}).text, "\xA6;;");
+    EXPECT_EQ(Build(Page::Barcodes, M::MP550T, {}).text, "0;0;");
+    EXPECT_EQ(Build(Page::HeaderTexts, M::NeonW, {}).text, "\xA6;;");
     // Cells that the layout does not name are never read.
-    EXPECT_EQ(Build(3, M::MP550T, {{2, "x"}, {11, "y"}}).text, ";");
+    EXPECT_EQ(Build(Page::Departments, M::MP550T, {{2, "x"}, {11, "y"}}).text, ";");
 }
 
 TEST(GridRecord, ReadsCellsThroughAReader) {
     // The window reads its cells by column; columns it lacks read as empty.
     const auto cell = [](int column) -> std::string_view { return column == 2 ? "Name" : ""; };
-    const RecordResult result = BuildGridRecord(0, M::MP550T, cell, 1, 1);
+    const RecordResult result = BuildGridRecord(tables::Page::Goods, M::MP550T, cell, 1, 1);
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.text, ";Name;0.00;0.000;;;;;;0;");
     // A short vector, as a file line with few fields gives, is padded with empty cells.
     const std::vector<std::string> shortRow = {"", "7"};
-    EXPECT_EQ(BuildGridRecord(0, M::MP550T, shortRow, 1, 1).text, "7;;0.00;0.000;;;;;;0;");
+    EXPECT_EQ(BuildGridRecord(tables::Page::Goods, M::MP550T, shortRow, 1, 1).text, "7;;0.00;0.000;;;;;;0;");
 }
 
 TEST(GridRecord, FormatsPriceAndQuantityFromTheirText) {
@@ -167,7 +168,7 @@ TEST(GridRecord, FormatsPriceAndQuantityFromTheirText) {
     };
     for (const auto& c : cases) {
         for (M model : {M::MP550T, M::MP5043}) {
-            const RecordResult result = Build(0, model, {{3, c.price}, {4, c.quantity}});
+            const RecordResult result = Build(Page::Goods, model, {{3, c.price}, {4, c.quantity}});
             ASSERT_TRUE(result.Ok()) << c.price << " " << c.quantity;
             EXPECT_EQ(result.text.substr(0, 2 + c.fields.size() + 1), ";;" + c.fields + ";") << c.price;
         }
@@ -188,7 +189,7 @@ TEST(GridRecord, RefusesANumberCellThatIsNoNumber) {
         {4, "1 000", "Строка 12, столбец 4 (Количество): \"1 000\" не является числом"},
     };
     for (const auto& c : cases) {
-        const RecordResult result = Build(0, M::Neon, {{1, "5"}, {c.column, c.text}}, 12, 512);
+        const RecordResult result = Build(Page::Goods, M::Neon, {{1, "5"}, {c.column, c.text}}, 12, 512);
         ASSERT_FALSE(result.Ok()) << c.text;
         EXPECT_TRUE(result.text.empty());
         EXPECT_EQ(result.error->kind, RecordError::Kind::NotANumber);
@@ -198,7 +199,7 @@ TEST(GridRecord, RefusesANumberCellThatIsNoNumber) {
         EXPECT_EQ(DescribeRecordError(*result.error, result.error->value), c.message);
     }
     // The value is shown as the caller converted it for display.
-    const RecordResult cyrillic = Build(0, M::Neon, {{3, std::string("сто"_cp1251)}}, 3, 3);
+    const RecordResult cyrillic = Build(Page::Goods, M::Neon, {{3, std::string("сто"_cp1251)}}, 3, 3);
     ASSERT_FALSE(cyrillic.Ok());
     EXPECT_EQ(cyrillic.error->value, "сто"_cp1251);
     EXPECT_EQ(DescribeRecordError(*cyrillic.error, "сто"), "Строка 3, столбец 3 (Цена): \"сто\" не является числом");
@@ -207,13 +208,13 @@ TEST(GridRecord, RefusesANumberCellThatIsNoNumber) {
 TEST(GridRecord, RefusesARecordTooLongForOneRequest) {
     // An empty MP-550T goods row is 20 bytes; "W0;1;" adds 5, so a code of 171 bytes just fits.
     const std::string code(171, '7');
-    const RecordResult fits = Build(0, M::MP550T, {{1, code}}, 1, 1);
+    const RecordResult fits = Build(Page::Goods, M::MP550T, {{1, code}}, 1, 1);
     ASSERT_TRUE(fits.Ok());
     EXPECT_EQ(fits.text.size() + 5, 196u);
     EXPECT_TRUE(FitsOneRequest(0, 1, fits.text));
 
     // The same row written to record 10 needs one byte more.
-    const RecordResult tooLong = Build(0, M::MP550T, {{1, code}}, 4, 10);
+    const RecordResult tooLong = Build(Page::Goods, M::MP550T, {{1, code}}, 4, 10);
     ASSERT_FALSE(tooLong.Ok());
     EXPECT_TRUE(tooLong.text.empty());
     EXPECT_EQ(tooLong.error->kind, RecordError::Kind::TooLong);
@@ -222,13 +223,13 @@ TEST(GridRecord, RefusesARecordTooLongForOneRequest) {
               "Строка 4: запись не помещается в запрос к ЭККА (длиннее 196 символов)");
 
     // A price with a huge exponent is a number, but no record has room for it.
-    const RecordResult hugePrice = Build(0, M::MP550T, {{3, "1e300"}});
+    const RecordResult hugePrice = Build(Page::Goods, M::MP550T, {{3, "1e300"}});
     ASSERT_FALSE(hugePrice.Ok());
     EXPECT_EQ(hugePrice.error->kind, RecordError::Kind::TooLong);
 }
 
 TEST(GridRecord, NoRecordForAPageWithoutGrid) {
-    for (int page : {5, 8, 9, 22, -1, 24}) {
+    for (const Page page : {Page::RegisterParameters, Page::Logo, Page::Spare, Page::Reports}) {
         const RecordResult result = Build(page, M::MP550T, {{1, "x"}});
         ASSERT_FALSE(result.Ok()) << page;
         EXPECT_EQ(result.error->kind, RecordError::Kind::NoTable) << page;

@@ -11,17 +11,24 @@ namespace {
 
 using M = DeviceModel;
 using testing::KindOfPage;
+using testing::PageNumbered;
 
 TEST(PageTables, PagesWithoutATableHaveNone) {
-    for (int page : {8, 9, 22, -1, 24}) {
+    for (const Page page : {Page::Logo, Page::Spare, Page::Reports}) {
         EXPECT_EQ(KindOfPage(page), PageKind::None) << page;
         for (int m = 0; m < kModelCount; ++m) EXPECT_EQ(FindPageTable(page, static_cast<M>(m)), nullptr);
     }
-    EXPECT_EQ(FindPageTable(0, static_cast<M>(5)), nullptr);
+    // A number outside the pages names no page, so no table can be asked of it.
+    for (int index : {-1, 24}) {
+        EXPECT_EQ(KindOfPage(index), PageKind::None) << index;
+        EXPECT_FALSE(PageAt(index).has_value()) << index;
+    }
+    EXPECT_EQ(FindPageTable(tables::Page::Goods, static_cast<M>(5)), nullptr);
 }
 
 TEST(PageTables, EveryTablePageHasOneForEveryModel) {
-    for (int page = 0; page < kPageCount; ++page) {
+    for (const PageInfo& info : Pages()) {
+        const Page page = info.page;
         for (int m = 0; m < kModelCount; ++m) {
             const PageTable* table = FindPageTable(page, static_cast<M>(m));
             if (KindOfPage(page) == PageKind::None) continue;
@@ -64,7 +71,7 @@ TEST(PageTables, RecordsEachTransferGoesOver) {
         {"acquirer of Neon-W, the same table number", 19, M::NeonW, Transfer::Read, 15, 1, 1},
     };
     for (const auto& c : cases) {
-        const PageTable* table = FindPageTable(c.page, c.model);
+        const PageTable* table = FindPageTable(PageNumbered(c.page), c.model);
         ASSERT_NE(table, nullptr) << c.what;
         EXPECT_EQ(table->table, c.table) << c.what;
         const RecordRange range = table->Records(c.transfer);
@@ -74,13 +81,14 @@ TEST(PageTables, RecordsEachTransferGoesOver) {
 }
 
 TEST(PageTables, OnlyGridPagesWithDefaultsCanBeCleared) {
-    for (int page : {15, 17, 23, 5, 16}) {
+    for (const Page page :
+         {Page::WeightBarcodes, Page::Refunds, Page::Barcodes, Page::RegisterParameters, Page::Ports}) {
         const PageTable* table = FindPageTable(page, M::NeonW);
         ASSERT_NE(table, nullptr);
         EXPECT_FALSE(table->cleared.has_value()) << page;
         EXPECT_EQ(table->Records(Transfer::Clear).Count(), 0) << page;
     }
-    EXPECT_FALSE(FindPageTable(12, M::NeonW)->cleared.has_value());
+    EXPECT_FALSE(FindPageTable(tables::Page::HeaderTextsMP5043, M::NeonW)->cleared.has_value());
 }
 
 TEST(PageTables, TranslationOnlyForTheMp5043WithDosEncoding) {
@@ -112,7 +120,7 @@ TEST(PageTables, TranslationOnlyForTheMp5043WithDosEncoding) {
         {13, M::MP5043, Transfer::Read, true, false},
     };
     for (const auto& c : cases) {
-        const PageTable* table = FindPageTable(c.page, c.model);
+        const PageTable* table = FindPageTable(PageNumbered(c.page), c.model);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(Translates(*table, c.transfer, c.dos), c.translates)
             << "page " << c.page << ", " << ModelName(c.model) << ", transfer " << static_cast<int>(c.transfer);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/page_kinds.h"
 
 namespace orvanta::tables {
 namespace {
 
 using M = DeviceModel;
+using testing::PageNumbered;
 
 // Every field holding its own place in the record ("register.12" holds "12"), so a record shows
 // which fields it took and in what order.
@@ -19,7 +21,7 @@ TEST(ParameterRecord, PortPageExampleTrimsEveryField) {
         {"ports.1", " 0"}, {"ports.2", "1 "}, {"ports.3", "0"}, {"ports.4", "5"}, {"ports.5", "1"},
         {"ports.6", "0"},  {"ports.7", ""},   {"ports.8", "0"}, {"ports.9", "3"},
     };
-    const RecordResult result = BuildParameterRecord(16, M::NeonW, edits);
+    const RecordResult result = BuildParameterRecord(tables::Page::Ports, M::NeonW, edits);
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.text, "0;1;0;5;1;0;;0;3;");
 }
@@ -50,7 +52,7 @@ TEST(ParameterRecord, SendsTheEditsOfTheModel) {
         {21, M::NeonW, "1;2;3;"},
     };
     for (const auto& c : cases) {
-        const RecordResult result = BuildParameterRecord(c.page, c.model, OwnNumber);
+        const RecordResult result = BuildParameterRecord(PageNumbered(c.page), c.model, OwnNumber);
         ASSERT_TRUE(result.Ok()) << c.page << " " << ModelName(c.model);
         EXPECT_EQ(result.text, c.expected) << c.page << " " << ModelName(c.model);
     }
@@ -73,7 +75,8 @@ TEST(ParameterRecord, TrimsControlCodesAtBothEndsOnly) {
         {"1;2", "1;2"},
     };
     for (const auto& c : cases) {
-        const RecordResult result = BuildParameterRecord(21, M::NeonW, EditTexts{{"ethernet.1", c.edit}});
+        const RecordResult result =
+            BuildParameterRecord(tables::Page::Ethernet, M::NeonW, EditTexts{{"ethernet.1", c.edit}});
         ASSERT_TRUE(result.Ok());
         EXPECT_EQ(result.text, c.field + ";;;");
     }
@@ -81,25 +84,27 @@ TEST(ParameterRecord, TrimsControlCodesAtBothEndsOnly) {
 
 TEST(ParameterRecord, HintWidthsAreNotEnforced) {
     const std::string operatorId(30, 'o');
-    const RecordResult result = BuildParameterRecord(20, M::NeonW, EditTexts{{"gprs.2", operatorId}});
+    const RecordResult result = BuildParameterRecord(tables::Page::Gprs, M::NeonW, EditTexts{{"gprs.2", operatorId}});
     ASSERT_TRUE(result.Ok());
     EXPECT_EQ(result.text, ";" + operatorId + ";;;;");
 }
 
 TEST(ParameterRecord, RefusesARecordTooLongForOneRequest) {
     // "W16;1;" is 6 bytes and the other four fields add 5 separators: 185 bytes of text just fit.
-    const RecordResult fits = BuildParameterRecord(20, M::NeonW, EditTexts{{"gprs.2", std::string(185, 'x')}});
+    const RecordResult fits =
+        BuildParameterRecord(tables::Page::Gprs, M::NeonW, EditTexts{{"gprs.2", std::string(185, 'x')}});
     ASSERT_TRUE(fits.Ok());
     EXPECT_EQ(fits.text.size() + 6, 196u);
 
-    const RecordResult tooLong = BuildParameterRecord(20, M::NeonW, EditTexts{{"gprs.2", std::string(186, 'x')}});
+    const RecordResult tooLong =
+        BuildParameterRecord(tables::Page::Gprs, M::NeonW, EditTexts{{"gprs.2", std::string(186, 'x')}});
     ASSERT_FALSE(tooLong.Ok());
     EXPECT_EQ(tooLong.error->kind, RecordError::Kind::TooLong);
     EXPECT_EQ(DescribeRecordError(*tooLong.error, ""), "Запись не помещается в запрос к ЭККА (длиннее 196 символов)");
 }
 
 TEST(ParameterRecord, NoRecordForAPageWithoutEdits) {
-    for (int page : {0, 8, 9, 22, 23}) {
+    for (const Page page : {Page::Goods, Page::Logo, Page::Spare, Page::Reports, Page::Barcodes}) {
         const RecordResult result = BuildParameterRecord(page, M::MP550T, OwnNumber);
         ASSERT_FALSE(result.Ok()) << page;
         EXPECT_EQ(result.error->kind, RecordError::Kind::NoTable);

@@ -55,9 +55,9 @@ TEST(TablesTexts, DefaultRecordsAreRegisterDataNotCatalogTexts) {
                                         catalog::register_data::kPaymentCheque}) {
         EXPECT_EQ(sources.count(data), 0u);
     }
-    EXPECT_EQ(DefaultRecordText(3, DeviceModel::Neon, 7, "0000"),
+    EXPECT_EQ(DefaultRecordText(tables::Page::Departments, DeviceModel::Neon, 7, "0000"),
               std::string(catalog::register_data::kDepartmentName) + "7");
-    EXPECT_EQ(DefaultRecordText(0, DeviceModel::Neon, 2, "0000"),
+    EXPECT_EQ(DefaultRecordText(tables::Page::Goods, DeviceModel::Neon, 2, "0000"),
               "2;" + std::string(catalog::register_data::kGoodsName) + "2;0.00;0.000;1;1;1;1;0;0;");
 }
 

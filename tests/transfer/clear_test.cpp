@@ -10,14 +10,11 @@ namespace orvanta::transfer {
 namespace {
 
 using namespace text::literals;
-using M = tables::DeviceModel;
-using testing::Bench;
-using Calls = std::vector<std::string>;
+using namespace testing;
 
 TEST(Clear, WritesTheDefaultPaymentTypesButNeverRecordOne) {
     Bench bench(M::MP550T);
-    bench.run.page = 2;
-    bench.run.pageCaption = "Типы оплат";
+    bench.run.page = tables::Page::PaymentTypes;
     const Outcome outcome = bench.Clear();
 
     EXPECT_EQ(outcome.status, Status::TableDone);
@@ -36,7 +33,7 @@ TEST(Clear, WritesTheDefaultPaymentTypesButNeverRecordOne) {
 
 TEST(Clear, OperatorsGetThePasswordSetting) {
     Bench bench(M::MP550T);
-    bench.run.page = 1;
+    bench.run.page = tables::Page::Operators;
     bench.Clear("12345678");
     EXPECT_EQ(bench.Stored(3, 1), std::string("12345678;Оператор1;0;"_cp1251));
     EXPECT_EQ(bench.Stored(3, 20), std::string("12345678;Оператор20;0;"_cp1251));
@@ -46,7 +43,7 @@ class ClearPasswordTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ClearPasswordTest, BadPasswordIsRefusedBeforeAnythingIsSent) {
     Bench bench(M::MP550T);
-    bench.run.page = 1;
+    bench.run.page = tables::Page::Operators;
     const Outcome outcome = bench.Clear(GetParam());
     EXPECT_EQ(outcome.status, Status::BadPassword);
     EXPECT_EQ(bench.sink.Texts(), Calls{std::string(catalog::kRunBadPassword.source)});
@@ -58,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClearPasswordTest, ::testing::Values("", "12a4",
 
 TEST(Clear, PasswordMattersOnlyWhereItIsUsed) {
     Bench bench(M::MP550T);
-    bench.run.page = 3;
+    bench.run.page = tables::Page::Departments;
     EXPECT_EQ(bench.Clear("not digits").status, Status::TableDone);
 }
 
 TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
     Bench bench(M::MP550T, {{10, 3}});
-    bench.run.page = 3;
+    bench.run.page = tables::Page::Departments;
     const Outcome outcome = bench.Clear();
 
     EXPECT_EQ(bench.log.Count("W10;3 t0"), 10);
@@ -87,14 +84,14 @@ TEST(Clear, RefusedRecordIsPassedOverWithoutThePrompt) {
 TEST(Clear, StopLeftByAnEarlierTransferDoesNotEndIt) {
     Bench bench(M::MP550T);
     bench.flags.StopRequested = true;
-    bench.run.page = 4;
+    bench.run.page = tables::Page::HeaderTexts;
     EXPECT_EQ(bench.Clear().status, Status::TableDone);
     EXPECT_EQ(bench.Stored(6, 12), ";");
 }
 
 TEST(Clear, StopEndsItBeforeTheNextRecord) {
     Bench bench(M::MP550T);
-    bench.run.page = 3;
+    bench.run.page = tables::Page::Departments;
     bench.view.onPump = [&](int pump) {
         if (pump == 2) bench.engine.Stop();
     };
@@ -109,7 +106,7 @@ TEST(Clear, StopEndsItBeforeTheNextRecord) {
 
 TEST(Clear, DosEncodingTranslatesEveryPageOfTheMp5043) {
     Bench bench(M::MP5043);
-    bench.run.page = 2;
+    bench.run.page = tables::Page::PaymentTypes;
     bench.run.dosEncoding = true;
     bench.Clear();
     EXPECT_EQ(bench.log.Distinct(), (Calls{"W9;2 t1", "W9;3 t1", "W9;4 t1"}));

@@ -3,11 +3,20 @@
 
 #include "orvanta/transfer.h"
 #include "catalog/texts.h"
+#include "support/page_kinds.h"
 
 namespace orvanta::transfer {
 namespace {
 
 using M = tables::DeviceModel;
+
+// A refused interval says why, under the fixed words the window shows; an accepted one has no refusal.
+void ExpectRefusalWords(const IntervalCheck& check, bool accepted, const char* what) {
+    ASSERT_EQ(check.refusal.has_value(), !accepted) << what;
+    if (!check.refusal) return;
+    const std::string words = DescribeIntervalRefusal(*check.refusal);
+    EXPECT_EQ(words.substr(0, words.find('\n')), catalog::kRunBadInterval.source) << what;
+}
 
 struct IntervalCase {
     const char* what;
@@ -21,7 +30,7 @@ TEST_P(WriteIntervalTest, AcceptsOrRefuses) {
     const IntervalCase& c = GetParam();
     const IntervalCheck check = CheckWriteInterval(c.texts);
     EXPECT_EQ(check.Ok(), c.accepted) << c.what;
-    EXPECT_EQ(check.message, c.accepted ? "" : catalog::kRunBadInterval.source) << c.what;
+    ExpectRefusalWords(check, c.accepted, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteIntervalTest,
@@ -56,7 +65,7 @@ TEST_P(ReadIntervalTest, AcceptsOrRefusesByTheModelsGoodsCount) {
     const ReadIntervalCase& c = GetParam();
     const IntervalCheck check = CheckReadInterval(c.texts, c.model);
     EXPECT_EQ(check.Ok(), c.accepted) << c.what;
-    EXPECT_EQ(check.message, c.accepted ? "" : catalog::kRunBadInterval.source) << c.what;
+    ExpectRefusalWords(check, c.accepted, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +105,7 @@ class PlanRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(PlanRangeTest, RowsAndFirstRecord) {
     const RangeCase& c = GetParam();
-    const tables::PageTable* table = tables::FindPageTable(c.page, c.model);
+    const tables::PageTable* table = tables::FindPageTable(tables::testing::PageNumbered(c.page), c.model);
     ASSERT_NE(table, nullptr) << c.what;
     const RunRange range = PlanRange(*table, c.transfer, c.interval);
     EXPECT_EQ(range.firstRow, c.expected.firstRow) << c.what;

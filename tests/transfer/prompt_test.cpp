@@ -37,7 +37,8 @@ struct FailingExchange {
 class ExchangeRecordTest : public ::testing::Test {
 protected:
     RecordExchange Run(FailingExchange& exchange) {
-        return ExchangeRecord(std::ref(exchange), {tables::Transfer::Write, 2, 9, 3, 0}, link_, prompt_, flags_);
+        return ExchangeRecord(std::ref(exchange), {tables::Transfer::Write, tables::Page::PaymentTypes, 9, 3, 0}, link_,
+                              prompt_, flags_);
     }
     CountingLink link_;
     ScriptedPrompt prompt_;
@@ -135,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FixedPrompt, AnswersAlikeAndReportsEveryRecord) {
     std::vector<int> heard;
     FixedPrompt prompt(PromptChoice::Skip, [&](const FailedRecord& r) { heard.push_back(r.record); });
-    EXPECT_EQ(prompt.Ask({tables::Transfer::Read, 0, 0, 4, -1}), PromptChoice::Skip);
-    EXPECT_EQ(prompt.Ask({tables::Transfer::Read, 0, 0, 9, -1}), PromptChoice::Skip);
+    EXPECT_EQ(prompt.Ask({tables::Transfer::Read, tables::Page::Goods, 0, 4, -1}), PromptChoice::Skip);
+    EXPECT_EQ(prompt.Ask({tables::Transfer::Read, tables::Page::Goods, 0, 9, -1}), PromptChoice::Skip);
     EXPECT_EQ(heard, (std::vector<int>{4, 9}));
     // Without anyone to tell, it answers all the same.
     FixedPrompt silent(PromptChoice::Retry);
-    EXPECT_EQ(silent.Ask({tables::Transfer::Write, 0, 0, 1, -1}), PromptChoice::Retry);
+    EXPECT_EQ(silent.Ask({tables::Transfer::Write, tables::Page::Goods, 0, 1, -1}), PromptChoice::Retry);
     EXPECT_TRUE(silent.AnsweredItself());
 }
 

@@ -8,11 +8,7 @@
 namespace orvanta::transfer {
 namespace {
 
-using M = tables::DeviceModel;
-using testing::Bench;
-using testing::MemoryGrid;
-using Calls = std::vector<std::string>;
-using Cells = std::vector<std::string>;
+using namespace testing;
 
 TEST(GridRead, FillsRowsAndLeavesUnansweredOnesAlone) {
     Bench bench(M::MP550T);
@@ -21,7 +17,7 @@ TEST(GridRead, FillsRowsAndLeavesUnansweredOnesAlone) {
     MemoryGrid grid(21, 4);
     grid.SetRow(2, {"old", "old", "old"});
     grid.SetRow(5, {"old", "old", "old"});
-    bench.run.page = 1;
+    bench.run.page = tables::Page::Operators;
     const Outcome outcome = bench.Read({&grid});
 
     EXPECT_EQ(outcome.status, Status::TableDone);
@@ -45,7 +41,7 @@ TEST(GridRead, GoodsIntervalReadsFromTheFirstRecord) {
         bench.line.store.Put(0, record, std::to_string(record) + ";Item;1.00;0.000;1;1;1;0;0;0;");
     }
     MemoryGrid grid(5001, 11);
-    bench.run.page = 0;
+    bench.run.page = tables::Page::Goods;
     bench.run.interval = IntervalTexts{"1", "10", "100"};
     bench.Read({&grid});
 
@@ -69,7 +65,7 @@ TEST(GridRead, GoodsIntervalWithItsStartOnePastItsEndReadsNothing) {
     MemoryGrid grid(10001, 11);
     grid.SetRow(5, {"old"});
     grid.SetRow(6, {"old"});
-    bench.run.page = 0;
+    bench.run.page = tables::Page::Goods;
     bench.run.interval = IntervalTexts{"6", "5", "1"};
     const Outcome outcome = bench.Read({&grid});
 
@@ -89,7 +85,7 @@ TEST(GridRead, AnswerWithAFieldTooManyStopsTheRun) {
     bench.line.store.Put(3, 1, "1;A;0;");
     bench.line.store.Put(3, 2, "a;b;c;d;");
     MemoryGrid grid(21, 4);
-    bench.run.page = 1;
+    bench.run.page = tables::Page::Operators;
     const Outcome outcome = bench.Read({&grid});
 
     EXPECT_EQ(grid.Row(2, 3), (Cells{"a", "b", "c"}));
@@ -105,7 +101,7 @@ TEST(GridRead, EmptyBarcodeParameterShowsZero) {
     Bench bench(M::MP550T);
     bench.line.store.Put(30, 1, ";7;");
     MemoryGrid grid(7, 3);
-    bench.run.page = 23;
+    bench.run.page = tables::Page::Barcodes;
     bench.Read({&grid});
     EXPECT_EQ(grid.Row(1, 2), (Cells{"0", "7"}));
 }
@@ -116,7 +112,7 @@ TEST(GridRead, SkippedRecordKeepsItsRowAndTheReadGoesOn) {
         bench.line.store.Put(10, record, "Dept " + std::to_string(record) + ";");
     MemoryGrid grid(21, 2);
     grid.SetRow(3, {"old"});
-    bench.run.page = 3;
+    bench.run.page = tables::Page::Departments;
     bench.prompt.script = {PromptChoice::Skip};
     const Outcome outcome = bench.Read({&grid});
 
@@ -136,7 +132,7 @@ TEST(GridRead, SkippedRecordKeepsItsRowAndTheReadGoesOn) {
 TEST(GridRead, DosEncodingTranslatesTheMp5043Operators) {
     Bench bench(M::MP5043);
     MemoryGrid grid(31, 3);
-    bench.run.page = 1;
+    bench.run.page = tables::Page::Operators;
     bench.run.dosEncoding = true;
     bench.Read({&grid});
     EXPECT_EQ(bench.log.calls.front(), "R2;1 t1");
@@ -147,7 +143,7 @@ TEST(ParameterRead, FillsEditsAsFarAsTheAnswerGoes) {
     Bench bench(M::MP550T);
     bench.line.store.Put(5, 1, "1;2;3;");
     EditMap edits(tables::EditTexts{{"receipt.4", "old"}});
-    bench.run.page = 6;
+    bench.run.page = tables::Page::ReceiptParameters;
     const Outcome outcome = bench.Read({nullptr, &edits});
 
     EXPECT_EQ(outcome.status, Status::ParametersDone);
@@ -163,7 +159,7 @@ TEST(ParameterRead, EmptyFieldShowsZeroOnTheServiceTypePage) {
     Bench bench(M::MP5043);
     bench.line.store.Put(1, 1, "5;;7;");
     EditMap edits;
-    bench.run.page = 10;
+    bench.run.page = tables::Page::ServiceTypes;
     bench.Read({nullptr, &edits});
     EXPECT_EQ(edits.Text("service-type.1"), "5");
     EXPECT_EQ(edits.Text("service-type.2"), "0");
@@ -173,7 +169,7 @@ TEST(ParameterRead, EmptyFieldShowsZeroOnTheServiceTypePage) {
 TEST(ParameterRead, FinishLeavesTheEditsAndTheStopFlagUntilTheNextRead) {
     Bench bench(M::MP550T, {{5, 1}});
     EditMap edits(tables::EditTexts{{"receipt.1", "old"}});
-    bench.run.page = 6;
+    bench.run.page = tables::Page::ReceiptParameters;
     bench.prompt.script = {PromptChoice::Finish};
     const Outcome outcome = bench.Read({nullptr, &edits});
 
@@ -185,7 +181,7 @@ TEST(ParameterRead, FinishLeavesTheEditsAndTheStopFlagUntilTheNextRead) {
 
     // The next read starts by clearing it, so the grid read is not stopped before its first record.
     MemoryGrid grid(21, 2);
-    bench.run.page = 3;
+    bench.run.page = tables::Page::Departments;
     EXPECT_EQ(bench.Read({&grid}).status, Status::TableDone);
 }
 

@@ -28,6 +28,12 @@
 
 namespace orvanta::transfer::testing {
 
+// The short names every transfer test uses; a test takes them with the harness by
+// `using namespace testing;`.
+using M = tables::DeviceModel;
+using Calls = std::vector<std::string>;
+using Cells = std::vector<std::string>;
+
 using RecordKey = std::pair<int, int>;  // table, record
 
 // The wire between the host and the register: which register answers, and every byte the host sent.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/link_codes.h"
+#include "support/page_kinds.h"
 #include "link/frame.h"
 #include "transfer_harness.h"
 #include "catalog/texts.h"
@@ -10,10 +11,7 @@
 namespace orvanta::transfer {
 namespace {
 
-using M = tables::DeviceModel;
-using testing::Bench;
-using testing::MemoryGrid;
-using Calls = std::vector<std::string>;
+using namespace testing;
 
 // Neon's payment types: rows 2 to 4 are written as records 2 to 4 of table 9.
 struct PaymentTypes {
@@ -29,8 +27,7 @@ struct PaymentTypes {
 };
 
 Bench& OnPaymentTypes(Bench& bench) {
-    bench.run.page = 2;
-    bench.run.pageCaption = "Типы оплат";
+    bench.run.page = tables::Page::PaymentTypes;
     return bench;
 }
 
@@ -67,7 +64,7 @@ TEST(GridWrite, GoodsIntervalPutsRowsAtTheFirstRecord) {
     grid.SetRow(10, {"15", "Bread", "12.5", "", "1", "2", "1", "0", "0"});
     grid.SetRow(11, {"16", "Milk", "0.125", "3", "1", "2", "1", "0", "0", "4820000000001"});
     grid.SetRow(12, {"17", "Salt"});
-    bench.run.page = 0;
+    bench.run.page = tables::Page::Goods;
     bench.run.interval = IntervalTexts{"10", "12", "500"};
     bench.Write({&grid});
 
@@ -189,7 +186,7 @@ TEST(GridWrite, StopIsSeenBeforeTheNextRecord) {
     Bench bench(M::MP550T);
     MemoryGrid grid(21, 2);
     for (int row = 1; row <= 20; ++row) grid.SetRow(row, {"Dept " + std::to_string(row)});
-    bench.run.page = 3;
+    bench.run.page = tables::Page::Departments;
     // The third pass through the event pump comes after record 2 and before record 3.
     bench.view.onPump = [&](int pump) {
         if (pump == 3) bench.engine.Stop();
@@ -233,7 +230,7 @@ TEST(GridWrite, TheEndSaysWhoStoppedTheRunAndWhatReachedTheRegister) {
         Bench bench(M::MP550T, {{0, 103}});
         MemoryGrid grid(6, 11);
         for (int row = 1; row <= 5; ++row) grid.SetRow(row, {std::to_string(row), "Goods " + std::to_string(row)});
-        bench.run.page = 0;
+        bench.run.page = tables::Page::Goods;
         bench.run.interval = IntervalTexts{"1", "5", "100"};
         bench.prompt.script = {PromptChoice::Finish};
         bench.prompt.answersItself = c.answersItself;
@@ -278,7 +275,7 @@ TEST(GridWrite, RunKeepsThePageItStartedOn) {
     PaymentTypes page;
     OnPaymentTypes(bench);
     bench.view.onPump = [&](int) {
-        bench.run.page = 3;
+        bench.run.page = tables::Page::Departments;
         bench.run.model = M::NeonW;
         bench.run.registerNumber = 0;
     };
@@ -291,10 +288,10 @@ TEST(GridWrite, DosEncodingTranslatesOnlyItsPagesOfTheMp5043) {
     MemoryGrid grid(31, 3);
     grid.SetRow(1, {"1", "2"});
     bench.run.dosEncoding = true;
-    bench.run.page = 0;
+    bench.run.page = tables::Page::Goods;
     bench.run.interval = IntervalTexts{"1", "1", "1"};
     bench.Write({&grid});
-    bench.run.page = 2;
+    bench.run.page = tables::Page::PaymentTypes;
     bench.run.interval.reset();
     bench.Write({&grid});
     EXPECT_EQ(bench.log.Distinct(), (Calls{"W0;1 t1", "W9;2 t0", "W9;3 t0", "W9;4 t0", "W9;5 t0"}));
@@ -315,7 +312,7 @@ TEST_P(GridWritePreCheckTest, BadRowStopsTheRunBeforeAnythingIsSent) {
     MemoryGrid grid(10001, 11);
     for (int row = 1; row <= 5; ++row) grid.SetRow(row, {std::to_string(row), "Item", "1.00", "1"});
     grid.SetRow(c.row, c.cells);
-    bench.run.page = 0;
+    bench.run.page = tables::Page::Goods;
     bench.run.interval = IntervalTexts{"1", "5", "1"};
     const Outcome outcome = bench.Write({&grid});
 
@@ -354,7 +351,7 @@ TEST(ParameterWrite, SendsRecordOneAndSaysSoWithAnExclamationMark) {
                    {"receipt.6", "6"},
                    {"receipt.7", "7"},
                    {"receipt.8", "8"}});
-    bench.run.page = 6;
+    bench.run.page = tables::Page::ReceiptParameters;
     const Outcome outcome = bench.Write({nullptr, &edits});
 
     EXPECT_EQ(outcome.status, Status::ParametersDone);
@@ -383,7 +380,7 @@ TEST_P(ParameterWritePromptTest, GivenUpRecordEndsTheWriteSilently) {
     const ParameterPromptCase& c = GetParam();
     Bench bench(c.model, {{c.table, 1}});
     EditMap edits;
-    bench.run.page = c.page;
+    bench.run.page = tables::testing::PageNumbered(c.page);
     bench.prompt.script = {c.choice};
     const Outcome outcome = bench.Write({nullptr, &edits});
 

@@ -73,7 +73,7 @@ TEST(FieldEdits, EachModelWritesAndReadsTheEditsItAlwaysHas) {
     for (const Case& c : cases) {
         SCOPED_TRACE("page " + std::to_string(tables::PageIndex(c.page)) + ", " +
                      std::string(tables::ModelName(c.model)));
-        const tables::PageTable* table = tables::FindPageTable(tables::PageIndex(c.page), c.model);
+        const tables::PageTable* table = tables::FindPageTable(c.page, c.model);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(Edits(table->writtenFields), c.written);
         EXPECT_EQ(Edits(table->readFields), c.read.empty() ? c.written : c.read);
@@ -97,8 +97,7 @@ TEST(FieldEdits, FieldIdsAreNoControlNames) {
     // Every field a record layout names is shown by an edit, and no id is itself a control's name.
     for (const tables::PageInfo& info : tables::Pages()) {
         for (int m = 0; m < tables::kModelCount; ++m) {
-            const tables::PageTable* table =
-                tables::FindPageTable(tables::PageIndex(info.page), static_cast<DeviceModel>(m));
+            const tables::PageTable* table = tables::FindPageTable(info.page, static_cast<DeviceModel>(m));
             if (table == nullptr) continue;
             for (const auto list : {table->writtenFields, table->readFields}) {
                 for (const std::string_view field : list) {
@@ -131,7 +130,7 @@ TEST(TableFileDialogs, EveryFileKindHasItsGridAndDialogTexts) {
     ASSERT_EQ(files::AllTableFileKinds().size(), std::size(cases));
     for (const Case& c : cases) {
         SCOPED_TRACE(tables::PageIndex(c.page));
-        const auto kind = files::TableFileKindOfPage(tables::PageIndex(c.page));
+        const auto kind = files::TableFileKindOfPage(c.page);
         const TableFileDialog* dialog = TableFileDialogOf(c.page);
         ASSERT_TRUE(kind.has_value());
         ASSERT_NE(dialog, nullptr);
@@ -143,7 +142,7 @@ TEST(TableFileDialogs, EveryFileKindHasItsGridAndDialogTexts) {
         EXPECT_NE(dialog->filter.find(pattern), std::string_view::npos) << dialog->filter;
     }
     EXPECT_EQ(TableFileDialogOf(Page::Logo), nullptr);
-    EXPECT_EQ(files::TableFileKindOfPage(tables::PageIndex(Page::Logo)), std::nullopt);
+    EXPECT_EQ(files::TableFileKindOfPage(Page::Logo), std::nullopt);
 }
 
 TEST(ReportControls, EveryReportHasItsCheckBoxAndFileNameEdit) {
