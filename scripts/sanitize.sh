@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ (or
 # BUILD_DIR) and runs every test program whole, two at a time, the window's offscreen: a leak, a
-# bad memory access or undefined behaviour anywhere fails the run. The window's test program, the
-# longest, runs as two shards. Each program's output is kept in build-sanitize/sanitize-logs/, and
+# bad memory access or undefined behaviour anywhere fails the run. The three longest programs (the
+# window's, and the integration and fault tests that wait on a simulated register's line) run as
+# two shards each. Each program's output is kept in build-sanitize/sanitize-logs/, and
 # the end of it is printed for a program that failed. Extra arguments go to CMake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,15 +19,17 @@ export QT_QPA_PLATFORM=offscreen
 logs=$build/sanitize-logs
 rm -rf "$logs"
 mkdir -p "$logs"
+# The longest first, so that the two lanes end together.
 jobs=()
+for name in test_integration test_app test_faults; do
+  [ -x "$build/tests/$name" ] && jobs+=("$build/tests/$name 2 0" "$build/tests/$name 2 1")
+done
 for program in "$build"/tests/test_*; do
   [ -x "$program" ] || continue
-  name=$(basename "$program")
-  if [ "$name" = test_app ]; then
-    jobs+=("$program 2 0" "$program 2 1")
-  else
-    jobs+=("$program 1 0")
-  fi
+  case "$(basename "$program")" in
+  test_integration | test_app | test_faults) ;;
+  *) jobs+=("$program 1 0") ;;
+  esac
 done
 
 # One job: PROGRAM SHARDS INDEX. Prints a line for it, and its log's end when it failed.
