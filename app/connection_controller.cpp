@@ -75,14 +75,7 @@ void ConnectionController::Connect() {
 }
 
 std::optional<int> ConnectionController::ChosenSpeed() {
-    const QString speedText = window_.Box("ComboBox2")->currentText();
-    bool speedIsNumber = false;
-    const int speed = speedText.toInt(&speedIsNumber);
-    if (!speedIsNumber) {
-        window_.ShowConversionError(speedText);
-        return std::nullopt;
-    }
-    return speed;
+    return window_.WholeNumber(window_.Box("ComboBox2")->currentText());
 }
 
 void ConnectionController::ShowPortOpen() {

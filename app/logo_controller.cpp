@@ -119,14 +119,7 @@ void LogoController::MarkLoaded() {
 
 std::optional<int> LogoController::Repeats() {
     const auto* edit = window_.Find<QLineEdit>("Edit46");
-    const QString text = edit == nullptr ? QString() : edit->text();
-    bool isNumber = false;
-    const int repeats = text.toInt(&isNumber);
-    if (!isNumber) {
-        window_.ShowConversionError(text);
-        return std::nullopt;
-    }
-    return repeats;
+    return window_.WholeNumber(edit == nullptr ? QString() : edit->text());
 }
 
 void LogoController::WriteLogo() {

@@ -637,8 +637,12 @@ bool MainWindow::RequireConnection() {
     return false;
 }
 
-void MainWindow::ShowConversionError(const QString& text) {
+std::optional<int> MainWindow::WholeNumber(const QString& text) {
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    if (isNumber) return value;
     interaction_->Message({QString(), QStringLiteral("«%1» не является целым числом.").arg(text), MessageIcon::Error});
+    return std::nullopt;
 }
 
 }  // namespace orvanta::app

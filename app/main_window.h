@@ -123,8 +123,8 @@ public:
     void DisconnectLostPort();
     // When no register is connected, says "ЭККА не подключен" and returns false. The window stays.
     bool RequireConnection();
-    // The message for a text that should be a whole number and is not.
-    void ShowConversionError(const QString& text);
+    // The text as a whole number; nothing, after the message for a text that is none.
+    std::optional<int> WholeNumber(const QString& text);
     // The status line (Label3) in its colour.
     void SetStatus(const QString& text, const QColor& colour);
     void SetEnabled(const char* name, bool enabled);
