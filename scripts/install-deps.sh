@@ -32,8 +32,9 @@ set_fuzz=(clang libclang-rt-14-dev)
 # The Debian package, its icons, and the checks of the package, the desktop entry and the metainfo.
 set_package=(debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream librsvg2-bin bash-completion)
 # The MinGW-w64 cross-compiler with posix threads, Wine (64-bit console programs need no i386
-# part), and zip for the Windows package.
-set_windows=(g++-mingw-w64-x86-64-posix wine wine64 zip)
+# part), zip for the Windows package, and NSIS with the icon tools for the Windows installer
+# (64-bit too, so Wine runs it without the i386 part).
+set_windows=(g++-mingw-w64-x86-64-posix wine wine64 zip nsis icoutils librsvg2-bin)
 set_lint=(clang-format clang-tidy)
 
 wanted=("$@")
