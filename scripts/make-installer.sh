@@ -48,8 +48,9 @@ sed 's/\r*$/\r/' "$root/LICENSE" >"$work/LICENSE.txt"
 # remove again. Names with characters that NSIS reads as quotes, escapes or variables are refused.
 mapfile -t files < <(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 mapfile -t folders < <(cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort)
+refused='["`$\\]'
 for name in "${files[@]}" "${folders[@]}"; do
-  if [[ $name == *['"`$\\']* ]]; then
+  if [[ $name =~ $refused ]]; then
     echo "make-installer.sh: $stage/$name: a name with a quote, a backslash or \"\$\" cannot be installed" >&2
     exit 1
   fi
@@ -69,7 +70,7 @@ size_kb=$(((stage_bytes + $(stat -c %s "$work/orvanta.ico") + 1023) / 1024 + 64)
   for file in "${files[@]}"; do
     folder=$(dirname "$file")
     if [ "$folder" != "$current" ]; then
-      if [ "$folder" = . ]; then echo '  SetOutPath "$INSTDIR"'; else echo "  SetOutPath \"\$INSTDIR\\$(nsis_name "$folder")\""; fi
+      if [ "$folder" = . ]; then echo "  SetOutPath \"\$INSTDIR\""; else echo "  SetOutPath \"\$INSTDIR\\$(nsis_name "$folder")\""; fi
       current=$folder
     fi
     echo "  File \"\${STAGE}/$file\""
