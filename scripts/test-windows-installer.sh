@@ -79,7 +79,7 @@ entry_hive() {
 }
 # entry_value NAME: a value of the uninstall entry.
 entry_value() {
-  wine reg query "$(entry_hive)\\$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+  { wine reg query "$(entry_hive)\\$uninstall_key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
     sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 # The Start-menu folder of the shortcuts, wherever the install mode put it.
@@ -123,14 +123,16 @@ version=${version:-$installed_version}
 check "its DisplayVersion is $version (\"$installed_version\")" test -n "$version" -a "$installed_version" = "$version"
 location=$(entry_value InstallLocation)
 check "its InstallLocation is C:\\OrvantaTest (\"$location\")" test "$location" = 'C:\OrvantaTest'
+icon=$(entry_value DisplayIcon)
+check "its DisplayIcon is an installed file ($icon)" test -n "$icon" -a -f "$(unix_path "${icon:-none}")"
 uninstall_string=$(entry_value UninstallString)
 check "its UninstallString is the quoted uninstaller ($uninstall_string)" \
   test "$uninstall_string" = '"C:\OrvantaTest\uninstall.exe"'
 
-cli_version=$(cd "$folder" && wine ./orvanta-cli.exe --version 2>&1 | tr -d '\r') || true
+cli_version=$(cd "$folder" 2>/dev/null && wine ./orvanta-cli.exe --version 2>&1 | tr -d '\r') || true
 check "orvanta-cli.exe --version prints $version (\"$cli_version\")" grep -qF -- " $version" <<<"$cli_version"
 help_status=0
-help=$(cd "$folder" && QT_QPA_PLATFORM=offscreen wine ./orvanta.exe --help 2>&1) || help_status=$?
+help=$(cd "$folder" 2>/dev/null && QT_QPA_PLATFORM=offscreen wine ./orvanta.exe --help 2>&1) || help_status=$?
 check "orvanta.exe --help exits with 0 (status $help_status) and names --port" \
   test "$help_status" -eq 0 -a -n "$(grep -F -- --port <<<"$help")"
 
@@ -138,58 +140,91 @@ mapfile -t menus < <(menu_folders)
 menu=${menus[0]:-}
 check "one Start-menu folder Orvanta (${#menus[@]})" test ${#menus[@]} -eq 1
 check "its shortcut Orvanta opens C:\\OrvantaTest\\orvanta.exe" \
-  grep -qaF 'C:\OrvantaTest\orvanta.exe' "$menu/Orvanta.lnk"
+  grep -qsaF 'C:\OrvantaTest\orvanta.exe' "$menu/Orvanta.lnk"
 # The console's shortcut: cmd.exe, told to change to the installation folder. A shortcut keeps its
-# arguments in UTF-16 and its target's path in both encodings.
+# arguments in UTF-16.
 console_link=$(strings -a -el "$menu/Orvanta - командная строка.lnk" 2>/dev/null) || true
 opens_console() { grep -qiF 'cmd.exe' <<<"$console_link" && grep -qxF '/k cd /d "C:\OrvantaTest"' <<<"$console_link"; }
 check "its shortcut \"Orvanta - командная строка\" opens cmd.exe in C:\\OrvantaTest" opens_console
 
-# The settings as the window keeps them, which the uninstaller must leave alone.
+# The settings as the window keeps them, and a file of the user's own in the installation folder:
+# the uninstaller must leave both alone.
 appdata=$(unix_path "$(wine cmd /c echo %APPDATA% | tr -d '\r')")
 mkdir -p "$appdata/orvanta"
 printf '[General]\r\nport=COM3\r\n' >"$appdata/orvanta/Orvanta.ini"
+mkdir -p "$folder"
+echo "COM3, 57700" >"$folder/заметки.txt"
 lap "checks"
 
-echo "== Silent uninstallation"
+# A second installation, in another folder. The entry and the shortcuts are now this one's.
+echo "== Silent installation into C:\\OrvantaTwo"
+status=0
+wine "$installer" /S '/D=C:\OrvantaTwo' || status=$?
+lap "installation"
+location=$(entry_value InstallLocation)
+check "it installs into C:\\OrvantaTwo (\"$location\", status $status)" \
+  test "$status" -eq 0 -a "$location" = 'C:\OrvantaTwo'
+
+echo "== Silent uninstallation of C:\\OrvantaTest"
 # _?= runs the uninstaller in place, so that wine returns when it is done; it cannot delete the
 # file it runs from then, which is what its caller does.
 status=0
 wine 'C:\OrvantaTest\uninstall.exe' /S '_?=C:\OrvantaTest' || status=$?
 lap "uninstallation"
 check "the uninstaller exits with 0 (status $status)" test "$status" -eq 0
-left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 ! -name uninstall.exe | sed 's|^\./||' | tr '\n' ' ')
-check "nothing left in C:\\OrvantaTest but the running uninstaller${left:+ (left: $left)}" test -z "$left"
-hive=$(entry_hive)
-check "the uninstall entry is gone${hive:+ (still in $hive)}" test -z "$hive"
-check "the Start-menu folder Orvanta is gone" test -z "$(menu_folders)"
+left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 ! -name uninstall.exe ! -name заметки.txt | sed 's|^\./||' | tr '\n' ' ') || true
+check "nothing of the installation left in C:\\OrvantaTest but the running uninstaller${left:+ (left: $left)}" \
+  test -z "$left"
+check "the user's file in C:\\OrvantaTest is still there" test -f "$folder/заметки.txt"
+location=$(entry_value InstallLocation)
+check "the entry of the installation in C:\\OrvantaTwo stays (\"$location\"), with its shortcuts and files" \
+  test "$location" = 'C:\OrvantaTwo' -a -f "$(menu_folders)/Orvanta.lnk" -a -f "$(unix_path 'C:\OrvantaTwo')/orvanta.exe"
+
+# remove_quietly LOCATION: removes the installation in LOCATION by the quiet uninstall command of
+# its entry, as Windows runs it: the uninstaller copies itself away and returns at once, the copy
+# does the work, and the folder goes when it is done.
+remove_quietly() {
+  local folder quiet hive
+  folder=$(unix_path "$1")
+  check "orvanta.exe is there" test -f "$folder/orvanta.exe"
+  check "the Start-menu folder Orvanta has both shortcuts" \
+    test "$(find "$(menu_folders)" -name '*.lnk' 2>/dev/null | wc -l)" -eq 2
+  quiet=$(entry_value QuietUninstallString)
+  check "its QuietUninstallString is the quoted uninstaller with /S ($quiet)" \
+    test "$quiet" = "\"$1\\uninstall.exe\" /S"
+  wine "$1\\uninstall.exe" /S || true
+  for _ in $(seq 300); do
+    [ -e "$folder" ] || break
+    sleep 0.1
+  done
+  lap "uninstallation"
+  check "the folder is gone" test ! -e "$folder"
+  hive=$(entry_hive)
+  check "the uninstall entry is gone${hive:+ (still in $hive)}" test -z "$hive"
+  check "the Start-menu folder Orvanta is gone" test -z "$(menu_folders)"
+}
+
+echo "== C:\\OrvantaTwo removed by its quiet uninstall command"
+remove_quietly 'C:\OrvantaTwo'
+
+# Without /D: for every user into Program Files (Wine's user is an administrator), and with
+# /CurrentUser for this user alone, into the user's programs folder with the entry in HKCU.
+localappdata=$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+for mode in "for every user||HKLM|C:\\Program Files\\Orvanta" \
+  "for this user|/CurrentUser|HKCU|$localappdata\\Programs\\Orvanta"; do
+  IFS='|' read -r who option expected_hive expected_location <<<"$mode"
+  echo "== Silent installation $who${option:+ ($option)} into the default folder, removed by its quiet uninstall command"
+  status=0
+  wine "$installer" /S ${option:+"$option"} || status=$?
+  lap "installation"
+  location=$(entry_value InstallLocation)
+  hive=$(entry_hive)
+  check "it installs into $expected_location with its entry in $expected_hive (\"$location\" in ${hive:-none}, status $status)" \
+    test "$status" -eq 0 -a "$location" = "$expected_location" -a "$hive" = "$expected_hive"
+  remove_quietly "$expected_location"
+done
 check "the settings file is still there, unchanged" \
   cmp -s "$appdata/orvanta/Orvanta.ini" <(printf '[General]\r\nport=COM3\r\n')
-
-echo "== Silent installation into the default folder, removed by its quiet uninstall command"
-status=0
-wine "$installer" /S || status=$?
-lap "installation"
-location=$(entry_value InstallLocation)
-check "it installs into C:\\Program Files\\Orvanta (\"$location\", status $status)" \
-  test "$status" -eq 0 -a "$location" = 'C:\Program Files\Orvanta'
-folder=$(unix_path 'C:\Program Files\Orvanta')
-check "orvanta.exe is there" test -f "$folder/orvanta.exe"
-quiet=$(entry_value QuietUninstallString)
-check "its QuietUninstallString is the quoted uninstaller with /S ($quiet)" \
-  test "$quiet" = '"C:\Program Files\Orvanta\uninstall.exe" /S'
-# Run as Windows runs it, the uninstaller copies itself away and returns at once; the copy does the
-# work, and the folder goes when it is done.
-wine 'C:\Program Files\Orvanta\uninstall.exe' /S || true
-for _ in $(seq 300); do
-  [ -e "$folder" ] || break
-  sleep 0.1
-done
-lap "uninstallation"
-check "the folder C:\\Program Files\\Orvanta is gone" test ! -e "$folder"
-hive=$(entry_hive)
-check "the uninstall entry is gone${hive:+ (still in $hive)}" test -z "$hive"
-check "the Start-menu folder Orvanta is gone" test -z "$(menu_folders)"
 
 if [ "$failures" -gt 0 ]; then
   echo "FAILED: $failures installer checks failed" >&2
