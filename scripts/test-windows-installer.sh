@@ -104,16 +104,20 @@ if [ -n "$stage" ]; then
 else
   files=(orvanta.exe orvanta-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll)
 fi
-missing=()
-for file in "${files[@]}"; do
-  if [ -n "$stage" ]; then
-    cmp -s "$stage/$file" "$folder/$file" || missing+=("$file")
-  else
-    [ -f "$folder/$file" ] || missing+=("$file")
-  fi
-done
-check "${#files[@]} files installed as staged${missing[*]:+ (missing or different: ${missing[*]})}" \
-  test ${#missing[@]} -eq 0
+# check_files FOLDER: every file of the stage is in FOLDER, as staged.
+check_files() {
+  local file missing=()
+  for file in "${files[@]}"; do
+    if [ -n "$stage" ]; then
+      cmp -s "$stage/$file" "$1/$file" || missing+=("$file")
+    else
+      [ -f "$1/$file" ] || missing+=("$file")
+    fi
+  done
+  check "${#files[@]} files installed as staged${missing[*]:+ (missing or different: ${missing[*]})}" \
+    test ${#missing[@]} -eq 0
+}
+check_files "$folder"
 check "uninstall.exe installed" test -f "$folder/uninstall.exe"
 
 hive=$(entry_hive)
@@ -179,6 +183,17 @@ check "the user's file in C:\\OrvantaTest is still there" test -f "$folder/за�
 location=$(entry_value InstallLocation)
 check "the entry of the installation in C:\\OrvantaTwo stays (\"$location\"), with its shortcuts and files" \
   test "$location" = 'C:\OrvantaTwo' -a -f "$(menu_folders)/Orvanta.lnk" -a -f "$(unix_path 'C:\OrvantaTwo')/orvanta.exe"
+
+# Setup run again without /D installs over the installation the entry names, in its folder: the
+# old uninstaller goes first, and every file is there afterwards.
+echo "== Silent installation again, without /D"
+status=0
+wine "$installer" /S || status=$?
+lap "installation"
+location=$(entry_value InstallLocation)
+check "it installs into C:\\OrvantaTwo again (\"$location\", status $status)" \
+  test "$status" -eq 0 -a "$location" = 'C:\OrvantaTwo'
+check_files "$(unix_path 'C:\OrvantaTwo')"
 
 # remove_quietly LOCATION: removes the installation in LOCATION by the quiet uninstall command of
 # its entry, as Windows runs it: the uninstaller copies itself away and returns at once, the copy
