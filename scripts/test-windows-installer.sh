@@ -6,11 +6,16 @@
 # In a scratch Wine prefix of its own, without a display:
 #   - a silent installation into C:\OrvantaTest: every file of STAGE installed unchanged (without
 #     STAGE, the two programs and the Qt libraries they load), both programs answer from there,
-#     the uninstall entry names the version and the folder, the Start menu has both shortcuts;
-#   - a settings file where the window keeps it, then the silent uninstallation: nothing of the
-#     installation left in the folder, no uninstall entry, no shortcuts, the settings file as it was;
-#   - a silent installation without /D, which lands in Program Files, and its removal by the quiet
-#     uninstall command of its entry, as Windows runs it: the folder goes.
+#     the uninstall entry names the version, the folder and the icon, the Start menu has both
+#     shortcuts; a settings file where the window keeps it and a file of the user's own in the
+#     installation folder;
+#   - a second installation into C:\OrvantaTwo, then the silent uninstallation of the first:
+#     nothing of it left but the user's file, and the second one's entry, shortcuts and files kept;
+#   - setup run again without /D, which installs over the second one in its folder, and the second
+#     one removed by the quiet uninstall command of its entry, as Windows runs it: the folder, the
+#     entry and the shortcuts go;
+#   - the same for an installation without /D for every user (Program Files, HKLM) and for this
+#     user alone (/CurrentUser: the user's programs folder, HKCU); the settings file stays as it was.
 # Prints each check and the time each step took; any failed check prints a FAILED line and makes
 # the exit status 1.
 set -euo pipefail
