@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/desktop_platform.h"
 #include "app/file_commands.h"
 #include "app/look.h"
 #include "app/main_window.h"
@@ -31,8 +32,8 @@ constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "do
 int main(int argc, char** argv) {
     // The command line is read before the application object exists: creating that object needs
     // a display, and "--help" or a mistyped option must be answered on a machine without one.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    orvanta::app::AttachToStartingConsole();
+    const QStringList arguments = orvanta::app::ProgramArguments(argc, argv);
 
     QCommandLineParser parser;
     // "-platform offscreen" is one option with a value, as the toolkit spells its own options,

@@ -20,6 +20,7 @@
 #include "app/byte_grid_view.h"
 #include "app/connection_controller.h"
 #include "app/control_wiring.h"
+#include "app/desktop_platform.h"
 #include "app/directory_edit.h"
 #include "app/file_commands.h"
 #include "app/files_controller.h"
@@ -313,8 +314,16 @@ void MainWindow::StartUp() {
 void MainWindow::ShowSettingsFileInAbout(const QString& path) {
     auto* line = qobject_cast<QLabel*>(aboutBuilder_->Find("Label2"));
     if (line == nullptr) return;
-    // A path longer than the line loses its middle, which names the least; the hint has it whole.
-    const QString shown = line->fontMetrics().elidedText(path, Qt::ElideMiddle, line->width());
+    // A path longer than the line loses the middle of its folder, which names the least, and keeps
+    // the file's name whole; the hint has the path whole.
+    const QFontMetrics metrics = line->fontMetrics();
+    QString shown = path;
+    if (metrics.horizontalAdvance(path) > line->width()) {
+        const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+        const QString name = path.mid(cut);
+        shown =
+            metrics.elidedText(path.left(cut), Qt::ElideMiddle, line->width() - metrics.horizontalAdvance(name)) + name;
+    }
     line->setText(QStringLiteral("Файл настроек:\n") + shown);
     line->setToolTip(path);
 }
@@ -338,20 +347,10 @@ void MainWindow::ApplyStartGrids() {
 
 void MainWindow::LoadSettings() {
     std::string currentDir = files::PathToUtf8(std::filesystem::current_path());
-#ifdef Q_OS_WIN
-    // Windows keeps a user's program settings under %APPDATA%, read as UTF-16 and passed on as UTF-8.
-    const std::string configHome = CoreFileName(qEnvironmentVariable("APPDATA"));
-    const std::string home;
-#else
-    const auto environment = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value == nullptr ? "" : value);
-    };
-    const std::string configHome = environment("XDG_CONFIG_HOME");
-    const std::string home = environment("HOME");
-#endif
-    const std::string base =
-        settingsDirOverride_.empty() ? settings::SettingsDirectory(currentDir, configHome, home) : settingsDirOverride_;
+    const ConfigurationHome user = UserConfigurationHome();
+    const std::string base = settingsDirOverride_.empty()
+                                 ? settings::SettingsDirectory(currentDir, user.configHome, user.home)
+                                 : settingsDirOverride_;
     state.SettingsDir = base.empty() || base.back() == '/' || base.back() == '\\' ? base : base + "/";
     settings_ = std::make_unique<settings::SettingsFile>(settings::SettingsFilePath(state.SettingsDir));
     ShowSettingsFileInAbout(QDir::toNativeSeparators(FromCoreFileName(settings_->path())));

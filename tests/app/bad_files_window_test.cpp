@@ -6,9 +6,6 @@
 
 #include <QDir>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +20,7 @@
 #include "support/bad_bmp_files.h"
 #include "support/bad_table_files.h"
 #include "support/peak_memory.h"
+#include "settings_test_support.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -192,33 +190,6 @@ TEST_F(HugeFilesInTheWindow, TextWithoutLineEndsIsRefusedAndTheGridKept) {
 
 // ---- The settings file ------------------------------------------------------------------------
 
-// What the connection boxes, a report name and the report folder show after the start.
-struct Shown {
-    QString speed;
-    QString port;
-    QString model;
-    QString art;
-};
-
-Shown ShownBy(const WindowHarness& h) {
-    return {h.Box("ComboBox2")->currentText(), h.Box("ComboBox1")->currentText(), h.Box("ComboBox4")->currentText(),
-            h.Edit("Edit38")->text()};
-}
-
-void ExpectDefaultsShown(const WindowHarness& h) {
-    const Shown shown = ShownBy(h);
-    EXPECT_EQ(shown.speed, QStringLiteral("4800"));
-    EXPECT_EQ(shown.port, QStringLiteral("ttyS0"));
-    EXPECT_EQ(shown.model, QStringLiteral("Datecs MP-550T"));
-    EXPECT_EQ(shown.art, QStringLiteral("RepArt.dat"));
-    EXPECT_EQ(h.window->Find<DirectoryEdit>("DirectoryEdit1")->Text(),
-              QString::fromStdString(fs::current_path().string()) + QLatin1Char('/'));
-}
-
-const char kSavedChoices[] =
-    "[Communication]\r\nSpeed=19200\r\nSerialPort=ttyUSB0\r\nNumECR=2\r\n[TypeECR]\r\nECR=Neon\r\n"
-    "[Reports]\r\nArt=Goods.dat\r\n";
-
 // A settings file full of garbage starts the window with the defaults; one whose garbage lies
 // around good entries, or that starts with the mark of UTF-8, gives the entries.
 TEST(BadSettingsInTheWindow, GarbageGivesTheDefaultsAndTheEntriesItHas) {
@@ -275,38 +246,6 @@ TEST(BadSettingsInTheWindow, FolderInPlaceOfTheFileGivesTheDefaults) {
     EXPECT_TRUE(Messages(*h.interaction).empty());
     EXPECT_TRUE(fs::is_directory(h.SettingsPath()));
     EXPECT_TRUE(fs::exists(inside));
-}
-
-// A settings file the user may not read: the defaults, no message, and the file untouched by the
-// start and by a connect, which would otherwise replace it by one of four entries.
-TEST(BadSettingsInTheWindow, UnreadableFileGivesTheDefaultsAndIsKept) {
-    HarnessOptions options;
-    options.activate = false;
-    options.settings = kSavedChoices;
-    WindowHarness h(options);
-    ASSERT_EQ(::chmod(h.SettingsPath().c_str(), 0), 0);
-    // The permission bits do not bind the superuser, so as root the start runs as "nobody", in a
-    // folder that "nobody" may enter and write.
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chmod(h.directory.path().toLocal8Bit().constData(), 0777), 0);
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
-    h.window->StartUp();
-    const Shown shown = ShownBy(h);
-    h.ConnectAs(2);
-    const int connected = h.window->state.Connected;
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
-    ::chmod(h.SettingsPath().c_str(), 0600);
-
-    EXPECT_EQ(shown.speed, QStringLiteral("4800"));
-    EXPECT_EQ(shown.model, QStringLiteral("Datecs MP-550T"));
-    EXPECT_EQ(shown.art, QStringLiteral("RepArt.dat"));
-    EXPECT_EQ(connected, 1);
-    EXPECT_TRUE(Messages(*h.interaction).empty());
-    EXPECT_EQ(h.SettingsText(), kSavedChoices);
 }
 
 // The window started in a folder with a Cyrillic name: the report folder it shows, and the one it

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -27,7 +28,6 @@
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/scripted_interaction.h"
-#include "link/posix_port_system.h"
 #include "orvanta/link.h"
 #include "support/scripted_port.h"
 #include "orvanta/tables.h"
@@ -112,7 +112,7 @@ public:
             services.opener = [this](const std::string& name, int speed) {
                 openedNames.push_back(name);
                 openedSpeeds.push_back(speed);
-                link::OpenedPort opened = link::OpenPosixPortWith(name, speed, portSystem);
+                link::OpenedPort opened = openSystemPort(name, speed);
                 if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
                 return opened;
             };
@@ -178,8 +178,8 @@ public:
     testing::FakePlatform platform;
     // The ports the system lists, each time the window asks.
     std::vector<link::PortDescription> systemPorts;
-    // With realLink: the system calls of the real port, for a test to replace.
-    link::PortSystem portSystem;
+    // With realLink: what opens the real port, for a test to replace.
+    std::function<link::OpenedPort(const std::string&, int)> openSystemPort = link::OpenSystemPort;
     std::vector<std::string> openedNames;
     std::vector<int> openedSpeeds;
     // With realLink: every byte sent over the real port.
@@ -190,5 +190,14 @@ public:
     ScriptedInteraction* interaction = nullptr;
     std::unique_ptr<MainWindow> window;
 };
+
+// Shown ('+') and hidden ('-') pages by TabSheet number 1..24.
+inline std::string PageStates(const WindowHarness& h) {
+    std::string states;
+    for (int number = 1; number <= 24; ++number) {
+        states += h.PageShown(("TabSheet" + std::to_string(number)).c_str()) ? '+' : '-';
+    }
+    return states;
+}
 
 }  // namespace orvanta::app::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include "ui/logo_page.h"
 #include "ui/parameter_pages.h"
 #include "ui/reports_page.h"
+#include "app/desktop_platform.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -80,29 +82,41 @@ TEST(Windows, AboutNamesTheSettingsFileInUse) {
     {
         WindowHarness h;
         ASSERT_NE(line(h), nullptr);
-        EXPECT_EQ(line(h)->toolTip(), QString::fromStdString(h.SettingsPath()));
+        EXPECT_EQ(line(h)->toolTip(), QDir::toNativeSeparators(QString::fromStdString(h.SettingsPath())));
         EXPECT_TRUE(line(h)->text().startsWith(QStringLiteral("Файл настроек:\n"))) << line(h)->text().toStdString();
         EXPECT_TRUE(line(h)->text().endsWith(QStringLiteral("Orvanta.ini"))) << line(h)->text().toStdString();
         EXPECT_LE(line(h)->fontMetrics().horizontalAdvance(line(h)->text().section(QLatin1Char('\n'), 1)),
                   line(h)->width());
     }
-    QTemporaryDir config;
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1);
+    // A configuration folder whose path is longer than the line: its middle goes, the file name stays.
+    QTemporaryDir temporary;
+    const QString config =
+        temporary.filePath(QStringLiteral("папка настроек с именем длиннее строки окна О программе"));
+    const char* variable = ConfigurationHomeVariable();
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QString previous = qEnvironmentVariable(variable);
+    qputenv(variable, config.toUtf8());
     HarnessOptions options;
     options.inWorkingDirectory = true;
+    options.activate = false;
     WindowHarness h(options);
-    if (previous) {
-        setenv("XDG_CONFIG_HOME", previous->c_str(), 1);
+    // A line as narrow as a small screen's font leaves it, where even the last folders do not fit.
+    line(h)->setFixedWidth(line(h)->fontMetrics().horizontalAdvance(QStringLiteral("C:\\users\\…\\Orvanta.ini")));
+    h.window->StartUp();
+    if (wasSet) {
+        qputenv(variable, previous.toUtf8());
     } else {
-        unsetenv("XDG_CONFIG_HOME");
+        qunsetenv(variable);
     }
-    const QString expected = config.filePath(QStringLiteral("orvanta/Orvanta.ini"));
+    const QString expected = config + QStringLiteral("/orvanta/Orvanta.ini");
     EXPECT_TRUE(QFile::exists(expected));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(h.SettingsPath()))) << "nothing in the current directory";
     ASSERT_NE(line(h), nullptr);
-    EXPECT_EQ(line(h)->toolTip(), expected);
+    EXPECT_EQ(line(h)->toolTip(), QDir::toNativeSeparators(expected));
+    const QString shown = line(h)->text().section(QLatin1Char('\n'), 1);
+    EXPECT_TRUE(shown.contains(QChar(0x2026)) && shown.endsWith(QDir::separator() + QStringLiteral("Orvanta.ini")))
+        << shown.toStdString();
+    EXPECT_LE(line(h)->fontMetrics().horizontalAdvance(shown), line(h)->width());
 }
 
 TEST(Windows, StopSetsTheFlagAndStopsTheLink) {

@@ -1,0 +1,32 @@
+// What the window asks of the system it runs on, with one implementation per system
+// (posix_desktop_platform.cpp, win_desktop_platform.cpp): where the user's settings belong, the
+// program's arguments as the user typed them, and a console for what it prints.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+
+namespace orvanta::app {
+
+// The folders under which the user's own settings belong, in UTF-8, empty when the system names
+// none: on Linux XDG_CONFIG_HOME and HOME, on Windows %APPDATA% (as the configuration home) and no
+// home.
+struct ConfigurationHome {
+    std::string configHome;
+    std::string home;
+};
+ConfigurationHome UserConfigurationHome();
+
+// The environment variable that names the configuration home ("XDG_CONFIG_HOME", "APPDATA").
+const char* ConfigurationHomeVariable();
+
+// The program's arguments, the program's name first, every name as the user typed it: Windows
+// passes main() its arguments in the ANSI code page, which has no letters for most names.
+QStringList ProgramArguments(int argc, char** argv);
+
+// Makes what the program prints before its window opens (--help, a mistyped option) reach the
+// console it was started from. A Windows program with a window of its own has no console.
+void AttachToStartingConsole();
+
+}  // namespace orvanta::app

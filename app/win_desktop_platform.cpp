@@ -1,0 +1,44 @@
+// The window's system calls on Windows.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "app/desktop_platform.h"
+#include "app/file_commands.h"
+
+namespace orvanta::app {
+
+// Windows keeps a user's program settings under %APPDATA%, read as UTF-16 and passed on as UTF-8.
+ConfigurationHome UserConfigurationHome() { return {CoreFileName(qEnvironmentVariable("APPDATA")), {}}; }
+
+const char* ConfigurationHomeVariable() { return "APPDATA"; }
+
+QStringList ProgramArguments(int, char**) {
+    QStringList arguments;
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (words == nullptr) return arguments;
+    for (int i = 0; i < count; ++i) arguments << QString::fromWCharArray(words[i]);
+    LocalFree(words);
+    return arguments;
+}
+
+// Started from a console with nothing redirected, the program borrows that console for its
+// standard streams; a stream already redirected to a file or a pipe is left as it is.
+void AttachToStartingConsole() {
+    const auto unset = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    if (!unset(STD_OUTPUT_HANDLE) && !unset(STD_ERROR_HANDLE)) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (unset(STD_OUTPUT_HANDLE) || GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_UNKNOWN) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (unset(STD_ERROR_HANDLE) || GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_UNKNOWN) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
+}
+
+}  // namespace orvanta::app
