@@ -72,6 +72,24 @@ FileFailure Failed(FileFailure (*failure)(), DWORD error) {
     return WithSystemReason(failure(), std::error_code(static_cast<int>(error), std::system_category()));
 }
 
+// Why a file could not be created in `directory`. Windows says only that the path was not found
+// when a file stands where a folder of the path should be; that is told as what it is, as POSIX
+// systems tell it.
+std::error_code CreateReason(const std::filesystem::path& directory, DWORD error) {
+    if (error == ERROR_PATH_NOT_FOUND) {
+        for (std::filesystem::path folder = directory; !folder.empty(); folder = folder.parent_path()) {
+            const DWORD attributes = GetFileAttributesW(folder.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES) {
+                if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                    return std::make_error_code(std::errc::not_a_directory);
+                break;
+            }
+            if (folder == folder.parent_path()) break;
+        }
+    }
+    return std::error_code(static_cast<int>(error), std::system_category());
+}
+
 // A device or a pipe cannot be replaced by renaming; it is written as it stands.
 std::optional<FileFailure> WriteInPlace(HANDLE file, std::string_view bytes) {
     return WriteAll(file, bytes) ? std::nullopt : std::optional<FileFailure>(Failed(WriteFailure, GetLastError()));
@@ -179,7 +197,8 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (created == INVALID_HANDLE_VALUE) return Failed(CreateFailure, GetLastError());
+    if (created == INVALID_HANDLE_VALUE)
+        return WithSystemReason(CreateFailure(), CreateReason(directory, GetLastError()));
     Handle file(created);
 
     bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());

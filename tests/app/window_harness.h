@@ -131,6 +131,10 @@ public:
     }
     ~WindowHarness() {
         window.reset();
+        // No event loop runs in a test, so the events a window posts to itself (layout and update
+        // requests, deferred deletes) pile up across the program; on Windows each stopped timer
+        // searches that pile. Delivering them here keeps every test as quick as the first.
+        QCoreApplication::sendPostedEvents();
         if (!previousDirectory.empty()) std::filesystem::current_path(previousDirectory);
     }
     WindowHarness(const WindowHarness&) = delete;

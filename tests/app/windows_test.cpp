@@ -91,7 +91,7 @@ TEST(Windows, AboutNamesTheSettingsFileInUse) {
     // A configuration folder whose path is longer than the line: its middle goes, the file name stays.
     QTemporaryDir temporary;
     const QString config =
-        temporary.filePath(QStringLiteral("папка настроек с именем длиннее строки окна О программе"));
+        temporary.filePath(QStringLiteral("a settings folder whose name is longer than the line of the About window"));
     const char* variable = ConfigurationHomeVariable();
     const bool wasSet = qEnvironmentVariableIsSet(variable);
     const QString previous = qEnvironmentVariable(variable);

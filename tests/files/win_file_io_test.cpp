@@ -1,6 +1,6 @@
 // The Windows files layer: Cyrillic names given as UTF-8 reach the system as they were typed, a
 // replacement leaves the bytes exactly as given (CR LF untouched) and nothing of its own behind,
-// and a file or name that refuses writing keeps what it had.
+// a file or name that refuses writing keeps what it had, and a failed save names its reason.
 #include <windows.h>
 // <windows.h> names its own ReplaceFileW call ReplaceFile through a macro, which would rename the
 // library's files::ReplaceFile in the declarations below.
@@ -55,6 +55,28 @@ TEST(WindowsFiles, AReadOnlyFileAndADirectoryRefuseTheSaveAndKeepWhatTheyHad) {
     EXPECT_TRUE(ReplaceFile(dir / "folder", "x").has_value());
     EXPECT_FALSE(ReadFileBytes(dir / "folder").has_value());
     EXPECT_EQ(Names(dir.Path()).size(), 2u);
+}
+
+// A save below a missing folder, or below a file standing where a folder should be, names its
+// reason as the POSIX systems name it: Windows says only that the path was not found for both.
+TEST(WindowsFiles, AFileWhereAFolderShouldBeIsNamedSo) {
+    const testing::TempDir dir("orvanta-win-files");
+    ASSERT_FALSE(ReplaceFile(dir / "plain", "a file, not a folder").has_value());
+    const struct {
+        fs::path path;
+        const char* reason;
+    } cases[] = {
+        {dir / "missing" / "goods.art", "нет такого файла или папки"},
+        {dir / "plain" / "goods.art", "часть пути не является папкой"},
+        {dir / "plain" / "deeper" / "goods.art", "часть пути не является папкой"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const auto failure = ReplaceFile(c.path, "x;\r\n");
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->detail, c.reason);
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "plain"), "a file, not a folder");
 }
 
 }  // namespace
