@@ -368,7 +368,11 @@ void MainWindow::LoadSettings() {
     }
     if (auto* directory = Find<DirectoryEdit>("DirectoryEdit1")) {
         QString folder = FromWin1251(reports.directory);
-        if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+        // The folder ends in a separator of the kind it already uses: a Windows path keeps its
+        // backslashes.
+        if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
+            folder += folder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/');
+        }
         directory->SetText(folder);
     }
 

@@ -33,8 +33,9 @@ cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/mingw-w64.cmake" 
   -DORVANTA_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}" "$@" >/dev/null
 ninja -C "$build" -j"${JOBS:-$(nproc)}"
 
-# The window's tests find their DLLs and the offscreen platform beside them, as a program does.
-deploy_qt_runtime "$qt" "$build/tests" "$build/tests/test_app.exe" offscreen
+# The window's tests find their DLLs and platforms beside them, as a program does: offscreen for
+# most, the Windows platform for those on a real COM port.
+deploy_qt_runtime "$qt" "$build/tests" "$build/tests/test_app.exe" offscreen windows
 
 dist="$root/dist"
 mkdir -p "$dist"

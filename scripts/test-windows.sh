@@ -34,9 +34,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
 fi
 
-echo "== Core tests under Wine"
+echo "== Core and window tests under Wine (the window's on the offscreen platform)"
 for test in "$windows"/tests/test_*.exe; do
-  if ! wine "$test" --gtest_brief=1 >"$windows/$(basename "$test" .exe).log" 2>&1; then
+  if ! QT_QPA_PLATFORM=offscreen wine "$test" --gtest_brief=1 >"$windows/$(basename "$test" .exe).log" 2>&1; then
     cat "$windows/$(basename "$test" .exe).log"
     echo "FAILED: $test" >&2
     exit 1
@@ -81,6 +81,25 @@ map_simulator --model Neon --number 1
 ORVANTA_TEST_COM=COM5 wine "$windows/tests/test_link.exe" --gtest_brief=1 --gtest_filter='WindowsPortLine.*' \
   >"$work/port.log" 2>&1 || { cat "$work/port.log"; echo "FAILED: the Windows port's line tests" >&2; exit 1; }
 grep -E '^\[  PASSED  \]' "$work/port.log"
+
+echo "== The window on COM5, on the Windows platform under a virtual display"
+# window_test FILTER SIMULATOR-OPTIONS...: the window's tests on a real COM port, against a register
+# started with the options given.
+window_test() {
+  local filter=$1
+  shift
+  map_simulator "$@"
+  if ! ORVANTA_TEST_COM=COM5 QT_QPA_PLATFORM=windows xvfb-run -a -s "-screen 0 1280x1024x24" \
+    wine "$windows/tests/test_app.exe" --gtest_brief=1 --gtest_filter="$filter" >"$work/window.log" 2>&1 ||
+    ! grep -qE '^\[  PASSED  \] [1-9]' "$work/window.log"; then
+    cat "$work/window.log"
+    echo "FAILED: the window's tests on COM5 ($filter)" >&2
+    exit 1
+  fi
+  echo "$filter: $(grep -E '^\[  PASSED  \]' "$work/window.log")"
+}
+window_test 'ComPortWindow.ConnectsWritesReadsBackSavesAndBacksUpUnderCyrillicNames' --model Neon --number 1
+window_test 'ComPortWindow.ARegisterFallingSilentBringsTheErrorPrompt' --model Neon --number 1 --silent-after 12
 
 echo "== orvanta-cli.exe against orvanta-sim"
 # Probes: at 4800 with a register that hears nothing else, and at 57700 with the register pacing

@@ -21,7 +21,8 @@ dll_imports() {
 }
 
 # deploy_qt_runtime QT DEST PROGRAM PLATFORM...: puts beside PROGRAM (in DEST) the platform plugins
-# named (platforms/qPLATFORM.dll), the Windows style (styles/), and every DLL that the program and
+# named (platforms/qPLATFORM.dll), the Windows style (styles/), Qt's translations with the qt.conf
+# that points Qt at them, and every DLL that the program and
 # those plugins import, and what those import in turn, found in Qt's bin folder or among the
 # compiler's runtime DLLs. What is found in neither is the system's own (KERNEL32.dll and the like).
 deploy_qt_runtime() {
@@ -36,6 +37,11 @@ deploy_qt_runtime() {
     queue+=("$dest/platforms/q$platform.dll")
   done
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
+  # Qt's own texts (the message boxes' buttons, the file dialogs) in Russian and Ukrainian, from
+  # Debian's translations of the same Qt version, found through qt.conf beside the program.
+  mkdir -p "$dest/translations"
+  cp /usr/share/qt6/translations/qtbase_ru.qm /usr/share/qt6/translations/qtbase_uk.qm "$dest/translations/"
+  printf '[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n' >"$dest/qt.conf"
   queue+=("$dest/styles/qwindowsvistastyle.dll")
   local -A seen=()
   while [ ${#queue[@]} -gt 0 ]; do

@@ -258,12 +258,13 @@ TEST(BadSettingsInTheWindow, CyrillicCurrentFolderIsShownAndStoredAsItIs) {
     WindowHarness h(options);
     const QString folder = h.directory.filePath(QStringLiteral("Отчёты кассы"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    fs::current_path(folder.toStdString());
+    fs::current_path(fs::path(folder.toStdU16String()));
     h.window->StartUp();
     fs::current_path(previous);
 
-    EXPECT_EQ(h.window->Find<DirectoryEdit>("DirectoryEdit1")->Text(), folder + QLatin1Char('/'));
-    EXPECT_NE(h.SettingsText().find("Directory=" + Cp1251(folder) + "\r\n"), std::string::npos) << h.SettingsText();
+    const QString native = QDir::toNativeSeparators(folder);
+    EXPECT_EQ(h.window->Find<DirectoryEdit>("DirectoryEdit1")->Text(), native + QDir::separator());
+    EXPECT_NE(h.SettingsText().find("Directory=" + Cp1251(native) + "\r\n"), std::string::npos) << h.SettingsText();
 }
 
 // ---- Logo BMP files ---------------------------------------------------------------------------

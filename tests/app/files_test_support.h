@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 
 #include <fstream>
@@ -22,11 +23,18 @@ inline std::string Cp1251(const QString& text) {
     return bytes.value_or(std::string());
 }
 
+// Through QFile, which names files to the system as they are typed, Cyrillic names on Windows too.
 inline void WriteBytes(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-inline std::string ReadBytes(const QString& path) { return orvanta::testing::ReadWhole(path.toStdString()); }
+inline std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
 
 // The lines of a file without their CR LF.
 inline std::vector<std::string> Lines(const std::string& bytes) {

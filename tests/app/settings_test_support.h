@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QString>
 
 #include <filesystem>
@@ -32,7 +33,8 @@ inline void ExpectDefaultsShown(const WindowHarness& h) {
     EXPECT_EQ(shown.model, QStringLiteral("Datecs MP-550T"));
     EXPECT_EQ(shown.art, QStringLiteral("RepArt.dat"));
     EXPECT_EQ(h.window->Find<DirectoryEdit>("DirectoryEdit1")->Text(),
-              QString::fromStdString(std::filesystem::current_path().string()) + QLatin1Char('/'));
+              QDir::toNativeSeparators(QString::fromStdU16String(std::filesystem::current_path().u16string())) +
+                  QDir::separator());
 }
 
 inline constexpr char kSavedChoices[] =

@@ -12,6 +12,7 @@
 
 #include "app/qt_interaction.h"
 #include "app/toolkit_translation.h"
+#include "toolkit_facts.h"
 #include "window_harness.h"
 
 namespace orvanta::app::test {
@@ -60,8 +61,9 @@ TEST_P(MessageBoxWidth, ShowsTheWholeCaption) {
     EXPECT_GE(shown.box->width(), CaptionWidth(caption));
     // The box is never narrower than its contents need.
     EXPECT_GE(shown.box->width(), shown.plainWidth);
-    // The fixture shows the fault: without the caption's width, the caption would be cut.
-    if (c.shortText) {
+    // The fixture shows the fault: without the caption's width, the caption would be cut (where the
+    // toolkit does not already make room for the caption itself).
+    if (c.shortText && !ToolkitFitsMessageBoxesToTheirCaption()) {
         EXPECT_LT(shown.plainWidth, CaptionWidth(caption));
     }
 }

@@ -38,13 +38,14 @@
 namespace orvanta::app::test {
 
 // One application for the whole test program, on the offscreen platform so that no display is
-// needed and no window appears.
+// needed and no window appears, unless QT_QPA_PLATFORM names another (the Windows platform under
+// Wine, for the tests on a real COM port).
 inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* app = new QApplication(argc, argv);
         ApplyLook(*app);
         return app;
