@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs the Windows build of scripts/build-windows.sh under Wine: every core test program, the
-# Windows port's own tests against a COM port mapped to a simulated register, and orvanta-cli.exe
-# against orvanta-sim running natively (built with the Linux build in build/, or BUILD_DIR).
+# Runs the Windows build of scripts/build-windows.sh under Wine: every core test program and the
+# window's tests (offscreen), the Windows port's own tests against a COM port mapped to a simulated
+# register, the window on that port with the Windows platform on a virtual display, orvanta-cli.exe
+# against orvanta-sim running natively (built with the Linux build in build/, or BUILD_DIR), and
+# last the installer, installed and removed silently (scripts/test-windows-installer.sh).
 #
-# Wine runs in a scratch prefix under the Windows build folder, made once, without a display.
+# Wine runs in a scratch prefix under the Windows build folder, made once; only the window on the
+# COM port gets a display.
 # A COM port is a symbolic link in the prefix: $WINEPREFIX/dosdevices/com5 -> the simulator's
 # pseudo-terminal. The files orvanta-cli.exe writes are compared byte for byte with what the Linux
 # orvanta-cli writes from the same register.
@@ -35,14 +38,31 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "== Core and window tests under Wine (the window's on the offscreen platform)"
-for test in "$windows"/tests/test_*.exe; do
-  if ! QT_QPA_PLATFORM=offscreen wine "$test" --gtest_brief=1 >"$windows/$(basename "$test" .exe).log" 2>&1; then
-    cat "$windows/$(basename "$test" .exe).log"
-    echo "FAILED: $test" >&2
-    exit 1
+# run_test_program EXE: one test program, its output in a log beside it; says how it went.
+run_test_program() {
+  local log=$windows/$(basename "$1" .exe).log
+  if ! QT_QPA_PLATFORM=offscreen wine "$1" --gtest_brief=1 >"$log" 2>&1; then
+    cat "$log"
+    echo "FAILED: $1" >&2
+    return 1
   fi
-  echo "$(basename "$test"): $(grep -E '^\[  PASSED  \]' "$windows/$(basename "$test" .exe).log")"
+  echo "$(basename "$1"): $(grep -E '^\[  PASSED  \]' "$log")"
+}
+# The window's tests take longest: they run beside the others, on the second core.
+window_tests=$windows/tests/test_app.exe
+window_status=0
+if [ -f "$window_tests" ]; then
+  run_test_program "$window_tests" &
+  window_runner=$!
+fi
+for test in "$windows"/tests/test_*.exe; do
+  [ "$test" = "$window_tests" ] && continue
+  run_test_program "$test"
 done
+if [ -f "$window_tests" ]; then
+  wait "$window_runner" || window_status=$?
+  [ "$window_status" -eq 0 ] || exit 1
+fi
 
 cli_exe=$windows/cli/orvanta-cli.exe
 cli_linux=$linux/cli/orvanta-cli
@@ -202,3 +222,7 @@ if [ "$failures" -gt 0 ]; then
   exit 1
 fi
 echo "orvanta-cli.exe: every check passed"
+
+echo "== The installer, silently installed and removed in a scratch prefix"
+version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+"$root/scripts/test-windows-installer.sh" "$root/dist/orvanta-setup-$version-x64.exe" "$windows/dist/orvanta"
