@@ -31,7 +31,7 @@ trap cleanup EXIT
 # seconds after the program ends, and a program started at that moment loses its connection
 # ("wine client error: recvmsg: Connection reset by peer").
 mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1
+wineserver -p >/dev/null 2>&1 || true  # already running for this prefix
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "== Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1

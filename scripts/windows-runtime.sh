@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts: where Qt for Windows is, and laying out the DLLs a Windows program
 # loads beside it (what windeployqt does, from the imports the programs actually have).
 
