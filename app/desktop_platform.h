@@ -25,6 +25,15 @@ const char* ConfigurationHomeVariable();
 // passes main() its arguments in the ANSI code page, which has no letters for most names.
 QStringList ProgramArguments(int argc, char** argv);
 
+// The widget style of the windows: Fusion, which looks the same on every Linux desktop, or the
+// Windows style on Windows. Either keeps the controls at the places and sizes they are given.
+QString WidgetStyleName();
+
+// Makes the fonts that come with the program known to the toolkit: on Windows the DejaVu faces in
+// the fonts folder beside the program, so that captions have the widths the windows were drawn for;
+// on Linux the system has them.
+void LoadProgramFonts();
+
 // Makes what the program prints before its window opens (--help, a mistyped option) reach the
 // console it was started from. A Windows program with a window of its own has no console.
 void AttachToStartingConsole();

@@ -4,13 +4,15 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "app/desktop_platform.h"
+
 namespace orvanta::app {
 
 void ApplyLook(QApplication& application) {
-    // Fusion looks the same on every desktop, so the fixed places and sizes of the controls hold.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    if (QStyle* style = QStyleFactory::create(WidgetStyleName())) QApplication::setStyle(style);
     // The windows were drawn for an 11-pixel sans serif font; the condensed DejaVu face has the
-    // Cyrillic letters and about that width.
+    // Cyrillic letters and about that width, on every system.
+    LoadProgramFonts();
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -24,6 +24,10 @@ QStringList ProgramArguments(int argc, char** argv) {
     return arguments;
 }
 
+QString WidgetStyleName() { return QStringLiteral("Fusion"); }
+
+void LoadProgramFonts() {}
+
 // A program started from a terminal prints there already.
 void AttachToStartingConsole() {}
 

@@ -2,6 +2,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+
 #include <cstdio>
 
 #include "app/desktop_platform.h"
@@ -22,6 +26,15 @@ QStringList ProgramArguments(int, char**) {
     for (int i = 0; i < count; ++i) arguments << QString::fromWCharArray(words[i]);
     LocalFree(words);
     return arguments;
+}
+
+QString WidgetStyleName() { return QStringLiteral("windowsvista"); }
+
+void LoadProgramFonts() {
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    }
 }
 
 // Started from a console with nothing redirected, the program borrows that console for its

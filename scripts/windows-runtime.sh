@@ -23,7 +23,7 @@ dll_imports() {
 
 # deploy_qt_runtime QT DEST PROGRAM PLATFORM...: puts beside PROGRAM (in DEST) the platform plugins
 # named (platforms/qPLATFORM.dll), the Windows style (styles/), Qt's translations with the qt.conf
-# that points Qt at them, and every DLL that the program and
+# that points Qt at them, the program's fonts, and every DLL that the program and
 # those plugins import, and what those import in turn, found in Qt's bin folder or among the
 # compiler's runtime DLLs. What is found in neither is the system's own (KERNEL32.dll and the like).
 deploy_qt_runtime() {
@@ -42,6 +42,13 @@ deploy_qt_runtime() {
   # Debian's translations of the same Qt version, found through qt.conf beside the program.
   mkdir -p "$dest/translations"
   cp /usr/share/qt6/translations/qtbase_ru.qm /usr/share/qt6/translations/qtbase_uk.qm "$dest/translations/"
+  # The DejaVu faces the windows were drawn with, which Windows lacks, and their licence.
+  mkdir -p "$dest/fonts"
+  local face
+  for face in DejaVuSansCondensed DejaVuSansCondensed-Bold DejaVuSansCondensed-Oblique DejaVuSans DejaVuSans-Bold; do
+    cp "/usr/share/fonts/truetype/dejavu/$face.ttf" "$dest/fonts/"
+  done
+  sed 's/$/\r/' /usr/share/doc/fonts-dejavu-core/copyright >"$dest/fonts/LICENSE-DejaVu.txt"
   printf '[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n' >"$dest/qt.conf"
   queue+=("$dest/styles/qwindowsvistastyle.dll")
   local -A seen=()
