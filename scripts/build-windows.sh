@@ -60,6 +60,8 @@ mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/orvanta.exe" "$build/app/orvanta.exe"
 x86_64-w64-mingw32-strip -o "$stage/orvanta-cli.exe" "$build/cli/orvanta-cli.exe"
 deploy_qt_runtime "$qt" "$stage" "$stage/orvanta.exe" windows
+# The libraries as they come carry their symbols (the C++ runtime's are 22 MB); nothing needs them.
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 sed 's/$/\r/' "$root/packaging/windows/README.txt" >"$stage/README.txt"
 sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
 rm -f "$dist/orvanta-windows-x64.zip"
