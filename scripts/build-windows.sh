@@ -39,7 +39,7 @@ deploy_qt_runtime "$qt" "$build/tests" "$build/tests/test_app.exe" offscreen win
 
 dist="$root/dist"
 mkdir -p "$dist"
-version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/scripts/version.sh")
 
 # orvanta-cli alone, as before: one file with its README.
 stage="$build/dist/orvanta-cli"

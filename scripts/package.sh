@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dist="$root/dist"
 "$root/scripts/install-deps.sh" package
 
-version=$(sed -n 's/^project(Orvanta VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/scripts/version.sh")
 release=$(sed -n 's/^set(ORVANTA_RELEASE_DATE "\([0-9]*\)\.\([0-9]*\)\.\([0-9]*\)")$/\3-\2-\1/p' "$root/CMakeLists.txt")
 if [ -z "$version" ] || [ -z "$release" ]; then
   echo "package.sh: no version or release date found in CMakeLists.txt" >&2

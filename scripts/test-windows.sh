@@ -224,5 +224,5 @@ fi
 echo "orvanta-cli.exe: every check passed"
 
 echo "== The installer, silently installed and removed in a scratch prefix"
-version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/scripts/version.sh")
 "$root/scripts/test-windows-installer.sh" "$root/dist/orvanta-setup-$version-x64.exe" "$windows/dist/orvanta"

@@ -15,8 +15,8 @@
 
 #include "catalog/texts.h"
 #include "link/link_codes.h"
-#include "link/posix_port_system.h"
 #include "support/held_port.h"
+#include "support/refused_port.h"
 #include "transfer_harness.h"
 #include "window_harness.h"
 
@@ -54,16 +54,7 @@ TEST(PortFailures, TheConnectMessageSaysWhatToDo) {
         HarnessOptions options;
         options.realLink = true;
         WindowHarness h(options);
-        link::PortSystem refusing;
-        refusing.open = [](const char*, int) {
-            errno = EACCES;
-            return -1;
-        };
-        refusing.ownerGroup = [](const std::string&) { return std::string("dialout"); };
-        refusing.groupMayOpen = [](const std::string&) { return true; };
-        h.openSystemPort = [&refusing](const std::string& name, int speed) {
-            return link::OpenPosixPortWith(name, speed, refusing);
-        };
+        h.openSystemPort = testing::OpenRefusedToOutsidersOfDialout;
         h.Box("ComboBox1")->setCurrentIndex(1);
         h.window->ConnectOrDisconnect();
         ASSERT_EQ(h.interaction->asked.size(), 1u);

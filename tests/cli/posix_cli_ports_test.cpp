@@ -13,10 +13,10 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "link/posix_port_system.h"
 #include "orvanta/link.h"
 #include "orvanta/transfer.h"
 #include "support/held_port.h"
+#include "support/refused_port.h"
 #include "support/scripted_port.h"
 #include "catalog/texts.h"
 #include "link/link_codes.h"
@@ -66,16 +66,7 @@ TEST(CliPorts, ListsWhatIsKnownOfEachPortOrTheBareNames) {
 
 TEST(CliPorts, RefusedPermissionNamesTheGroupToJoin) {
     CliServices services;
-    services.opener = [](const std::string& name, int speed) {
-        link::PortSystem refusing;
-        refusing.open = [](const char*, int) {
-            errno = EACCES;
-            return -1;
-        };
-        refusing.ownerGroup = [](const std::string&) { return std::string("dialout"); };
-        refusing.groupMayOpen = [](const std::string&) { return true; };
-        return link::OpenPosixPortWith(name, speed, refusing);
-    };
+    services.opener = testing::OpenRefusedToOutsidersOfDialout;
     const CliRun run = RunWith({"--port", "ttyUSB0", "probe"}, services);
     EXPECT_EQ(run.status, kExitLink);
     // The system's reason in the program's words.
