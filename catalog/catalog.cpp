@@ -1,5 +1,7 @@
 #include "orvanta/catalog.h"
 
+#include "catalog/language.h"
+
 namespace orvanta::catalog {
 
 namespace {
@@ -31,14 +33,10 @@ int PluralForm(long long count) {
     return 2;
 }
 
-std::string Say(const Text& text, std::initializer_list<std::string_view> args) { return Fill(text.source, args); }
+std::string Say(const Text& text, std::initializer_list<std::string_view> args) { return Fill(Words(text), args); }
 
 std::string Say(const PluralText& text, long long count, std::initializer_list<std::string_view> args) {
-    switch (PluralForm(count)) {
-        case 0: return Fill(text.one, args);
-        case 1: return Fill(text.few, args);
-        default: return Fill(text.many, args);
-    }
+    return Fill(PluralWords(text, count), args);
 }
 
 }  // namespace orvanta::catalog

@@ -24,6 +24,17 @@ else()
   list(FILTER core_sources EXCLUDE REGEX "/win_[^/]*\\.cpp$")
 endif()
 
+# The catalog's translations, compiled in from translations/catalog_*.po.
+set(catalog_po ${PROJECT_SOURCE_DIR}/translations/catalog_uk.po ${PROJECT_SOURCE_DIR}/translations/catalog_en.po)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/catalog/translations.cpp
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${PROJECT_BINARY_DIR}/catalog/translations.cpp
+          -DUKRAINIAN=${PROJECT_SOURCE_DIR}/translations/catalog_uk.po
+          -DENGLISH=${PROJECT_SOURCE_DIR}/translations/catalog_en.po -P ${PROJECT_SOURCE_DIR}/cmake/EmbedPo.cmake
+  DEPENDS ${catalog_po} ${PROJECT_SOURCE_DIR}/cmake/EmbedPo.cmake
+  COMMENT "Compiling in the catalog's translations")
+list(APPEND core_sources ${PROJECT_BINARY_DIR}/catalog/translations.cpp)
+
 add_library(orvanta_core STATIC ${core_sources})
 add_library(Orvanta::core ALIAS orvanta_core)
 set_target_properties(orvanta_core PROPERTIES EXPORT_NAME core POSITION_INDEPENDENT_CODE ON)

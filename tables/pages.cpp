@@ -17,6 +17,7 @@ constexpr PageInfo Row(Page page, const catalog::Text& caption, bool shownAtStar
     PageInfo info;
     info.page = page;
     info.caption = caption.source;
+    info.captionText = &caption;
     info.shownAtStart = shownAtStart;
     info.onConnect = onConnect;
     info.onDisconnect = onDisconnect;
@@ -67,6 +68,8 @@ std::optional<Page> PageAt(int index) {
 std::span<const PageInfo> Pages() { return kPages; }
 
 const PageInfo& InfoOf(Page page) { return kPages[static_cast<std::size_t>(PageIndex(page))]; }
+
+std::string_view ShownCaption(Page page) { return catalog::Words(*InfoOf(page).captionText); }
 
 bool ShownForModel(Page page, DeviceModel model) {
     return InfoOf(page).onConnect[static_cast<std::size_t>(model)] != PageState::Hidden;

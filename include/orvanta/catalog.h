@@ -10,6 +10,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,30 @@ struct PluralText {
     std::string_view few;
     std::string_view many;
 };
+
+// The languages the programs speak. Russian is the source language; the others are translations of
+// it, read from the catalog's translation files compiled into the library.
+enum class Language { Russian, Ukrainian, English };
+
+// "ru", "uk", "en".
+std::string_view LanguageCode(Language language);
+// The language a code names, exactly as LanguageCode spells it; none for anything else.
+std::optional<Language> ParseLanguage(std::string_view code);
+// The language a locale name asks for ("uk_UA.UTF-8", "en", "ru_RU.CP1251"): Ukrainian for "uk",
+// English for "en", Russian for everything else, "C" and "POSIX" included.
+Language LanguageOfLocale(std::string_view locale);
+// The language of the user's system: on Linux the locale of messages (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG, as gettext reads them), on Windows the user's interface language.
+Language SystemLanguage();
+
+// The language Say and Words use from now on, for the whole program; Russian until set. A program
+// sets it once as it starts, before it starts other threads.
+void SetLanguage(Language language);
+Language CurrentLanguage();
+
+// The text's words in the current language, placeholders left as they are: the source itself
+// when the language is Russian or the translation lacks the text.
+std::string_view Words(const Text& text);
 
 // The text with %1..%9 replaced by the arguments in their order. A % not followed by a digit that
 // names an argument stays as it is.

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "orvanta/catalog.h"
+
 // ------------------------------------------------------------------------------------------------
 // The five register models and what tells them apart at the simplest level.
 
