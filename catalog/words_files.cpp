@@ -16,7 +16,7 @@ using namespace catalog;
 
 std::string PageName(std::optional<tables::Page> page) {
     if (!page) return Say(kFilePageName, {std::string(), std::string()});
-    return Say(kFilePageName, {std::to_string(tables::PageIndex(*page)), tables::InfoOf(*page).caption});
+    return Say(kFilePageName, {std::to_string(tables::PageIndex(*page)), tables::ShownCaption(*page)});
 }
 
 std::string Number(long long value) { return std::to_string(value); }

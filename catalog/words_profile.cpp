@@ -72,7 +72,7 @@ std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
         case Refusal::MissingFile:
             // A file is missing only for a page that was asked for, so the refusal always names it.
             return {Say(catalog::kProfileMissingFile, {std::to_string(tables::PageIndex(*refusal.page)),
-                                                       tables::InfoOf(*refusal.page).caption, path})};
+                                                       tables::ShownCaption(*refusal.page), path})};
         case Refusal::ChecksumDiffers: return {Say(catalog::kProfileChecksumDiffers, {path})};
         case Refusal::FileRefused:
         case Refusal::OtherPage: {
@@ -114,11 +114,11 @@ std::vector<std::string> DescribeProfileResult(const ProfileResult& result, std:
         const tables::Page page = *result.failedPage;
         const std::string records = PageRecords(*result.pageOutcome, result.kind);
         const std::string number = std::to_string(tables::PageIndex(page));
-        lines.push_back(Say(catalog::kProfilePageNamed, {number, tables::InfoOf(page).caption, records}));
+        lines.push_back(Say(catalog::kProfilePageNamed, {number, tables::ShownCaption(page), records}));
     }
     switch (result.end) {
-        case RunEnd::Done: lines.emplace_back(catalog::kRunGridDone.source); break;
-        case RunEnd::Stopped: lines.emplace_back(catalog::kRunStopped.source); break;
+        case RunEnd::Done: lines.emplace_back(catalog::Words(catalog::kRunGridDone)); break;
+        case RunEnd::Stopped: lines.emplace_back(catalog::Words(catalog::kRunStopped)); break;
         case RunEnd::FileFailed: {
             if (result.refusal) {
                 lines.push_back(DescribeBackupTarget(*result.refusal));

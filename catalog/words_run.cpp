@@ -21,7 +21,7 @@ namespace {
 // when the command had one.
 std::string NoTableText(const Outcome& outcome) {
     const bool named = outcome.page.has_value();
-    const std::string_view caption = named ? tables::InfoOf(*outcome.page).caption : std::string_view();
+    const std::string_view caption = named ? tables::ShownCaption(*outcome.page) : std::string_view();
     if (outcome.transfer == tables::Transfer::Clear) {
         return named ? catalog::Say(catalog::kRunNoClearNamed, {caption}) : catalog::Say(catalog::kRunNoClear);
     }
@@ -35,7 +35,7 @@ Message Plain(std::string_view text, Status about) { return {{}, std::string(tex
 
 // The box that closes a grid run: captioned with the program's name.
 Message RunEnd(std::string text, Status about) {
-    return {std::string(catalog::kRunCaption.source), std::move(text), about};
+    return {std::string(catalog::Words(catalog::kRunCaption)), std::move(text), about};
 }
 
 // What failed when the link ended a run: the port that vanished, or the link's last result.
@@ -64,7 +64,7 @@ Message StoppedEnd(const Outcome& outcome) {
     if (outcome.stop == RunStop::LinkFailed) {
         text = transfer::LinkFailureText(outcome.lastFailure, outcome.lostPort);
     } else {
-        text = std::string(catalog::kRunStopped.source);
+        text = std::string(catalog::Words(catalog::kRunStopped));
         if (!outcome.lostPort.empty()) text += "\n" + link::DescribeLostPort(outcome.lostPort);
     }
     text += "\n" + transfer::RecordsDoneText(outcome.transfer, outcome.recordsDone, outcome.firstRecordDone,
@@ -101,29 +101,29 @@ std::vector<Message> DescribeEnd(const Outcome& outcome) {
     const Status status = outcome.status;
     switch (status) {
         case Status::TableDone:
-            return {RunEnd(std::string(catalog::kRunGridDone.source) + SkippedLine(outcome), status)};
-        case Status::ParametersDone: return {Plain(catalog::kRunParametersDone.source, status)};
+            return {RunEnd(std::string(catalog::Words(catalog::kRunGridDone)) + SkippedLine(outcome), status)};
+        case Status::ParametersDone: return {Plain(catalog::Words(catalog::kRunParametersDone), status)};
         case Status::TableStopped: return {StoppedEnd(outcome)};
         case Status::ClearIncomplete:
             return {RunEnd(transfer::ClearIncompleteText(outcome.recordsGivenUp) + SkippedLine(outcome), status)};
-        case Status::NotConnected: return {Plain(catalog::kRunNotConnected.source, status)};
+        case Status::NotConnected: return {Plain(catalog::Words(catalog::kRunNotConnected), status)};
         case Status::NoTable: return {Plain(NoTableText(outcome), status)};
-        case Status::BadInterval: return {Plain(catalog::kRunBadInterval.source, status)};
+        case Status::BadInterval: return {Plain(catalog::Words(catalog::kRunBadInterval), status)};
         case Status::BadData: {
             if (!outcome.dataError) return {};
             const tables::RecordError& error = *outcome.dataError;
             return {Plain(tables::DescribeRecordError(error, text::Cp1251ToUtf8(error.value)), status)};
         }
-        case Status::BadPassword: return {Plain(catalog::kRunBadPassword.source, status)};
+        case Status::BadPassword: return {Plain(catalog::Words(catalog::kRunBadPassword), status)};
         case Status::BadAnswer:
-            return {Plain(catalog::kRunBadAnswer.source, status),
-                    RunEnd(std::string(catalog::kRunStopped.source), status)};
+            return {Plain(catalog::Words(catalog::kRunBadAnswer), status),
+                    RunEnd(std::string(catalog::Words(catalog::kRunStopped)), status)};
         case Status::LogoDone:
         case Status::LogoFailed:
             return {Plain(std::string(logo::LogoFinalMessage(outcome.recordsGivenUp)) + SkippedLine(outcome), status)};
-        case Status::LogoBadRepeats: return {Plain(catalog::kLogoNegativeRepeats.source, status)};
-        case Status::LogoNothingToWrite: return {Plain(catalog::kLogoNoRecords.source, status)};
-        case Status::ReportsDone: return {Plain(catalog::kReportsDone.source, status)};
+        case Status::LogoBadRepeats: return {Plain(catalog::Words(catalog::kLogoNegativeRepeats), status)};
+        case Status::LogoNothingToWrite: return {Plain(catalog::Words(catalog::kLogoNoRecords), status)};
+        case Status::ReportsDone: return {Plain(catalog::Words(catalog::kReportsDone), status)};
         case Status::ReportFileNotCreated: return {Describe(files::CreateFailure())};
         case Status::ReportFileNotWritten: return {Describe(files::WriteFailure())};
         case Status::ParametersGivenUp:
@@ -161,7 +161,7 @@ std::string Describe(Status status) {
         case Status::BadInterval:
         case Status::BadData:
         case Status::ClearIncomplete: return {};
-        case Status::TableStopped: return std::string(catalog::kRunStopped.source);
+        case Status::TableStopped: return std::string(catalog::Words(catalog::kRunStopped));
         case Status::LogoFailed: return std::string(logo::LogoFinalMessage(1));
         default: break;
     }
@@ -221,9 +221,9 @@ std::string LinkFailureText(int code, std::string_view lostPort) {
 
 std::string_view PromptChoiceCaption(PromptChoice choice) {
     switch (choice) {
-        case PromptChoice::Skip: return catalog::kPromptSkip.source;
-        case PromptChoice::Retry: return catalog::kPromptRetry.source;
-        case PromptChoice::Finish: return catalog::kPromptFinish.source;
+        case PromptChoice::Skip: return catalog::Words(catalog::kPromptSkip);
+        case PromptChoice::Retry: return catalog::Words(catalog::kPromptRetry);
+        case PromptChoice::Finish: return catalog::Words(catalog::kPromptFinish);
         case PromptChoice::Closed: break;
     }
     return {};
@@ -247,7 +247,7 @@ std::string DescribeIntervalRefusal(const IntervalRefusal& refusal) {
         case IntervalRule::Inverted: rule = catalog::Say(catalog::kIntervalInverted); break;
     }
     const IntervalTexts& given = refusal.given;
-    return std::string(catalog::kRunBadInterval.source) + "\n" +
+    return std::string(catalog::Words(catalog::kRunBadInterval)) + "\n" +
            catalog::Say(catalog::kIntervalRefused, {given.start, given.end, given.first, rule});
 }
 

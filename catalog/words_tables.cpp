@@ -27,7 +27,7 @@ std::string DescribeRecordError(const RecordError& error, std::string_view shown
         }
         case RecordError::Kind::NoTable: break;
     }
-    return std::string(kNoSuchTable.source);
+    return std::string(Words(kNoSuchTable));
 }
 
 }  // namespace orvanta::tables

@@ -46,6 +46,7 @@ constexpr const char* kHelpHead =
     "  --dos                 exchange texts in the register's character set (Datecs MP-50.43)\n"
     "  --trace FILE          write every byte sent and received to FILE\n"
     "  --on-error stop|skip|retry   what a record that fails ten times does (default stop)\n"
+    "  --lang ru|uk|en       the language of the messages (default: the system's; Russian)\n"
     "\n"
     "Commands:\n";
 constexpr const char* kHelpTail =
@@ -78,6 +79,7 @@ struct Options {
     bool dos = false;
     std::string trace;
     std::string onError = "stop";
+    std::optional<catalog::Language> language;  // --lang
     std::vector<std::string> words;  // the command and its arguments
     // The options of the commands that take them ("--out" and its value...), and the three texts of
     // --interval. Each command names the ones it accepts.
@@ -161,7 +163,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const std::optional<OptionForm> form = CommandOptionForm(arg);
         const bool takesValue = arg == "--port" || arg == "--speed" || arg == "--number" || arg == "--model" ||
-                                arg == "--trace" || arg == "--on-error" || form == OptionForm::Value;
+                                arg == "--trace" || arg == "--on-error" || arg == "--lang" ||
+                                form == OptionForm::Value;
         if (takesValue && i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
         if (form == OptionForm::Value) {
             if (options.commandOptions.contains(arg)) throw UsageError{arg + " is given twice"};
@@ -195,6 +198,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (options.onError != "stop" && options.onError != "skip" && options.onError != "retry") {
                 throw UsageError{"--on-error takes stop, skip or retry"};
             }
+        } else if (arg == "--lang") {
+            options.language = catalog::ParseLanguage(args[++i]);
+            if (!options.language) throw UsageError{"--lang takes ru, uk or en"};
         } else {
             options.words.push_back(arg);
         }
@@ -203,7 +209,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 // The caption of a page as the window's tab shows it.
-std::string PageCaption(tables::Page page) { return std::string(tables::InfoOf(page).caption); }
+std::string PageCaption(tables::Page page) { return std::string(tables::ShownCaption(page)); }
 
 // The exit status of a run that ended with this outcome. A run the link or the register failed
 // exits 2 whoever ended it in the end: with --on-error stop, or a port that cannot be opened again,
@@ -1135,7 +1141,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     }
     try {
-        Session session(ParseOptions(args), out, err, std::move(services));
+        Options options = ParseOptions(args);
+        // --lang holds for this run only: the language is put back for a caller that runs more.
+        const catalog::Language before = catalog::CurrentLanguage();
+        struct Restore {
+            catalog::Language language;
+            ~Restore() { catalog::SetLanguage(language); }
+        } restore{before};
+        if (options.language) catalog::SetLanguage(*options.language);
+        Session session(std::move(options), out, err, std::move(services));
         return session.Run();
     } catch (const UsageError& error) {
         err << "orvanta-cli: " << error.message << "\n"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "orvanta/catalog.h"
 #include "orvanta/text.h"
 
 namespace {
@@ -52,6 +53,8 @@ int main() {
     std::vector<std::string> args;
     for (int i = 1; wide != nullptr && i < count; ++i) args.push_back(orvanta::text::Utf8FromWide(wide[i]));
     if (wide != nullptr) LocalFree(wide);
+    // The messages in the user's interface language; --lang overrides it for the run.
+    orvanta::catalog::SetLanguage(orvanta::catalog::SystemLanguage());
     const int status = orvanta::cli::RunCli(args, std::cout, std::cerr);
     std::cout.flush();
     std::cerr.flush();

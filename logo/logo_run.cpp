@@ -44,7 +44,7 @@ LogoReadPlan PlanLogoRead(int repeats) {
 }
 
 std::string_view LogoFinalMessage(int failedRecords) {
-    return failedRecords > 0 ? catalog::kLogoFailure.source : catalog::kLogoSuccess.source;
+    return failedRecords > 0 ? catalog::Words(catalog::kLogoFailure) : catalog::Words(catalog::kLogoSuccess);
 }
 
 }  // namespace orvanta::logo

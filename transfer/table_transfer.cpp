@@ -187,7 +187,7 @@ Outcome TableTransfer::WriteParameters(const PageRun& run, const PageTable& tabl
 }
 
 Outcome TableTransfer::WriteGrid(const PageRun& run, const PageTable& table, const files::GridCells& grid) {
-    if (!confirmation_.Confirm(OverwriteQuestion(tables::InfoOf(run.page).caption))) return Refuse(Status::Declined);
+    if (!confirmation_.Confirm(OverwriteQuestion(tables::ShownCaption(run.page)))) return Refuse(Status::Declined);
     flags_.StopRequested = false;
     stop_ = RunStop::None;
     recordCursor_ = 0;
@@ -352,7 +352,7 @@ Outcome TableTransfer::Clear(const PageRun& runAsGiven, std::string_view operato
         records.push_back(std::move(*text));
     }
 
-    if (!confirmation_.Confirm(OverwriteQuestion(tables::InfoOf(run.page).caption))) return Refuse(Status::Declined);
+    if (!confirmation_.Confirm(OverwriteQuestion(tables::ShownCaption(run.page)))) return Refuse(Status::Declined);
 
     const int translate = tables::Translates(*table, Transfer::Clear, run.dosEncoding) ? 1 : 0;
     recordCursor_ = range.first - 1;

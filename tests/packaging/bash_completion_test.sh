@@ -63,6 +63,7 @@ expect "9600,115200" orvanta-cli detect --speeds 9600,11
 expect "Neon Neon-W" orvanta-cli --model Ne
 expect 'Datecs\ MP-50.43 Datecs\ MP-50\ Junior' orvanta-cli --model 'Datecs\ MP-50'
 expect "skip stop" orvanta-cli --on-error s
+expect "uk" orvanta-cli --lang u
 expect "2 20 21 22 23" orvanta-cli --port ttyS0 --model 2 read 2
 expect "" orvanta-cli read 0 3
 expect "--interval --out" orvanta-cli --trace wire.txt read 1 --
