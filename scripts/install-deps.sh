@@ -18,6 +18,8 @@ set_build=(
   qt6-base-dev
   # Qt's own Russian texts: the message boxes' buttons and the file dialogs of the window.
   qt6-translations-l10n
+  # lrelease, which compiles the window's translations into it, and lupdate for their checks.
+  qt6-l10n-tools
   # The window on a virtual display when there is no other, with a font to draw its texts.
   xvfb xauth fonts-dejavu-core
 )
@@ -25,6 +27,8 @@ set_test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The completion script's test.
   bash-completion
+  # The translations' checks: msgfmt for the catalog's (lupdate comes with the build's tools).
+  gettext
 )
 # clang, and libFuzzer with the sanitizer runtimes, which clang-14 only recommends and so needs
 # naming here.

@@ -15,6 +15,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks of libraries outside the project are left out by name (tests/sanitizer/lsan.supp).
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
+# The programs speak the system's language; the tests expect the default one, Russian.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 logs=$build/sanitize-logs
 rm -rf "$logs"
