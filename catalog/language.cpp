@@ -121,8 +121,8 @@ std::string_view PluralWords(const PluralText& text, long long count) {
         }
     }
     // English has two forms: one, and every other count. Ukrainian counts as Russian does.
-    const std::size_t form =
-        language == Language::English ? (count == 1 || count == -1 ? 0 : 1) : static_cast<std::size_t>(PluralForm(count));
+    const std::size_t form = language == Language::English ? (count == 1 || count == -1 ? 0 : 1)
+                                                           : static_cast<std::size_t>(PluralForm(count));
     return translation->forms[std::min(form, translation->forms.size() - 1)];
 }
 

@@ -160,9 +160,9 @@ std::string CatalogTemplate() {
         out += "\n#, qt-format\nmsgctxt " + Quoted(text->key) + "\nmsgid " + Quoted(text->source) + "\nmsgstr \"\"\n";
     }
     for (const PluralText* text : AllPluralTexts()) {
-        out += "\n#. The Russian forms: one, few (2 to 4), many: " + std::string(text->many) + "\n#, qt-format\nmsgctxt " +
-               Quoted(text->key) + "\nmsgid " + Quoted(text->one) + "\nmsgid_plural " + Quoted(text->few) +
-               "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
+        out += "\n#. The Russian forms: one, few (2 to 4), many: " + std::string(text->many) +
+               "\n#, qt-format\nmsgctxt " + Quoted(text->key) + "\nmsgid " + Quoted(text->one) + "\nmsgid_plural " +
+               Quoted(text->few) + "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
     }
     return out;
 }

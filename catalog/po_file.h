@@ -10,8 +10,8 @@
 namespace orvanta::catalog {
 
 struct PoEntry {
-    std::string context;  // msgctxt: the catalog key
-    std::string source;   // msgid, unescaped
+    std::string context;                    // msgctxt: the catalog key
+    std::string source;                     // msgid, unescaped
     std::string sourcePlural;               // msgid_plural, for a text that follows a count
     std::vector<std::string> translations;  // msgstr, or msgstr[0], msgstr[1]...
     bool fuzzy = false;                     // marked "#, fuzzy": not to be used

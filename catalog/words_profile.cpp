@@ -71,8 +71,8 @@ std::vector<std::string> DescribeRefusal(const ProfileRefusal& refusal) {
         case Refusal::OtherModel: return {Say(catalog::kProfileOtherModel, {tables::ModelName(refusal.profileModel)})};
         case Refusal::MissingFile:
             // A file is missing only for a page that was asked for, so the refusal always names it.
-            return {Say(catalog::kProfileMissingFile, {std::to_string(tables::PageIndex(*refusal.page)),
-                                                       tables::ShownCaption(*refusal.page), path})};
+            return {Say(catalog::kProfileMissingFile,
+                        {std::to_string(tables::PageIndex(*refusal.page)), tables::ShownCaption(*refusal.page), path})};
         case Refusal::ChecksumDiffers: return {Say(catalog::kProfileChecksumDiffers, {path})};
         case Refusal::FileRefused:
         case Refusal::OtherPage: {

@@ -28,46 +28,6 @@ namespace orvanta::cli {
 
 namespace {
 
-// How a port is named on this system.
-#ifdef _WIN32
-#define ORVANTA_PORT_HELP "  --port NAME           serial port (COM3, or \\\\.\\COM12)\n"
-#else
-#define ORVANTA_PORT_HELP "  --port NAME|PATH      serial port (ttyUSB0, or a path such as a simulator's device)\n"
-#endif
-
-// The help before the commands' lines, and after them.
-constexpr const char* kHelpHead =
-    "Usage: orvanta-cli [connection options] COMMAND [arguments]\n"
-    "\n"
-    "Connection options:\n" ORVANTA_PORT_HELP
-    "  --speed N             4800 (default), 9600, 14400, 19200, 28800, 38400, 56000, 57700, 115200\n"
-    "  --number N            register number 1..99 (default 1)\n"
-    "  --model NAME|0..4     Datecs MP-550T (default), Datecs MP-50 Junior, Neon, Datecs MP-50.43, Neon-W\n"
-    "  --dos                 exchange texts in the register's character set (Datecs MP-50.43)\n"
-    "  --trace FILE          write every byte sent and received to FILE\n"
-    "  --on-error stop|skip|retry   what a record that fails ten times does (default stop)\n"
-    "  --lang ru|uk|en       the language of the messages (default: the system's; Russian)\n"
-    "\n"
-    "Commands:\n";
-constexpr const char* kHelpTail =
-    "  --version                  print the version\n"
-    "\n"
-    "--interval takes the goods page's coding interval: rows START to END of the file go to the\n"
-    "register records from FIRST on. Table files hold Windows-1251 text, one record a line, every\n"
-    "field followed by \";\". Messages go to the error stream, in UTF-8.\n"
-    "\n"
-    "Exit status (every command):\n"
-    "  0  done\n"
-    "  1  wrong usage: an unknown command or option, a bad value\n"
-    "  2  the link or the register failed: the port could not be opened, no register answered,\n"
-    "     or the register fell silent or the line dropped during a run\n"
-    "  3  a file or folder could not be read or written\n"
-    "  4  bad data refused before anything was sent\n"
-    "  5  the run was stopped (Ctrl-C)\n"
-    "  6  the run went through, but records were skipped (--on-error skip)\n"
-    "  7  diff: the register and the profile differ\n";
-#undef ORVANTA_PORT_HELP
-
 struct Options {
     std::string port;
     int speed = 4800;
@@ -80,7 +40,7 @@ struct Options {
     std::string trace;
     std::string onError = "stop";
     std::optional<catalog::Language> language;  // --lang
-    std::vector<std::string> words;  // the command and its arguments
+    std::vector<std::string> words;             // the command and its arguments
     // The options of the commands that take them ("--out" and its value...), and the three texts of
     // --interval. Each command names the ones it accepts.
     std::map<std::string, std::string, std::less<>> commandOptions;
@@ -122,8 +82,7 @@ std::optional<long long> ParseInteger(std::string_view text) {
 }
 
 UsageError OutOfRange(const std::string& name, const std::string& text, long long low, long long high) {
-    return UsageError{name + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                      ", not \"" + text + "\""};
+    return UsageError{catalog::Say(catalog::kUsageOutOfRange, {name, std::to_string(low), std::to_string(high), text})};
 }
 
 int IntegerOption(const std::string& name, const std::string& text, long long low, long long high) {
@@ -152,7 +111,7 @@ std::string AcceptedSpeedsText() {
 int SpeedOption(const std::string& text) {
     const auto value = ParseInteger(text);
     if (!value || !link::IsAcceptedSpeed(static_cast<int>(std::clamp<long long>(*value, 0, 1 << 30)))) {
-        throw UsageError{"--speed takes one of " + AcceptedSpeedsText() + "; not \"" + text + "\""};
+        throw UsageError{catalog::Say(catalog::kUsageSpeed, {AcceptedSpeedsText(), text})};
     }
     return static_cast<int>(*value);
 }
@@ -163,18 +122,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const std::optional<OptionForm> form = CommandOptionForm(arg);
         const bool takesValue = arg == "--port" || arg == "--speed" || arg == "--number" || arg == "--model" ||
-                                arg == "--trace" || arg == "--on-error" || arg == "--lang" ||
-                                form == OptionForm::Value;
-        if (takesValue && i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+                                arg == "--trace" || arg == "--on-error" || arg == "--lang" || form == OptionForm::Value;
+        if (takesValue && i + 1 >= args.size()) throw UsageError{catalog::Say(catalog::kUsageNeedsValue, {arg})};
         if (form == OptionForm::Value) {
-            if (options.commandOptions.contains(arg)) throw UsageError{arg + " is given twice"};
+            if (options.commandOptions.contains(arg)) throw UsageError{catalog::Say(catalog::kUsageGivenTwice, {arg})};
             options.commandOptions[arg] = args[++i];
         } else if (form == OptionForm::Flag) {
             // A command option without a value: only the commands that take it accept it.
             options.commandOptions[arg] = "";
         } else if (form == OptionForm::Interval) {
-            if (i + 3 >= args.size()) throw UsageError{"--interval needs three values: START END FIRST"};
-            if (options.interval) throw UsageError{"--interval is given twice"};
+            if (i + 3 >= args.size()) throw UsageError{catalog::Say(catalog::kUsageIntervalValues)};
+            if (options.interval) throw UsageError{catalog::Say(catalog::kUsageGivenTwice, {"--interval"})};
             options.interval = transfer::IntervalTexts{args[i + 1], args[i + 2], args[i + 3]};
             i += 3;
         } else if (arg == "--port") {
@@ -187,7 +145,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.numberGiven = true;
         } else if (arg == "--model") {
             const auto model = tables::ParseModel(args[++i]);
-            if (!model) throw UsageError{"unknown model \"" + args[i] + "\""};
+            if (!model) throw UsageError{catalog::Say(catalog::kUsageUnknownModel, {args[i]})};
             options.model = *model;
         } else if (arg == "--dos") {
             options.dos = true;
@@ -196,11 +154,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--on-error") {
             options.onError = args[++i];
             if (options.onError != "stop" && options.onError != "skip" && options.onError != "retry") {
-                throw UsageError{"--on-error takes stop, skip or retry"};
+                throw UsageError{catalog::Say(catalog::kUsageOnError)};
             }
         } else if (arg == "--lang") {
             options.language = catalog::ParseLanguage(args[++i]);
-            if (!options.language) throw UsageError{"--lang takes ru, uk or en"};
+            if (!options.language) throw UsageError{catalog::Say(catalog::kUsageLang)};
         } else {
             options.words.push_back(arg);
         }
@@ -287,7 +245,7 @@ struct CommandEntry {
     int (Session::*run)();
     std::vector<std::string_view> options;  // the command options it takes
     Operand operand;
-    const char* help;  // its lines in --help, the synopsis first
+    const catalog::Text* help;  // its lines in --help, the synopsis first
 };
 
 class Session {
@@ -324,7 +282,7 @@ public:
 
 private:
     void ExpectArguments(std::size_t count, const char* usage) const {
-        if (options_.words.size() != count + 1) throw UsageError{std::string("usage: orvanta-cli ") + usage};
+        if (options_.words.size() != count + 1) throw UsageError{catalog::Say(catalog::kUsageSynopsis, {usage})};
     }
     std::string Argument(std::size_t index) const { return options_.words[index + 1]; }
     // Converts a UTF-8 argument to the register's Windows-1251 text; nothing when it cannot.
@@ -429,22 +387,20 @@ int Session::Detect() {
     if (const auto speeds = CommandOption("--speeds")) {
         const auto parsed = link::ParseSpeedList(*speeds);
         if (!parsed) {
-            throw UsageError{"--speeds takes speeds separated by commas: " + AcceptedSpeedsText() + "; not \"" +
-                             *speeds + "\""};
+            throw UsageError{catalog::Say(catalog::kUsageSpeeds, {AcceptedSpeedsText(), *speeds})};
         }
         request.speeds = *parsed;
     }
     if (const auto numbers = CommandOption("--numbers")) {
         const auto parsed = link::ParseNumberList(*numbers);
         if (!parsed) {
-            throw UsageError{"--numbers takes numbers 1..99 and ranges, such as 1-99 or 1,5,10-20; not \"" + *numbers +
-                             "\""};
+            throw UsageError{catalog::Say(catalog::kUsageNumbers, {*numbers})};
         }
         request.numbers = *parsed;
     }
     if (const auto ports = CommandOption("--ports")) {
         const auto named = link::ParsePortList(*ports);
-        if (!named) throw UsageError{"--ports takes port names separated by commas, not \"" + *ports + "\""};
+        if (!named) throw UsageError{catalog::Say(catalog::kUsagePorts, {*ports})};
         request.ports = *named;
     } else {
         if (!options_.port.empty()) request.ports.push_back(options_.port);
@@ -538,29 +494,30 @@ std::optional<std::string> Session::CommandOption(std::string_view name) const {
 
 std::string Session::RequiredOption(std::string_view name, const char* usage) const {
     auto value = CommandOption(name);
-    if (!value) throw UsageError{std::string("usage: orvanta-cli ") + usage};
+    if (!value) throw UsageError{catalog::Say(catalog::kUsageSynopsis, {usage})};
     return *value;
 }
 
 tables::Page Session::PageArgument(std::size_t index, tables::Transfer transfer) const {
     const tables::Page page = PageOption("PAGE", Argument(index));
     const tables::PageTable* table = tables::FindPageTable(page, options_.model);
-    const std::string named = "page " + std::to_string(tables::PageIndex(page)) + " (" + PageCaption(page) + ")";
-    if (table == nullptr) throw UsageError{named + " holds no register table"};
+    const std::string named =
+        catalog::Say(catalog::kUsagePageNamed, {std::to_string(tables::PageIndex(page)), PageCaption(page)});
+    const std::string model(tables::ModelName(options_.model));
+    if (table == nullptr) throw UsageError{catalog::Say(catalog::kUsageNoTable, {named})};
     if (transfer == tables::Transfer::Clear && !table->cleared) {
-        throw UsageError{named + " cannot be cleared for " + std::string(tables::ModelName(options_.model)) +
-                         "; clear takes the pages 0 to 4 and 12"};
+        throw UsageError{catalog::Say(catalog::kUsageNoClear, {named, model})};
     }
     // A page the model's window never shows is not the model's: its table number belongs to
     // another of the model's tables (page 5 of the Datecs MP-50.43 would write its operators).
     if (!tables::ShownForModel(page, options_.model)) {
-        throw UsageError{named + " is not a page of " + std::string(tables::ModelName(options_.model))};
+        throw UsageError{catalog::Say(catalog::kUsageNotAPage, {named, model})};
     }
     return page;
 }
 
 void Session::RefuseIntervalOffGoods(tables::Page page) const {
-    if (options_.interval && page != tables::Page::Goods) throw UsageError{"--interval serves the goods page (0) only"};
+    if (options_.interval && page != tables::Page::Goods) throw UsageError{catalog::Say(catalog::kUsageIntervalGoods)};
 }
 
 int Session::RepeatsOption() const {
@@ -568,7 +525,7 @@ int Session::RepeatsOption() const {
     if (!text) return logo::kDefaultLogoRepeats;
     const auto value = ParseInteger(*text);
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-        throw UsageError{"--repeats takes a whole number, not \"" + *text + "\""};
+        throw UsageError{catalog::Say(catalog::kUsageRepeats, {*text})};
     }
     return static_cast<int>(*value);
 }
@@ -777,10 +734,7 @@ int Session::Reports() {
     if (const auto only = CommandOption("--only")) {
         const auto ticked = reports::ParseReportList(*only);
         if (!ticked) {
-            throw UsageError{
-                "--only takes report names separated by commas: art, otd, grp, operat, nalog, opl, "
-                "operac; not \"" +
-                *only + "\""};
+            throw UsageError{catalog::Say(catalog::kUsageOnly, {*only})};
         }
         request.ticked = *ticked;
     }
@@ -788,7 +742,7 @@ int Session::Reports() {
     if (const auto separator = CommandOption("--separator")) {
         const auto converted = text::Utf8ToCp1251(*separator);
         if (!converted.ok || converted.bytes.size() > 1) {
-            throw UsageError{"--separator takes one character that Windows-1251 has, not \"" + *separator + "\""};
+            throw UsageError{catalog::Say(catalog::kUsageSeparator, {*separator})};
         }
         request.separatorText = converted.bytes;
     }
@@ -918,7 +872,7 @@ std::vector<tables::Page> Session::ProfilePagesOption() const {
     if (!list) return profile::ProfilePages(options_.model);
     std::string error;
     const auto pages = profile::ParsePageList(*list, options_.model, error);
-    if (!pages) throw UsageError{"--pages: " + error};
+    if (!pages) throw UsageError{catalog::Say(catalog::kUsagePages, {error})};
     return *pages;
 }
 
@@ -993,101 +947,27 @@ int Session::Diff() {
 // what its first plain argument is, and its lines in --help. The bash completion and the manual
 // page are checked against this table by the tests, so that none of them drifts from the others.
 const CommandEntry kCommands[] = {
-    {"ports",
-     &Session::Ports,
-     {"--names"},
-     Operand::None,
-     "  ports [--names]            list the serial ports present with what the system knows of each\n"
-     "                             (--names: the bare names, one a line)\n"},
-    {"detect",
-     &Session::Detect,
-     {"--ports", "--speeds", "--numbers", "--all"},
-     Operand::None,
-     "  detect [--ports A,B] [--speeds S,S] [--numbers 1-99] [--all]\n"
-     "                             find the port, speed and number a register answers at\n"
-     "                             (--port, --speed, --number tried first; --all: every register)\n"},
-    {"probe", &Session::Probe, {}, Operand::None, "  probe                      check that the register answers\n"},
-    {"frame",
-     &Session::Frame,
-     {},
-     Operand::None,
-     "  frame TEXT                 print the request frame of TEXT in hex\n"},
-    {"read-record", &Session::ReadRecord, {}, Operand::None, "  read-record T R            read record R of table T\n"},
-    {"write-record",
-     &Session::WriteRecord,
-     {},
-     Operand::None,
-     "  write-record T R TEXT      write TEXT as record R of table T\n"},
-    {"read",
-     &Session::ReadPage,
-     {"--out", "--interval"},
-     Operand::Page,
-     "  read PAGE [--out FILE] [--interval START END FIRST]\n"
-     "                             read the table of page PAGE (0..23) into its table file\n"
-     "                             (standard output without --out)\n"},
-    {"write",
-     &Session::WritePage,
-     {"--in", "--interval", "--any-file"},
-     Operand::Page,
-     "  write PAGE --in FILE [--interval START END FIRST] [--any-file]\n"
-     "                             write the page's table file to the register; a file of another\n"
-     "                             page (by its extension or its fields) is refused without --any-file\n"},
-    {"clear",
-     &Session::ClearPage,
-     {"--password"},
-     Operand::Page,
-     "  clear PAGE [--password DIGITS]\n"
-     "                             write the default records of a grid page (operator password 0000)\n"},
-    {"logo-write",
-     &Session::LogoWrite,
-     {"--repeats"},
-     Operand::File,
-     "  logo-write BMP [--repeats N]   write the logo picture (N more attempts per record, default 10)\n"},
-    {"logo-read",
-     &Session::LogoRead,
-     {"--repeats"},
-     Operand::File,
-     "  logo-read BMP [--repeats N]    read the logo into a black and white BMP file\n"},
-    {"reports",
-     &Session::Reports,
-     {"--dir", "--separator", "--only"},
-     Operand::None,
-     "  reports [--dir DIR] [--separator C] [--only art,otd,grp,operat,nalog,opl,operac]\n"
-     "                             export the turnover reports (all seven without --only)\n"},
-    {"goodbase",
-     &Session::GoodsBase,
-     {"--in", "--out"},
-     Operand::None,
-     "  goodbase --in FILE --out FILE  make the SD-card goods base of a goods table file\n"},
-    {"sales",
-     &Session::Sales,
-     {"--dir", "--out"},
-     Operand::None,
-     "  sales --dir DIR --out FILE     export the SD-card sales base (upload.art and sales.art)\n"},
-    {"backup",
-     &Session::Backup,
-     {"--pages", "--force"},
-     Operand::Folder,
-     "  backup DIR [--pages LIST] [--force]\n"
-     "                             read every page (or the pages listed, e.g. 0,3 or 0-4,12) into a\n"
-     "                             new profile folder; --force replaces a profile already there\n"},
+    {"ports", &Session::Ports, {"--names"}, Operand::None, &catalog::kHelpPorts},
+    {"detect", &Session::Detect, {"--ports", "--speeds", "--numbers", "--all"}, Operand::None, &catalog::kHelpDetect},
+    {"probe", &Session::Probe, {}, Operand::None, &catalog::kHelpProbe},
+    {"frame", &Session::Frame, {}, Operand::None, &catalog::kHelpFrame},
+    {"read-record", &Session::ReadRecord, {}, Operand::None, &catalog::kHelpReadRecord},
+    {"write-record", &Session::WriteRecord, {}, Operand::None, &catalog::kHelpWriteRecord},
+    {"read", &Session::ReadPage, {"--out", "--interval"}, Operand::Page, &catalog::kHelpRead},
+    {"write", &Session::WritePage, {"--in", "--interval", "--any-file"}, Operand::Page, &catalog::kHelpWrite},
+    {"clear", &Session::ClearPage, {"--password"}, Operand::Page, &catalog::kHelpClear},
+    {"logo-write", &Session::LogoWrite, {"--repeats"}, Operand::File, &catalog::kHelpLogoWrite},
+    {"logo-read", &Session::LogoRead, {"--repeats"}, Operand::File, &catalog::kHelpLogoRead},
+    {"reports", &Session::Reports, {"--dir", "--separator", "--only"}, Operand::None, &catalog::kHelpReports},
+    {"goodbase", &Session::GoodsBase, {"--in", "--out"}, Operand::None, &catalog::kHelpGoodbase},
+    {"sales", &Session::Sales, {"--dir", "--out"}, Operand::None, &catalog::kHelpSales},
+    {"backup", &Session::Backup, {"--pages", "--force"}, Operand::Folder, &catalog::kHelpBackup},
     {"restore",
      &Session::Restore,
      {"--pages", "--clear-first", "--trust-files", "--any-file"},
      Operand::Folder,
-     "  restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]\n"
-     "                             write a profile's pages to the register, goods last;\n"
-     "                             --clear-first first writes the default records of the pages\n"
-     "                             that can be cleared, goods first;\n"
-     "                             --trust-files takes files edited by hand despite their checksums;\n"
-     "                             --any-file takes a file that looks like another page's\n"},
-    {"diff",
-     &Session::Diff,
-     {"--pages", "--trust-files"},
-     Operand::Folder,
-     "  diff DIR [--pages LIST] [--trust-files]\n"
-     "                             list the records that differ between the register and a profile\n"
-     "                             (exit 0 equal, 7 different)\n"},
+     &catalog::kHelpRestore},
+    {"diff", &Session::Diff, {"--pages", "--trust-files"}, Operand::Folder, &catalog::kHelpDiff},
 };
 
 const CommandEntry* FindCommand(std::string_view name) {
@@ -1098,23 +978,29 @@ const CommandEntry* FindCommand(std::string_view name) {
 }
 
 std::string HelpText() {
-    std::string text = kHelpHead;
-    for (const CommandEntry& command : kCommands) text += command.help;
-    return text + kHelpTail;
+    // How a port is named on this system.
+#ifdef _WIN32
+    const catalog::Text& portLine = catalog::kHelpPortWindows;
+#else
+    const catalog::Text& portLine = catalog::kHelpPortPosix;
+#endif
+    std::string text = catalog::Say(catalog::kHelpHead, {catalog::Words(portLine)});
+    for (const CommandEntry& command : kCommands) text += catalog::Words(*command.help);
+    return text + std::string(catalog::Words(catalog::kHelpTail));
 }
 
 int Session::Run() {
-    if (options_.words.empty()) throw UsageError{"no command given"};
+    if (options_.words.empty()) throw UsageError{catalog::Say(catalog::kUsageNoCommand)};
     const CommandEntry* command = FindCommand(options_.words.front());
-    if (command == nullptr) throw UsageError{"unknown command \"" + options_.words.front() + "\""};
+    if (command == nullptr) throw UsageError{catalog::Say(catalog::kUsageUnknownCommand, {options_.words.front()})};
     const auto takes = [&](std::string_view option) {
         return std::find(command->options.begin(), command->options.end(), option) != command->options.end();
     };
     for (const auto& [option, value] : options_.commandOptions) {
-        if (!takes(option)) throw UsageError{std::string(command->name) + " does not take " + option};
+        if (!takes(option)) throw UsageError{catalog::Say(catalog::kUsageNotTaken, {command->name, option})};
     }
     if (options_.interval && !takes("--interval")) {
-        throw UsageError{std::string(command->name) + " does not take --interval"};
+        throw UsageError{catalog::Say(catalog::kUsageNotTaken, {command->name, "--interval"})};
     }
     return (this->*command->run)();
 }
@@ -1124,12 +1010,23 @@ int Session::Run() {
 std::vector<CommandInfo> CommandList() {
     std::vector<CommandInfo> list;
     for (const CommandEntry& command : kCommands) {
-        list.push_back({command.name, command.options, command.operand, command.help});
+        list.push_back({command.name, command.options, command.operand, command.help->source});
     }
     return list;
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CliServices services) {
+    // --lang holds for this run only, from its first word (the help and a refusal of the rest of
+    // the command line included): the language is put back for a caller that runs more.
+    struct RestoreLanguage {
+        catalog::Language language = catalog::CurrentLanguage();
+        ~RestoreLanguage() { catalog::SetLanguage(language); }
+    } restore;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--lang") continue;
+        if (const auto language = catalog::ParseLanguage(args[i + 1])) catalog::SetLanguage(*language);
+        break;
+    }
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << HelpText();
@@ -1141,19 +1038,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     }
     try {
-        Options options = ParseOptions(args);
-        // --lang holds for this run only: the language is put back for a caller that runs more.
-        const catalog::Language before = catalog::CurrentLanguage();
-        struct Restore {
-            catalog::Language language;
-            ~Restore() { catalog::SetLanguage(language); }
-        } restore{before};
-        if (options.language) catalog::SetLanguage(*options.language);
-        Session session(std::move(options), out, err, std::move(services));
+        Session session(ParseOptions(args), out, err, std::move(services));
         return session.Run();
     } catch (const UsageError& error) {
-        err << "orvanta-cli: " << error.message << "\n"
-            << "Try 'orvanta-cli --help'.\n";
+        err << "orvanta-cli: " << error.message << "\n" << catalog::Words(catalog::kUsageTryHelp) << "\n";
         return kExitUsage;
     }
 }

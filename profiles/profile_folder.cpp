@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "catalog/texts.h"
 #include "orvanta/files.h"
 #include "orvanta/profile.h"
 #include "orvanta/text.h"
@@ -69,7 +70,7 @@ std::optional<std::vector<tables::Page>> ParsePageList(std::string_view list, ta
         if (dash == std::string_view::npos) {
             const auto page = ProfilePageAt(WholeNumber(entry), model);
             if (!page) {
-                error = "\"" + std::string(entry) + "\" is not a page of " + modelName + " with a register table";
+                error = catalog::Say(catalog::kUsagePagesNotAPage, {entry, modelName});
                 return std::nullopt;
             }
             asked.push_back(*page);
@@ -80,8 +81,7 @@ std::optional<std::vector<tables::Page>> ParsePageList(std::string_view list, ta
         const auto low = WholeNumber(entry.substr(0, dash));
         const auto high = WholeNumber(entry.substr(dash + 1));
         if (!low || !high || *low < 0 || *high >= tables::kPageCount || *low > *high) {
-            error = "\"" + std::string(entry) + "\" is not a range of pages such as 0-4 (pages 0 to " +
-                    std::to_string(tables::kPageCount - 1) + ")";
+            error = catalog::Say(catalog::kUsagePagesNotARange, {entry, std::to_string(tables::kPageCount - 1)});
             return std::nullopt;
         }
         const std::size_t before = asked.size();
@@ -89,7 +89,7 @@ std::optional<std::vector<tables::Page>> ParsePageList(std::string_view list, ta
             if (const auto page = ProfilePageAt(index, model)) asked.push_back(*page);
         }
         if (asked.size() == before) {
-            error = "\"" + std::string(entry) + "\" holds no page of " + modelName + " with a register table";
+            error = catalog::Say(catalog::kUsagePagesNone, {entry, modelName});
             return std::nullopt;
         }
     }

@@ -97,4 +97,53 @@ extern const Text kCliPromptAnswered;
 extern const Text kCliSearching;
 extern const Text kCliInterruptWait;
 
+// The command line's syntax: its help, by part and by command, and the refusals of a mistyped
+// command line. Their source is English, as the command line has always given them.
+extern const Text kUsageTryHelp;
+extern const Text kUsageOutOfRange;
+extern const Text kUsageSpeed;
+extern const Text kUsageNeedsValue;
+extern const Text kUsageGivenTwice;
+extern const Text kUsageIntervalValues;
+extern const Text kUsageUnknownModel;
+extern const Text kUsageOnError;
+extern const Text kUsageLang;
+extern const Text kUsageSynopsis;
+extern const Text kUsageSpeeds;
+extern const Text kUsageNumbers;
+extern const Text kUsagePorts;
+extern const Text kUsagePageNamed;
+extern const Text kUsageNoTable;
+extern const Text kUsageNoClear;
+extern const Text kUsageNotAPage;
+extern const Text kUsageIntervalGoods;
+extern const Text kUsageRepeats;
+extern const Text kUsageOnly;
+extern const Text kUsageSeparator;
+extern const Text kUsagePages;
+extern const Text kUsageNoCommand;
+extern const Text kUsageUnknownCommand;
+extern const Text kUsageNotTaken;
+extern const Text kHelpHead;
+extern const Text kHelpPortPosix;
+extern const Text kHelpPortWindows;
+extern const Text kHelpPorts;
+extern const Text kHelpDetect;
+extern const Text kHelpProbe;
+extern const Text kHelpFrame;
+extern const Text kHelpReadRecord;
+extern const Text kHelpWriteRecord;
+extern const Text kHelpRead;
+extern const Text kHelpWrite;
+extern const Text kHelpClear;
+extern const Text kHelpLogoWrite;
+extern const Text kHelpLogoRead;
+extern const Text kHelpReports;
+extern const Text kHelpGoodbase;
+extern const Text kHelpSales;
+extern const Text kHelpBackup;
+extern const Text kHelpRestore;
+extern const Text kHelpDiff;
+extern const Text kHelpTail;
+
 }  // namespace orvanta::catalog

@@ -1,5 +1,6 @@
 // orvanta-cli speaks the language of the system it runs on, or the one --lang names: a refused
-// probe, data refused before sending, and the end of a run, each in that language. The table file
+// probe, a mistyped command line and the help, data refused before sending, and the end of a run,
+// each in that language. The table file
 // it writes is the same in every language.
 #include <gtest/gtest.h>
 
@@ -68,6 +69,15 @@ TEST(CliLanguage, MessagesFollowTheLocaleAndLangWhileTheFilesStayTheSame) {
         EXPECT_EQ(refused.err.substr(0, refused.err.find(':')), In(c.language, catalog::kLinkOpenFailedCaption, {}))
             << refused.err;
         EXPECT_NE(refused.err.find(In(c.language, catalog::kSystemNoSuchFile, {})), std::string::npos) << refused.err;
+        // A command line mistyped, and the help, whose syntax words stay as they are.
+        const RunResult mistyped = run({"dance"});
+        EXPECT_EQ(mistyped.status, 1);
+        EXPECT_EQ(mistyped.err, "orvanta-cli: " + In(c.language, catalog::kUsageUnknownCommand, {"dance"}) + "\n" +
+                                    In(c.language, catalog::kUsageTryHelp, {}) + "\n");
+        const RunResult help = run({"--help"});
+        EXPECT_EQ(help.out.substr(0, help.out.find('\n')),
+                  In(c.language, catalog::kHelpHead, {}).substr(0, help.out.find('\n')));
+        EXPECT_NE(help.out.find("  probe  "), std::string::npos);
         // Data refused before anything is sent.
         const RunResult bad = run({"--port", sim.Device(), "--speed", "115200", "clear", "1", "--password", "12ab"});
         EXPECT_EQ(bad.status, 4);
@@ -84,6 +94,7 @@ TEST(CliLanguage, MessagesFollowTheLocaleAndLangWhileTheFilesStayTheSame) {
     }
     EXPECT_NE(In(catalog::Language::Ukrainian, catalog::kRunGridDone, {}), catalog::kRunGridDone.source);
     EXPECT_NE(In(catalog::Language::English, catalog::kRunGridDone, {}), catalog::kRunGridDone.source);
+    EXPECT_NE(In(catalog::Language::Ukrainian, catalog::kUsageTryHelp, {}), catalog::kUsageTryHelp.source);
 }
 
 }  // namespace
