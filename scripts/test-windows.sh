@@ -17,6 +17,10 @@ windows=${WINDOWS_BUILD_DIR:-$root/build-windows}
 linux=${BUILD_DIR:-$root/build}
 export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
+# The programs speak the user's interface language, which Wine takes from the locale variables:
+# the checks expect Russian, the default, and ask for another language where they test it.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=ru_RU.UTF-8
 
 work=$(mktemp -d)
 source "$root/scripts/simulator.sh"
@@ -215,6 +219,22 @@ map_simulator --model Neon --number 1 --close-after 20
 win --model Neon read 0 --out "goods.art"
 expect 2 "Порт COM5 отключился"
 expect 2 "Прочитано из ЭККА записей: 20 (1–20)"
+
+# The user's interface language: orvanta-cli.exe on a Ukrainian, an English and a Russian Windows
+# says what orvanta-cli --lang says on Linux, a mistyped command line and a silent register alike.
+map_simulator --model Neon --number 1 --silent
+for pair in uk_UA.UTF-8:uk en_US.UTF-8:en ru_RU.UTF-8:ru; do
+  locale=${pair%%:*} language=${pair##*:}
+  status=0
+  (cd "$work" && LC_ALL=$locale wine "$cli_exe" --port COM5 dance 2>"$work/err-dance") || status=$?
+  (cd "$work" && LC_ALL=$locale wine "$cli_exe" --port COM5 --model Neon probe 2>"$work/err-probe") || true
+  "$cli_linux" --lang "$language" dance 2>"$work/linux-dance" || true
+  "$cli_linux" --lang "$language" --port "$device" --model Neon probe 2>&1 | sed "s|$device|COM5|" >"$work/linux-probe" || true
+  if [ "$status" -ne 1 ] || ! cmp -s "$work/err-dance" "$work/linux-dance" ||
+    ! cmp -s <(tr -d '\r' <"$work/err-probe") "$work/linux-probe"; then
+    fail "orvanta-cli.exe under $locale does not speak as orvanta-cli --lang $language: $(cat "$work/err-dance" "$work/err-probe")"
+  fi
+done
 
 stop_simulator
 if [ "$failures" -gt 0 ]; then
