@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <cstdio>
 #include <string>
 
 namespace orvanta::app {
@@ -37,5 +38,10 @@ void LoadProgramFonts();
 // Makes what the program prints before its window opens (--help, a mistyped option) reach the
 // console it was started from. A Windows program with a window of its own has no console.
 void AttachToStartingConsole();
+
+// Prints a text to the standard output or error (`stream`) so that every letter reads as written:
+// in UTF-8, or on a Windows console through the console's own Unicode output (a console's code page
+// is the OEM one, which is neither the ANSI code page nor UTF-8).
+void PrintText(std::FILE* stream, const QString& text);
 
 }  // namespace orvanta::app

@@ -83,14 +83,14 @@ int main(int argc, char** argv) {
         if (!chosenModel) mistake = QStringLiteral("unknown model '%1'.").arg(name);
     }
     if (!mistake.isEmpty()) {
-        std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", qPrintable(mistake));
+        orvanta::app::PrintText(stderr, QStringLiteral("orvanta: %1\nTry 'orvanta --help'.\n").arg(mistake));
         return 1;
     }
     if (parser.isSet(help)) {
         // Without the application object the parser does not know the program's name.
         QString usage = parser.helpText();
         usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("orvanta"));
-        std::fputs(qPrintable(usage), stdout);
+        orvanta::app::PrintText(stdout, usage);
         return 0;
     }
 

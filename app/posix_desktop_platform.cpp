@@ -31,4 +31,10 @@ void LoadProgramFonts() {}
 // A program started from a terminal prints there already.
 void AttachToStartingConsole() {}
 
+void PrintText(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
 }  // namespace orvanta::app

@@ -38,7 +38,8 @@ set_package=(debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream li
 # The MinGW-w64 cross-compiler with posix threads, Wine (64-bit console programs need no i386
 # part), zip for the Windows package, and NSIS with the icon tools for the Windows installer
 # (64-bit too, so Wine runs it without the i386 part).
-set_windows=(g++-mingw-w64-x86-64-posix wine wine64 zip nsis icoutils librsvg2-bin)
+# The locale sources, from which the Wine runs compile the locales of the three languages.
+set_windows=(g++-mingw-w64-x86-64-posix wine wine64 zip nsis icoutils librsvg2-bin locales)
 set_lint=(clang-format clang-tidy)
 
 wanted=("$@")

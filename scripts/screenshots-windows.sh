@@ -18,9 +18,9 @@ if [ ! -f "$program" ] || [ ! -x "$linux/sim/orvanta-sim" ]; then
   exit 1
 fi
 export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all QT_QPA_PLATFORM=windows
-# The window speaks the user's interface language, which Wine takes from the locale variables.
-unset LANGUAGE LC_MESSAGES
-export LC_ALL=${LC_ALL:-ru_RU.UTF-8}
+# The window speaks the user's display language: Russian, unless --lang is passed on.
+source "$root/scripts/wine-locale.sh"
+use_wine_locales "$windows/locales"
 mkdir -p "$out" "$WINEPREFIX"
 
 # A settings file in the scratch current folder keeps the prefix's own one as it is.

@@ -32,6 +32,10 @@ if [ ! -f "$installer" ]; then
   exit 1
 fi
 "$root/scripts/install-deps.sh" windows
+# The installer speaks the user's display language and names the console's shortcut in it: Russian
+# unless a check asks for another.
+source "$root/scripts/wine-locale.sh"
+use_wine_locales "${WINDOWS_BUILD_DIR:-$root/build-windows}/locales"
 
 # The version the installer's name gives (orvanta-setup-0.1.0-x64.exe); without one, the version the
 # uninstall entry names is taken as it is.
@@ -234,9 +238,14 @@ for mode in "for every user||HKLM|C:\\Program Files\\Orvanta" \
   "for this user|/CurrentUser|HKCU|$localappdata\\Programs\\Orvanta"; do
   IFS='|' read -r who option expected_hive expected_location <<<"$mode"
   echo "== Silent installation $who${option:+ ($option)} into the default folder, removed by its quiet uninstall command"
+  # The per-user installation is made on a Ukrainian Windows: its console shortcut has its
+  # Ukrainian name, and the uninstaller removes it all the same.
+  locale=ru_RU.UTF-8 console="Orvanta - командная строка.lnk"
+  if [ -n "$option" ]; then locale=uk_UA.UTF-8 console="Orvanta - командний рядок.lnk"; fi
   status=0
-  wine "$installer" /S ${option:+"$option"} || status=$?
+  env LANG="$locale" wine "$installer" /S ${option:+"$option"} || status=$?
   lap "installation"
+  check "the console's shortcut is \"${console%.lnk}\" under $locale" test -f "$(menu_folders)/$console"
   location=$(entry_value InstallLocation)
   hive=$(entry_hive)
   check "it installs into $expected_location with its entry in $expected_hive (\"$location\" in ${hive:-none}, status $status)" \

@@ -17,10 +17,9 @@ windows=${WINDOWS_BUILD_DIR:-$root/build-windows}
 linux=${BUILD_DIR:-$root/build}
 export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
-# The programs speak the user's interface language, which Wine takes from the locale variables:
-# the checks expect Russian, the default, and ask for another language where they test it.
-unset LANGUAGE LC_MESSAGES
-export LC_ALL=ru_RU.UTF-8
+# The checks expect Russian, the default, and ask for another language where they test it.
+source "$root/scripts/wine-locale.sh"
+use_wine_locales "$windows/locales"
 
 work=$(mktemp -d)
 source "$root/scripts/simulator.sh"
@@ -226,8 +225,8 @@ map_simulator --model Neon --number 1 --silent
 for pair in uk_UA.UTF-8:uk en_US.UTF-8:en ru_RU.UTF-8:ru; do
   locale=${pair%%:*} language=${pair##*:}
   status=0
-  (cd "$work" && LC_ALL=$locale wine "$cli_exe" --port COM5 dance 2>"$work/err-dance") || status=$?
-  (cd "$work" && LC_ALL=$locale wine "$cli_exe" --port COM5 --model Neon probe 2>"$work/err-probe") || true
+  (cd "$work" && env LANG="$locale" wine "$cli_exe" --port COM5 dance 2>"$work/err-dance") || status=$?
+  (cd "$work" && env LANG="$locale" wine "$cli_exe" --port COM5 --model Neon probe 2>"$work/err-probe") || true
   "$cli_linux" --lang "$language" dance 2>"$work/linux-dance" || true
   "$cli_linux" --lang "$language" --port "$device" --model Neon probe 2>&1 | sed "s|$device|COM5|" >"$work/linux-probe" || true
   if [ "$status" -ne 1 ] || ! cmp -s "$work/err-dance" "$work/linux-dance" ||

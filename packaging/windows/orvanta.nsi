@@ -27,10 +27,13 @@ ManifestDPIAware true
 !define PRODUCT "Orvanta"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanta"
 ; The Start-menu folder and its two shortcuts: the window, and a console opened in the installation
-; folder, where orvanta-cli is at hand.
+; folder, where orvanta-cli is at hand. The console's shortcut is named in the installer's language
+; (CONSOLE_LINK, below); the uninstaller removes it under any of its names.
 !define MENU_FOLDER "$SMPROGRAMS\Orvanta"
 !define WINDOW_LINK "Orvanta.lnk"
-!define CONSOLE_LINK "Orvanta - командная строка.lnk"
+!define CONSOLE_LINK_RU "Orvanta - командная строка.lnk"
+!define CONSOLE_LINK_UK "Orvanta - командний рядок.lnk"
+!define CONSOLE_LINK_EN "Orvanta - command line.lnk"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -58,7 +61,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
-!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "Установить ${PRODUCT} для всех пользователей может только администратор."
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "$(ALLUSERS_NOT_POSSIBLE)"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -78,7 +81,21 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_UNPAGE_FINISH
 
+; The installer speaks the user's display language when it is one of these, Russian otherwise (the
+; first is the default).
 !insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "English"
+
+LangString ALLUSERS_NOT_POSSIBLE ${LANG_RUSSIAN} "Установить ${PRODUCT} для всех пользователей может только администратор."
+LangString ALLUSERS_NOT_POSSIBLE ${LANG_UKRAINIAN} "Встановити ${PRODUCT} для всіх користувачів може лише адміністратор."
+LangString ALLUSERS_NOT_POSSIBLE ${LANG_ENGLISH} "Only an administrator can install ${PRODUCT} for every user."
+LangString REMOVING_OLD ${LANG_RUSSIAN} "Удаление прежней версии из"
+LangString REMOVING_OLD ${LANG_UKRAINIAN} "Видалення попередньої версії з"
+LangString REMOVING_OLD ${LANG_ENGLISH} "Removing the earlier version from"
+LangString CONSOLE_LINK ${LANG_RUSSIAN} "${CONSOLE_LINK_RU}"
+LangString CONSOLE_LINK ${LANG_UKRAINIAN} "${CONSOLE_LINK_UK}"
+LangString CONSOLE_LINK ${LANG_ENGLISH} "${CONSOLE_LINK_EN}"
 
 Function .onInit
   ; /D= has set $INSTDIR before this function runs, and MultiUser replaces it with the default
@@ -99,7 +116,7 @@ Section "Orvanta" SectionMain
   ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == $INSTDIR
   ${AndIf} ${FileExists} "$INSTDIR\uninstall.exe"
-    DetailPrint "Удаление прежней версии из $INSTDIR"
+    DetailPrint "$(REMOVING_OLD) $INSTDIR"
     ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   ${EndIf}
 
@@ -115,7 +132,7 @@ Section "Orvanta" SectionMain
   ${If} $1 == ""
     StrCpy $1 "$SYSDIR\cmd.exe"
   ${EndIf}
-  CreateShortcut "${MENU_FOLDER}\${CONSOLE_LINK}" "$1" '/k cd /d "$INSTDIR"' "$INSTDIR\orvanta.ico" 0
+  CreateShortcut "${MENU_FOLDER}\$(CONSOLE_LINK)" "$1" '/k cd /d "$INSTDIR"' "$INSTDIR\orvanta.ico" 0
 
   ; SHCTX is HKLM for a per-machine installation and HKCU for a per-user one.
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -164,7 +181,9 @@ Section "Uninstall"
   ${If} $0 == $INSTDIR
   ${OrIf} $0 == ""
     Delete "${MENU_FOLDER}\${WINDOW_LINK}"
-    Delete "${MENU_FOLDER}\${CONSOLE_LINK}"
+    Delete "${MENU_FOLDER}\${CONSOLE_LINK_RU}"
+    Delete "${MENU_FOLDER}\${CONSOLE_LINK_UK}"
+    Delete "${MENU_FOLDER}\${CONSOLE_LINK_EN}"
     RMDir "${MENU_FOLDER}"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ${EndIf}
