@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/form_builder.h"
 #include "app/window_language.h"
 #include "orvanta/catalog.h"
 #include "orvanta/tables.h"
@@ -85,6 +86,39 @@ TEST_F(WindowLanguageTest, UntranslatedTextsStayRussian) {
     EXPECT_EQ(Tr("Строка\r\nвторая"), QStringLiteral("Строка\nвторая"));
     EXPECT_EQ(words.Translate(ORVANTA_TR("Orvanta", "Подключить")), QStringLiteral("Connect"));
     EXPECT_EQ(TrRowLabel("Нет такого 12"), QStringLiteral("Нет такого 12"));
+}
+
+// A caption that does not fit its control even in the smallest font, as a long translation may
+// not, is cut by the control and shown whole in its hint; a caption that fits, or a control with a
+// hint of its own, keeps the hint it had.
+TEST(WindowCaptions, TooLongForTheirControlAreShownWholeInTheHint) {
+    struct Case {
+        ui::ControlKind kind;
+        const char* caption;
+        int width;
+        const char* hint;
+        const char* shownHint;
+    };
+    const char* const tooLong = "Завантажити продажі з SD-картки до таблиці";
+    const Case cases[] = {
+        {ui::ControlKind::Button, tooLong, 75, "", tooLong},
+        {ui::ControlKind::Label, tooLong, 60, "", tooLong},
+        {ui::ControlKind::CheckBox, tooLong, 80, "", tooLong},
+        {ui::ControlKind::Button, "Стоп", 75, "", ""},
+        {ui::ControlKind::Button, tooLong, 75, "Свій підказ", "Свій підказ"},
+    };
+    TestApplication();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption + std::string(" in ") + std::to_string(c.width));
+        QWidget root;
+        FormBuilder builder(&root, nullptr);
+        ui::Control form = ui::MakeControl(ui::ControlKind::Form, "Form", "", "", 0, 0, 400, 100);
+        form.fontHeight = 11;
+        ui::Control control = ui::MakeControl(c.kind, "Control", "Form", c.caption, 8, 8, c.width, 25);
+        control.hint = c.hint;
+        builder.Build({form, control});
+        EXPECT_EQ(builder.Find("Control")->toolTip(), QString::fromUtf8(c.shownHint));
+    }
 }
 
 struct ChoiceCase {
