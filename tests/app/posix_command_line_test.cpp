@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"--lang", "xx"}, 1, "", "orvanta: unknown language 'xx'."},
                       CommandLineCase{{"--lang", "RU"}, 1, "", "unknown language 'RU'."},
                       CommandLineCase{{"--lang"}, 1, "", "Missing value after '--lang'"},
+                      CommandLineCase{{"--lang", "xx", "--help"}, 1, "", "unknown language 'xx'."},
+                      // The help in a chosen language is printed without a display as well.
+                      CommandLineCase{{"--lang", "uk", "--help"}, 0, "--lang <LANG>", ""},
+                      CommandLineCase{{"--help", "--lang", "en"}, 0, "--port <PATH>", ""},
                       CommandLineCase{{"--trace"}, 1, "", "Missing value after '--trace'"}));
 
 TEST(WindowCommandLineUsage, ShowsTheEngineersOptionsOnly) {

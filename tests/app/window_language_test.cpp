@@ -5,13 +5,17 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "app/form_builder.h"
+#include "app/qt_interaction.h"
 #include "app/window_language.h"
 #include "orvanta/catalog.h"
 #include "orvanta/tables.h"
@@ -74,6 +78,31 @@ TEST_F(WindowLanguageTest, TheWindowIsSetUpInTheChosenLanguage) {
         EXPECT_EQ(languageBox->currentIndex(), static_cast<int>(c.language));
         EXPECT_EQ(h.window->findChild<QLabel*>(QStringLiteral("LanguageLabel"))->text(),
                   QString::fromUtf8(c.languageLabel));
+    }
+}
+
+// The toolkit's own texts (the message boxes' standard buttons) follow the window's language, from
+// Qt's Russian and Ukrainian catalogs where the system has them; English is the toolkit's own.
+TEST_F(WindowLanguageTest, TheToolkitsButtonsFollowTheLanguage) {
+    struct Case {
+        Language language;
+        const char* catalog;  // Qt's file, "" for none
+        const char* no;       // the message box's "No" button
+    };
+    TestApplication();
+    for (const Case& c : {Case{Language::Russian, "qtbase_ru.qm", "&Нет"},
+                          Case{Language::Ukrainian, "qtbase_uk.qm", "&Ні"}, Case{Language::English, "", "&No"}}) {
+        SCOPED_TRACE(std::string(catalog::LanguageCode(c.language)));
+        if (*c.catalog != '\0' && !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') +
+                                                 QString::fromLatin1(c.catalog))) {
+            continue;  // Qt's translations are not installed (qt6-translations-l10n)
+        }
+        WindowLanguage words(c.language);
+        words.Install();
+        EXPECT_EQ(words.HasToolkitTranslation(), *c.catalog != '\0');
+        const auto box =
+            MakeMessageBox({QString(), QStringLiteral("?"), MessageIcon::Question, MessageButtons::YesNo}, nullptr);
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
     }
 }
 
