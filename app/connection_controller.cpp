@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "app/window_language.h"
 #include "app/byte_grid_view.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
@@ -80,7 +81,7 @@ std::optional<int> ConnectionController::ChosenSpeed() {
 
 void ConnectionController::ShowPortOpen() {
     // Painted at once: the presence check that follows may keep the window busy for a while.
-    window_.SetStatus(QStringLiteral("Порт подключен"), kPurple);
+    window_.SetStatus(Tr(ORVANTA_TR("Orvanta", "Порт подключен")), kPurple);
     window_.repaint();
 }
 
@@ -90,13 +91,13 @@ void ConnectionController::ShowRegisterMissing(const std::string& words) {
     window_.SetEnabled("Button4", false);
     window_.SetEnabled("Button9", false);
     window_.SetEnabled("Button8", false);
-    window_.SetStatus(QStringLiteral("Не подключена"), kRed);
-    window_.interaction().Message({QStringLiteral("Предупреждение"), FromUtf8(words), MessageIcon::Error});
+    window_.SetStatus(Tr(ORVANTA_TR("Orvanta", "Не подключена")), kRed);
+    window_.interaction().Message({Tr(ORVANTA_TR("Orvanta", "Предупреждение")), FromUtf8(words), MessageIcon::Error});
     window_.state.ActiveRegisterNumber = -1;
 }
 
 void ConnectionController::ShowConnected(int number) {
-    window_.SetStatus(window_.Box("ComboBox4")->currentText() + QStringLiteral(" подключена"), kGreen);
+    window_.SetStatus(Tr(ORVANTA_TR("Orvanta", "%1 подключена")).arg(window_.Box("ComboBox4")->currentText()), kGreen);
     window_.state.ActiveRegisterNumber = number;
     window_.SetEnabled("Button4", true);
     window_.SetEnabled("Button9", true);
@@ -104,7 +105,7 @@ void ConnectionController::ShowConnected(int number) {
     window_.SetEnabled("Button8", window_.ActivePageInfo().clearKeptAfterRun);
     UnlockConnectionBoxes(false);
     window_.state.Connected = 1;
-    window_.Find<QPushButton>("Button5")->setText(QStringLiteral("Отключить"));
+    window_.Find<QPushButton>("Button5")->setText(Tr(ORVANTA_TR("Orvanta", "Отключить")));
 }
 
 void ConnectionController::UnlockConnectionBoxes(bool unlocked) {
@@ -191,9 +192,9 @@ void ConnectionController::Disconnect() {
     window_.SetEnabled("Button8", false);
     UnlockConnectionBoxes(true);
 
-    window_.SetStatus(QStringLiteral("Не подключена"), kRed);
+    window_.SetStatus(Tr(ORVANTA_TR("Orvanta", "Не подключена")), kRed);
     window_.state.ActiveRegisterNumber = -1;
-    window_.Find<QPushButton>("Button5")->setText(QStringLiteral("Подключить"));
+    window_.Find<QPushButton>("Button5")->setText(Tr(ORVANTA_TR("Orvanta", "Подключить")));
     window_.state.Connected = 0;
     window_.repaint();
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/window_language.h"
 #include "app/interaction.h"
 
 namespace orvanta::app {
@@ -17,8 +18,8 @@ DirectoryEdit::DirectoryEdit(Interaction* interaction, QWidget* parent)
     layout->addWidget(edit_);
     layout->addWidget(browse_);
     browse_->setText(QStringLiteral("…"));
-    browse_->setToolTip(QStringLiteral("Выбрать папку"));
-    browse_->setAccessibleName(QStringLiteral("Выбрать папку"));
+    browse_->setToolTip(Tr(ORVANTA_TR("Orvanta", "Выбрать папку")));
+    browse_->setAccessibleName(Tr(ORVANTA_TR("Orvanta", "Выбрать папку")));
     setFocusProxy(edit_);
     connect(browse_, &QToolButton::clicked, this, &DirectoryEdit::Browse);
 }
@@ -29,7 +30,7 @@ void DirectoryEdit::SetText(const QString& text) { edit_->setText(text); }
 
 void DirectoryEdit::Browse() {
     if (interaction_ == nullptr) return;
-    const QString chosen = interaction_->ChooseDirectory(QStringLiteral("Выбор папки"), Text());
+    const QString chosen = interaction_->ChooseDirectory(Tr(ORVANTA_TR("Orvanta", "Выбор папки")), Text());
     if (chosen.isEmpty()) return;
     // The folder is shown with a trailing separator, as the report file names are appended to it.
     QString folder = QDir::toNativeSeparators(chosen);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/window_language.h"
 #include "app/outcome_messages.h"
 #include "app/text_codec.h"
 #include "orvanta/text.h"
@@ -48,7 +49,7 @@ std::optional<std::string> EditBytes(const QLineEdit& edit, const QWidget& windo
             break;
         }
     }
-    *refusal = QStringLiteral("Поле %1 содержит символ %2, которого нет в кодировке Windows-1251. %3")
+    *refusal = Tr(ORVANTA_TR("Orvanta", "Поле %1 содержит символ %2, которого нет в кодировке Windows-1251. %3"))
                    .arg(field, character, outcome);
     return std::nullopt;
 }

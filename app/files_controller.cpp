@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "app/window_language.h"
 #include "app/byte_grid_view.h"
 #include "app/control_wiring.h"
 #include "app/file_commands.h"
@@ -36,8 +37,8 @@ std::string GridOf(const files::TableFileKind& kind) { return std::string(Dialog
 FileRequest DialogFor(const files::TableFileKind& kind, bool saving) {
     const ui::TableFileDialog& dialog = DialogOf(kind);
     FileRequest request;
-    request.title = FromUtf8(saving ? dialog.saveTitle : dialog.openTitle);
-    request.filter = QtFileFilter(dialog.filter);
+    request.title = Tr(saving ? dialog.saveTitle : dialog.openTitle);
+    request.filter = QtFileFilter(Tr(dialog.filter).toStdString());
     request.directory = CurrentDirectory();
     if (saving) request.defaultSuffix = FromUtf8(kind.extension);
     return request;
@@ -74,8 +75,9 @@ std::optional<files::TableFileKind> FilesController::ActiveKind(bool saving) {
     // Open and Save stay enabled on most pages without a file, so pressing them there must not
     // look as if something had been read or written.
     const QString caption = window_.Pages()->PageCaption(page);
-    const QString text = saving ? QStringLiteral("Страница «%1» не сохраняется в файл: у неё нет файла таблицы.")
-                                : QStringLiteral("Страница «%1» не открывается из файла: у неё нет файла таблицы.");
+    const QString text =
+        saving ? Tr(ORVANTA_TR("Orvanta", "Страница «%1» не сохраняется в файл: у неё нет файла таблицы."))
+               : Tr(ORVANTA_TR("Orvanta", "Страница «%1» не открывается из файла: у неё нет файла таблицы."));
     window_.interaction().Message({QStringLiteral("Orvanta"), text.arg(caption), MessageIcon::Information});
     return std::nullopt;
 }
@@ -87,9 +89,10 @@ std::optional<files::EditTexts> FilesController::WrittenEdits(const files::Table
         const auto* edit = window_.Find<QLineEdit>(std::string(ui::EditOfField(field)));
         if (edit == nullptr) continue;
         QString refusal;
-        auto bytes = EditBytes(*edit, window_, QStringLiteral("Файл не сохранён."), &refusal);
+        auto bytes = EditBytes(*edit, window_, Tr(ORVANTA_TR("Orvanta", "Файл не сохранён.")), &refusal);
         if (!bytes) {
-            window_.interaction().Message({QStringLiteral("Ошибка работы с файлом"), refusal, MessageIcon::Error});
+            window_.interaction().Message(
+                {Tr(ORVANTA_TR("Orvanta", "Ошибка работы с файлом")), refusal, MessageIcon::Error});
             return std::nullopt;
         }
         edits.emplace(std::string(field), std::move(*bytes));
@@ -188,8 +191,8 @@ void FilesController::ClearTableGrid() {
 
 void FilesController::WriteSdCard() {
     FileRequest request;
-    request.title = FromUtf8(ui::GoodsBaseDialog().saveTitle);
-    request.filter = QtFileFilter(ui::GoodsBaseDialog().filter);
+    request.title = Tr(ui::GoodsBaseDialog().saveTitle);
+    request.filter = QtFileFilter(Tr(ui::GoodsBaseDialog().filter).toStdString());
     request.directory = CurrentDirectory();
     request.defaultSuffix = FromUtf8(sdcard::kGoodsBaseExtension);
     request.fileName = FromUtf8(sdcard::kGoodsBaseDefaultName);

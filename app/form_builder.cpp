@@ -19,6 +19,7 @@
 #include "app/page_control.h"
 #include "app/port_box.h"
 #include "app/text_codec.h"
+#include "app/window_language.h"
 
 namespace orvanta::app {
 
@@ -44,18 +45,31 @@ int NaturalHeight(ControlKind kind) {
 
 void FillGrid(ByteGridModel& model, const Control& control) {
     for (std::size_t c = 0; c < control.headers.size(); ++c) {
-        model.SetCellText(0, static_cast<int>(c), FromUtf8(control.headers[c]));
+        model.SetCellText(0, static_cast<int>(c), Tr(control.headers[c]));
     }
     for (int row = 1; row < model.RowCount(); ++row) {
         const auto index = static_cast<std::size_t>(row - 1);
         const QString label =
-            index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index]) : QString::number(row);
+            index < control.rowLabels.size() ? TrRowLabel(control.rowLabels[index]) : QString::number(row);
         model.SetCellText(row, 0, label);
     }
 }
 
+// The text a control shows at start: a caption, a label or a title is the window's own and shown in
+// the window's language; the text an edit or a box starts with is data, shown as it is.
+QString StartText(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::Edit:
+        case ControlKind::ComboBox:
+        case ControlKind::DirectoryEdit: return CaptionText(control.caption);
+        default: return Tr(control.caption);
+    }
+}
+
 // A caption wider than the room its control was given is set in a smaller font until it fits, so
-// no text is cut off; the window's own font is kept wherever it fits.
+// no text is cut off; the window's own font is kept wherever it fits. A caption that does not fit
+// even in the smallest font (a translation longer than the room) is cut by the control and shown
+// whole in its hint, unless the control has a hint of its own.
 void FitCaption(QWidget* widget, const QString& caption, int room) {
     constexpr int kSmallestPixelSize = 8;
     QFont font = widget->font();
@@ -71,6 +85,7 @@ void FitCaption(QWidget* widget, const QString& caption, int room) {
     if (widest(font) <= room) return;
     while (size > kSmallestPixelSize && widest(font) > room) font.setPixelSize(--size);
     widget->setFont(font);
+    if (widest(font) > room && widget->toolTip().isEmpty()) widget->setToolTip(caption);
 }
 
 }  // namespace
@@ -112,7 +127,7 @@ void FormBuilder::Build(const ui::ControlList& controls) {
 
 QWidget* FormBuilder::Create(const Control& control, QWidget* owner) {
     const QString name = FromUtf8(control.name);
-    const QString caption = CaptionText(control.caption);
+    const QString caption = StartText(control);
     QWidget* widget = nullptr;
     switch (control.kind) {
         case ControlKind::Form: {
@@ -221,7 +236,7 @@ QWidget* FormBuilder::Create(const Control& control, QWidget* owner) {
         case ControlKind::Table: {
             auto* table = new QTableWidget(0, control.columns, owner);
             QStringList headers;
-            for (const std::string& header : control.headers) headers << FromUtf8(header);
+            for (const std::string& header : control.headers) headers << Tr(header);
             table->setHorizontalHeaderLabels(headers);
             for (std::size_t c = 0; c < control.columnWidths.size(); ++c) {
                 table->setColumnWidth(static_cast<int>(c), control.columnWidths[c]);
@@ -235,7 +250,7 @@ QWidget* FormBuilder::Create(const Control& control, QWidget* owner) {
         }
     }
     widget->setObjectName(name);
-    if (!control.hint.empty()) widget->setToolTip(CaptionText(control.hint));
+    if (!control.hint.empty()) widget->setToolTip(Tr(control.hint));
     if (control.fontHeight > 0) {
         QFont font = widget->font();
         font.setPixelSize(control.fontHeight);

@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/outcome_messages.h"
 #include "app/text_codec.h"
+#include "app/window_language.h"
 #include "orvanta/files.h"
 #include "logo/qt/picture_image.h"
 #include "orvanta/tables.h"
@@ -23,15 +24,15 @@ namespace orvanta::app {
 
 namespace {
 
-constexpr std::string_view kBmpFilter = "BMP files (*.BMP)|*.BMP|All files (*.*)|*.*";
-constexpr std::string_view kLoadTitle = "Загрузка логотипа из BMP-файла";
-constexpr std::string_view kSaveTitle = "Сохранение логотипа в BMP-файл";
+constexpr std::string_view kBmpFilter = ORVANTA_TR("Orvanta", "BMP files (*.BMP)|*.BMP|All files (*.*)|*.*");
+constexpr std::string_view kLoadTitle = ORVANTA_TR("Orvanta", "Загрузка логотипа из BMP-файла");
+constexpr std::string_view kSaveTitle = ORVANTA_TR("Orvanta", "Сохранение логотипа в BMP-файл");
 const QString kBmpExtension = QStringLiteral(".BMP");
 
 FileRequest BmpDialog(std::string_view title) {
     FileRequest request;
-    request.title = FromUtf8(title);
-    request.filter = QtFileFilter(kBmpFilter);
+    request.title = Tr(title);
+    request.filter = QtFileFilter(Tr(kBmpFilter).toStdString());
     request.directory = CurrentDirectory();
     return request;
 }

@@ -1,10 +1,11 @@
-// orvanta [--port PATH] [--model NAME|0..4] [--trace FILE]: the window with which a service
+// orvanta [--port PATH] [--model NAME|0..4] [--trace FILE] [--lang ru|uk|en]: the window with which a service
 // engineer sets up a cash register.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "app/desktop_platform.h"
@@ -13,7 +14,8 @@
 #include "app/main_window.h"
 #include "app/screenshots.h"
 #include "app/scripted_interaction.h"
-#include "app/toolkit_translation.h"
+#include "app/window_language.h"
+#include "ui/controls.h"
 #include "orvanta/tables.h"
 
 namespace {
@@ -27,6 +29,61 @@ constexpr const char* kToolkitValueOptions[] = {
 };
 constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The program's options. Their descriptions are window texts: the help is printed in the chosen
+// language, which is known only once the command line has been read, so the options are made
+// twice, the second time with the descriptions translated.
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption port;
+    QCommandLineOption model;
+    QCommandLineOption trace;
+    QCommandLineOption lang;
+    QCommandLineOption screenshots;
+    QCommandLineOption connect;
+};
+
+Options AddOptions(QCommandLineParser& parser, const std::function<QString(const char*)>& say) {
+    // "-platform offscreen" is one option with a value, as the toolkit spells its own options,
+    // not seven one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(say(ORVANTA_TR("Orvanta", "Программирование ЭККА")));
+    // The parser's own help option would also offer the toolkit's options, which it can list only
+    // once the application object exists.
+    Options options{
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           say(ORVANTA_TR("Orvanta", "Показать эту справку."))),
+        QCommandLineOption(QStringLiteral("port"),
+                           say(ORVANTA_TR("Orvanta", "Порт, предложенный первым в списке портов (имя или путь).")),
+                           QStringLiteral("PATH")),
+        QCommandLineOption(QStringLiteral("model"),
+                           say(ORVANTA_TR("Orvanta", "Модель ЭККА, выбранная в списке моделей (имя или номер 0..4).")),
+                           QStringLiteral("MODEL")),
+        QCommandLineOption(QStringLiteral("trace"),
+                           say(ORVANTA_TR("Orvanta", "Записывать в файл каждый байт, переданный и принятый.")),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(
+            QStringLiteral("lang"),
+            say(ORVANTA_TR("Orvanta", "Язык окна: ru, uk или en (иначе язык из файла настроек, иначе язык системы).")),
+            QStringLiteral("LANG")),
+        // The picture run of scripts/screenshots.sh; not meant for the engineer.
+        QCommandLineOption(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR")),
+        QCommandLineOption(QStringLiteral("connect"), QString()),
+    };
+    for (const QCommandLineOption* option :
+         {&options.help, &options.port, &options.model, &options.trace, &options.lang})
+        parser.addOption(*option);
+    QList<QCommandLineOption> hidden = {options.screenshots, options.connect};
+    for (const char* name : kToolkitValueOptions) {
+        hidden << QCommandLineOption(name, QString(), QStringLiteral("VALUE"));
+    }
+    for (const char* name : kToolkitFlags) hidden << QCommandLineOption(name, QString());
+    for (QCommandLineOption& option : hidden) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,39 +93,12 @@ int main(int argc, char** argv) {
     const QStringList arguments = orvanta::app::ProgramArguments(argc, argv);
 
     QCommandLineParser parser;
-    // "-platform offscreen" is one option with a value, as the toolkit spells its own options,
-    // not seven one-letter options.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Программирование ЭККА"));
-    // The parser's own help option would also offer the toolkit's options, which it can list only
-    // once the application object exists.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Показать эту справку."));
-    parser.addOption(help);
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Порт, предложенный первым в списке портов (имя или путь)."),
-                                  QStringLiteral("PATH"));
-    parser.addOption(port);
-    const QCommandLineOption model(QStringLiteral("model"),
-                                   QStringLiteral("Модель ЭККА, выбранная в списке моделей (имя или номер 0..4)."),
-                                   QStringLiteral("MODEL"));
-    parser.addOption(model);
-    const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Записывать в файл каждый байт, переданный и принятый."),
-                                   QStringLiteral("FILE"));
-    parser.addOption(trace);
-    // The picture run of scripts/screenshots.sh; not meant for the engineer.
-    QCommandLineOption screenshots(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR"));
-    QCommandLineOption connect(QStringLiteral("connect"), QString());
-    QList<QCommandLineOption> hidden = {screenshots, connect};
-    for (const char* name : kToolkitValueOptions) {
-        hidden << QCommandLineOption(name, QString(), QStringLiteral("VALUE"));
-    }
-    for (const char* name : kToolkitFlags) hidden << QCommandLineOption(name, QString());
-    for (QCommandLineOption& option : hidden) {
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    const Options options = AddOptions(parser, [](const char* text) { return QString::fromUtf8(text); });
+    const QCommandLineOption& port = options.port;
+    const QCommandLineOption& model = options.model;
+    const QCommandLineOption& trace = options.trace;
+    const QCommandLineOption& screenshots = options.screenshots;
+    const QCommandLineOption& connect = options.connect;
 
     QString mistake;
     if (!parser.parse(arguments)) {
@@ -82,13 +112,24 @@ int main(int argc, char** argv) {
         chosenModel = orvanta::tables::ParseModel(name.toStdString());
         if (!chosenModel) mistake = QStringLiteral("unknown model '%1'.").arg(name);
     }
+    // The language before anything is said: --lang, the settings file, the system.
+    std::optional<orvanta::catalog::Language> language;
+    if (mistake.isEmpty()) {
+        const std::optional<QString> asked =
+            parser.isSet(options.lang) ? std::optional<QString>(parser.value(options.lang)) : std::nullopt;
+        language = orvanta::app::ChooseLanguage(asked, orvanta::app::StartSettingsDirectory(), &mistake);
+    }
     if (!mistake.isEmpty()) {
         orvanta::app::PrintText(stderr, QStringLiteral("orvanta: %1\nTry 'orvanta --help'.\n").arg(mistake));
         return 1;
     }
-    if (parser.isSet(help)) {
+    // The catalog's texts and the window's in that language from here on.
+    orvanta::app::WindowLanguage words(*language);
+    if (parser.isSet(options.help)) {
+        QCommandLineParser translated;
+        AddOptions(translated, [&words](const char* text) { return words.Translate(text); });
         // Without the application object the parser does not know the program's name.
-        QString usage = parser.helpText();
+        QString usage = translated.helpText();
         usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("orvanta"));
         orvanta::app::PrintText(stdout, usage);
         return 0;
@@ -96,9 +137,9 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     orvanta::app::ApplyLook(application);
-    // The message boxes' buttons and the file dialogs in Russian, when the system has Qt's
-    // Russian texts; in English otherwise.
-    orvanta::app::InstallToolkitTranslation(application);
+    // The window's texts, and the message boxes' buttons and the file dialogs when the system has
+    // Qt's texts in that language (in English otherwise).
+    words.Install();
 
     orvanta::app::MainWindowServices services;
     services.offeredPort = parser.value(port).toLocal8Bit().toStdString();

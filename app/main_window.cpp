@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/window_language.h"
 #include "app/byte_grid_view.h"
 #include "app/connection_controller.h"
 #include "app/control_wiring.h"
@@ -49,6 +50,9 @@
 namespace orvanta::app {
 
 namespace {
+
+// The window's title names the model chosen.
+constexpr const char* kProgrammingCaption = ORVANTA_TR("Orvanta", "Программирование %1");
 
 // The resize rules were drawn for the window's outer size: the client area plus a 3-pixel border
 // on each side and a 17-pixel title bar. With these the rules put the bottom row of buttons
@@ -115,7 +119,7 @@ MainWindow::MainWindow(MainWindowServices services)
     ruledSize_ = size() + QSize(kFrameWidth, kFrameHeight);
 
     pages_ = Find<PageControl>("PageControl1");
-    SetStatus(QStringLiteral("Не подключена"), kRed);
+    SetStatus(Tr(ORVANTA_TR("Orvanta", "Не подключена")), kRed);
 
     // Grids refuse an edit that Windows-1251 cannot hold, and say why.
     for (const auto& [name, widget] : builder_.Widgets()) {
@@ -184,6 +188,16 @@ void MainWindow::CreateOtherWindows() {
     about_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     if (auto* close = qobject_cast<QPushButton*>(aboutBuilder_->Find("Button1"))) {
         connect(close, &QPushButton::clicked, about_, &QDialog::accept);
+    }
+    // The About text is put together from the version and the date, so it is translated whole
+    // before they go in.
+    if (auto* text = qobject_cast<QLabel*>(aboutBuilder_->Find("Label1"))) {
+        text->setText(Tr(ui::kAboutTextTemplate).arg(FromUtf8(ProgramVersion()), FromUtf8(ReleaseDate())));
+    }
+    // The box shows the language the programs speak now; only a choice of the user's stores one.
+    if (auto* languages = qobject_cast<QComboBox*>(aboutBuilder_->Find("LanguageBox"))) {
+        languages->setCurrentIndex(static_cast<int>(catalog::CurrentLanguage()));
+        connect(languages, &QComboBox::activated, this, &MainWindow::StoreLanguage);
     }
     if (auto* message = qobject_cast<QLabel*>(promptBuilder_->Find("Label1"))) {
         QFont font = message->font();
@@ -299,7 +313,7 @@ void MainWindow::StartUp() {
     SetEnabled("Button2", true);
     SetEnabled("Button3", true);
     pages_->SetActivePageIndex(0);
-    setWindowTitle(QStringLiteral("Программирование Datecs MP-550T"));
+    setWindowTitle(Tr(kProgrammingCaption).arg(FromUtf8(tables::ModelName(tables::DeviceModel::MP550T))));
     Box("ComboBox3")->setCurrentIndex(0);
     Box("ComboBox4")->setCurrentIndex(0);
     ApplyStartGrids();
@@ -324,8 +338,26 @@ void MainWindow::ShowSettingsFileInAbout(const QString& path) {
         shown =
             metrics.elidedText(path.left(cut), Qt::ElideMiddle, line->width() - metrics.horizontalAdvance(name)) + name;
     }
-    line->setText(QStringLiteral("Файл настроек:\n") + shown);
+    line->setText(Tr(ORVANTA_TR("Orvanta", "Файл настроек:\n")) + shown);
     line->setToolTip(path);
+}
+
+void MainWindow::StoreLanguage(int index) {
+    if (index < 0 || index > static_cast<int>(catalog::Language::English)) return;
+    const auto language = static_cast<catalog::Language>(index);
+    // Told in the language chosen, which the user reads; the window keeps its language until then.
+    if (!StoreLanguageChoice(state.SettingsDir, language)) {
+        interaction_->Message(
+            {QStringLiteral("Orvanta"),
+             TranslateIn(language, ORVANTA_TR("Orvanta", "Не удалось сохранить выбор языка в файле настроек «%1»."))
+                 .arg(QDir::toNativeSeparators(FromCoreFileName(settings::SettingsFilePath(state.SettingsDir)))),
+             MessageIcon::Error});
+        return;
+    }
+    interaction_->Message(
+        {QStringLiteral("Orvanta"),
+         TranslateIn(language, ORVANTA_TR("Orvanta", "Язык интерфейса будет изменён при следующем запуске программы.")),
+         MessageIcon::Information});
 }
 
 void MainWindow::ApplyStartGrids() {
@@ -335,22 +367,20 @@ void MainWindow::ApplyStartGrids() {
         grid->SetRowCount(control.rows);
         grid->SetColumnCount(control.columns);
         for (std::size_t c = 0; c < control.headers.size(); ++c) {
-            grid->SetCellText(0, static_cast<int>(c), FromUtf8(control.headers[c]));
+            grid->SetCellText(0, static_cast<int>(c), Tr(control.headers[c]));
         }
         for (int row = 1; row < control.rows; ++row) {
             const auto index = static_cast<std::size_t>(row - 1);
             grid->SetCellText(
-                row, 0, index < control.rowLabels.size() ? FromUtf8(control.rowLabels[index]) : QString::number(row));
+                row, 0, index < control.rowLabels.size() ? TrRowLabel(control.rowLabels[index]) : QString::number(row));
         }
     }
 }
 
 void MainWindow::LoadSettings() {
     std::string currentDir = files::PathToUtf8(std::filesystem::current_path());
-    const ConfigurationHome user = UserConfigurationHome();
-    const std::string base = settingsDirOverride_.empty()
-                                 ? settings::SettingsDirectory(currentDir, user.configHome, user.home)
-                                 : settingsDirOverride_;
+    // The same folder main() reads the language from.
+    const std::string base = settingsDirOverride_.empty() ? StartSettingsDirectory() : settingsDirOverride_;
     state.SettingsDir = base.empty() || base.back() == '/' || base.back() == '\\' ? base : base + "/";
     settings_ = std::make_unique<settings::SettingsFile>(settings::SettingsFilePath(state.SettingsDir));
     ShowSettingsFileInAbout(QDir::toNativeSeparators(FromCoreFileName(settings_->path())));
@@ -424,8 +454,8 @@ void MainWindow::StartTrace() {
     trace_ = link::OpenWireTrace(path, "orvanta");
     if (trace_) return;
     interaction_->Message(
-        {QStringLiteral("Предупреждение"),
-         QStringLiteral("Не удалось создать файл трассировки «%1».\nОбмен с ЭККА идёт без трассировки.")
+        {Tr(ORVANTA_TR("Orvanta", "Предупреждение")),
+         Tr(ORVANTA_TR("Orvanta", "Не удалось создать файл трассировки «%1».\nОбмен с ЭККА идёт без трассировки."))
              .arg(FromCoreFileName(path)),
          MessageIcon::Warning});
 }
@@ -525,8 +555,9 @@ void MainWindow::SwitchModel() {
     if (!model) return;
     const ModelLayout& layout = LayoutOf(*model);
 
-    setWindowTitle(FromUtf8(layout.windowCaption));
-    Find<QWidget>("GroupBox1")->setProperty("title", FromUtf8(layout.groupCaption));
+    const QString name = FromUtf8(tables::ModelName(*model));
+    setWindowTitle(Tr(kProgrammingCaption).arg(name));
+    Find<QWidget>("GroupBox1")->setProperty("title", Tr(ORVANTA_TR("Orvanta", "Подключить %1")).arg(name));
     ByteGridView* goods = GridView("StringGrid1");
     goods->Model().SetRowCount(layout.goodsRecordCount + 1);
     Find<QLineEdit>("Edit3")->setText(QString::number(layout.goodsRecordCount));
@@ -540,15 +571,15 @@ void MainWindow::SwitchModel() {
         header->Model().SetColumnCount(2);
     }
     for (std::size_t c = 0; c < layout.headerTitles.size(); ++c) {
-        header->Model().SetCellText(0, static_cast<int>(c), FromUtf8(layout.headerTitles[c]));
+        header->Model().SetCellText(0, static_cast<int>(c), Tr(layout.headerTitles[c]));
     }
     for (std::size_t r = 0; r < layout.headerLabels.size(); ++r) {
-        header->Model().SetCellText(static_cast<int>(r) + 1, 0, FromUtf8(layout.headerLabels[r]));
+        header->Model().SetCellText(static_cast<int>(r) + 1, 0, TrRowLabel(layout.headerLabels[r]));
     }
 
     const auto applyLabels = [this](const std::vector<FieldLabel>& labels) {
         for (const FieldLabel& field : labels) {
-            SetLabel(field.label, field.text ? FromUtf8(*field.text) : QString());
+            SetLabel(field.label, field.text ? Tr(*field.text) : QString());
             if (QWidget* edit = Find(field.field)) edit->setVisible(field.text.has_value());
         }
     };
@@ -571,7 +602,7 @@ void MainWindow::ApplyGridShapes(std::span<const ui::GridShape> shapes) {
         if (shape.rows > 0) grid->SetRowCount(shape.rows);
         NumberRows(grid, shape.numberedFrom, shape.numberedTo);
         for (const ui::HeaderText& header : shape.headers) {
-            grid->SetCellText(0, header.column, FromUtf8(header.text));
+            grid->SetCellText(0, header.column, Tr(header.text));
         }
     }
 }
@@ -636,7 +667,7 @@ void MainWindow::RelistPorts() {
 
 bool MainWindow::RequireConnection() {
     if (state.ActiveRegisterNumber > 0) return true;
-    interaction_->Message({QString(), QStringLiteral("ЭККА не подключен")});
+    interaction_->Message({QString(), Tr(ORVANTA_TR("Orvanta", "ЭККА не подключен"))});
     return false;
 }
 
@@ -644,7 +675,8 @@ std::optional<int> MainWindow::WholeNumber(const QString& text) {
     bool isNumber = false;
     const int value = text.toInt(&isNumber);
     if (isNumber) return value;
-    interaction_->Message({QString(), QStringLiteral("«%1» не является целым числом.").arg(text), MessageIcon::Error});
+    interaction_->Message(
+        {QString(), Tr(ORVANTA_TR("Orvanta", "«%1» не является целым числом.")).arg(text), MessageIcon::Error});
     return std::nullopt;
 }
 

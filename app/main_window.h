@@ -191,6 +191,9 @@ private:
     void CreateOtherWindows();
     // The About window's line that names the settings file in use.
     void ShowSettingsFileInAbout(const QString& path);
+    // The language chosen in the About window's box (an index in catalog::Language order): stored
+    // in the settings file for the next start, and said so in that language.
+    void StoreLanguage(int index);
 
     void ApplyStartGrids();
     void LoadSettings();

@@ -11,7 +11,8 @@
 
 namespace orvanta::app {
 
-// One label and the field it names. No text: the label is emptied and the field hidden.
+// One label and the field it names. No text: the label is emptied and the field hidden. Texts are
+// the Russian sources, translated where the window shows them.
 struct FieldLabel {
     const char* label;
     const char* field;
@@ -19,15 +20,13 @@ struct FieldLabel {
 };
 
 struct ModelLayout {
-    std::string windowCaption;
-    std::string groupCaption;
     int goodsRecordCount;                        // data rows of StringGrid1, and the "Конец" text
     int paymentRows;                             // StringGrid3 rows, header row included
     std::string headerGrid;                      // "StringGrid5" or "StringGrid6"
     int headerRows;                              // header row included
     int headerColumns;                           // 0 leaves the column count as it is
     std::vector<std::string> headerTitles;       // row 0, from column 0
-    std::vector<std::string> headerLabels;       // column 0, from row 1
+    std::vector<std::string> headerLabels;       // column 0, from row 1: a word and a number
     std::vector<FieldLabel> registerParameters;  // TabSheet6
     std::vector<FieldLabel> serviceParameters;   // TabSheet8; empty leaves the page as it is
 };

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/window_language.h"
+
 namespace orvanta::app {
 
 namespace {
@@ -32,7 +34,7 @@ public:
         // A tab clicked with the mouse takes the focus, as a tab bar's does, so that the arrows
         // then move on from the page just picked.
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleDescription(QStringLiteral("Вкладка"));
+        setAccessibleDescription(Tr(ORVANTA_TR("Orvanta", "Вкладка")));
     }
     QSize sizeHint() const override {
         // Measured as a tab bar measures its tabs, so the style's own padding fits around the text.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "app/window_language.h"
 #include "app/file_commands.h"
 #include "app/form_builder.h"
 #include "app/main_window.h"
@@ -26,12 +27,13 @@ namespace orvanta::app {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Профиль");
+// The caption of the profile messages, in the window's language.
+QString Caption() { return Tr(ORVANTA_TR("Orvanta", "Профиль")); }
 
 constexpr const char* kRunButtons[] = {"ProfileBackupButton", "ProfileRestoreButton", "ProfileDiffButton"};
 
 QString PageItemText(tables::Page page) {
-    return QStringLiteral("%1  %2").arg(tables::PageIndex(page)).arg(FromUtf8(tables::InfoOf(page).caption));
+    return QStringLiteral("%1  %2").arg(tables::PageIndex(page)).arg(FromUtf8(tables::ShownCaption(page)));
 }
 
 QString Lines(const std::vector<std::string>& lines) {
@@ -189,11 +191,11 @@ std::optional<ProfileController::Target> ProfileController::TakeTarget() {
     if (const auto* folder = qobject_cast<QLineEdit*>(Find("ProfileFolderEdit")))
         target.shown = folder->text().trimmed();
     if (target.shown.isEmpty()) {
-        Say(QStringLiteral("Укажите папку профиля."), true);
+        Say(Tr(ORVANTA_TR("Orvanta", "Укажите папку профиля.")), true);
         return std::nullopt;
     }
     if (target.pages.empty()) {
-        Say(QStringLiteral("Отметьте хотя бы одну страницу."), true);
+        Say(Tr(ORVANTA_TR("Orvanta", "Отметьте хотя бы одну страницу.")), true);
         return std::nullopt;
     }
     target.folder = LocalPath(target.shown);
@@ -226,8 +228,9 @@ void ProfileController::Backup() {
         return;
     }
     const bool occupied = check.kind == profile::BackupTarget::Profile;
-    if (occupied && !Ask(QStringLiteral("Папка \"%1\" не пуста: всё, что в ней есть, будет удалено.\n"
-                                        "Заменить её профилем?")
+    if (occupied && !Ask(Tr(ORVANTA_TR("Orvanta",
+                                       "Папка \"%1\" не пуста: всё, что в ней есть, будет удалено.\n"
+                                       "Заменить её профилем?"))
                              .arg(target->shown),
                          true)) {
         return;
@@ -245,9 +248,9 @@ void ProfileController::Restore() {
     if (!target) return;
     const std::optional<profile::LoadedProfile> loaded = Load(*target);
     if (!loaded) return;
-    if (!Ask(
-            QStringLiteral("Таблицы ЭККА будут перезаписаны профилем из папки \"%1\". Продолжить ?").arg(target->shown),
-            true)) {
+    if (!Ask(Tr(ORVANTA_TR("Orvanta", "Таблицы ЭККА будут перезаписаны профилем из папки \"%1\". Продолжить ?"))
+                 .arg(target->shown),
+             true)) {
         return;
     }
     Run([&](profile::ProfileRun& run, const profile::RunRequest& request) { return run.Restore(request, *loaded); },
@@ -312,15 +315,16 @@ void ProfileController::ShowProgress(const profile::ProfileProgress& progress, b
         bar->setValue(static_cast<int>(std::min(progress.recordsDone, progress.recordsTotal)));
     }
     if (auto* label = qobject_cast<QLabel*>(Find("ProfileProgressLabel"))) {
-        QString text = QStringLiteral("Страница %1").arg(tables::PageIndex(progress.page));
-        text += QStringLiteral(" \"%1\"").arg(FromUtf8(tables::InfoOf(progress.page).caption));
-        text += QStringLiteral(" (%1 из %2): записей %3 из %4")
+        QString text = Tr(ORVANTA_TR("Orvanta", "Страница %1")).arg(tables::PageIndex(progress.page));
+        text += QStringLiteral(" \"%1\"").arg(FromUtf8(tables::ShownCaption(progress.page)));
+        text += Tr(ORVANTA_TR("Orvanta", " (%1 из %2): записей %3 из %4"))
                     .arg(std::min(progress.pagesDone + 1, progress.pagesTotal))
                     .arg(progress.pagesTotal)
                     .arg(progress.recordsDone)
                     .arg(progress.recordsTotal);
         if (progress.secondsLeft && progress.recordsDone < progress.recordsTotal) {
-            text += QStringLiteral(", осталось около %1 с").arg(static_cast<long>(*progress.secondsLeft + 0.5));
+            text +=
+                Tr(ORVANTA_TR("Orvanta", ", осталось около %1 с")).arg(static_cast<long>(*progress.secondsLeft + 0.5));
         }
         label->setText(text);
     }
@@ -353,8 +357,8 @@ void ProfileController::ShowDifferences() {
 void ProfileController::SaveComparison() {
     if (differences_.empty()) return;
     FileRequest request;
-    request.title = QStringLiteral("Сохранить сравнение");
-    request.filter = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)");
+    request.title = Tr(ORVANTA_TR("Orvanta", "Сохранить сравнение"));
+    request.filter = Tr(ORVANTA_TR("Orvanta", "Текстовые файлы (*.txt);;Все файлы (*)"));
     request.directory = CurrentDirectory();
     request.defaultSuffix = QStringLiteral("txt");
     const QString path = window_.interaction().ChooseSaveFile(request);
@@ -372,19 +376,19 @@ void ProfileController::ChooseFolder() {
     auto* folder = qobject_cast<QLineEdit*>(Find("ProfileFolderEdit"));
     if (folder == nullptr) return;
     const QString start = folder->text().trimmed().isEmpty() ? CurrentDirectory() : folder->text().trimmed();
-    const QString chosen = window_.interaction().ChooseDirectory(QStringLiteral("Папка профиля"), start);
+    const QString chosen = window_.interaction().ChooseDirectory(Tr(ORVANTA_TR("Orvanta", "Папка профиля")), start);
     if (!chosen.isEmpty()) folder->setText(QDir::toNativeSeparators(chosen));
 }
 
 bool ProfileController::Ask(const QString& question, bool warning) {
-    MessageRequest request{kCaption, question, warning ? MessageIcon::Warning : MessageIcon::Question,
+    MessageRequest request{Caption(), question, warning ? MessageIcon::Warning : MessageIcon::Question,
                            MessageButtons::YesNo};
     request.defaultNo = warning;
     return window_.interaction().Message(request) == MessageAnswer::Yes;
 }
 
 void ProfileController::Say(const QString& text, bool warning) {
-    window_.interaction().Message({kCaption, text, warning ? MessageIcon::Warning : MessageIcon::Information});
+    window_.interaction().Message({Caption(), text, warning ? MessageIcon::Warning : MessageIcon::Information});
 }
 
 }  // namespace orvanta::app

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "app/window_language.h"
 #include "app/control_wiring.h"
 #include "app/directory_edit.h"
 #include "app/file_commands.h"
@@ -90,7 +91,7 @@ void ReportsController::ReadReports() {
     // has no such byte stops the run before any file is touched.
     if (const auto* separator = window_.Find<QLineEdit>("Edit41")) {
         QString refusal;
-        const auto bytes = EditBytes(*separator, window_, QStringLiteral("Отчеты не прочитаны."), &refusal);
+        const auto bytes = EditBytes(*separator, window_, Tr(ORVANTA_TR("Orvanta", "Отчеты не прочитаны.")), &refusal);
         if (!bytes) {
             window_.interaction().Message({QString(), refusal, MessageIcon::Warning});
             return;

@@ -15,6 +15,7 @@
 #include "app/grid_model_cells.h"
 #include "app/interaction.h"
 #include "app/text_codec.h"
+#include "app/window_language.h"
 #include "orvanta/files.h"
 #include "orvanta/sdcard.h"
 #include "ui/table_files.h"
@@ -36,8 +37,12 @@ constexpr int kWidenedWidth = 931;
 constexpr int kMinimumHeight = 380;
 
 constexpr std::array<const char*, 17> kHeaders = {
-    "Ряд", "Код",       "Название", "Цена",      "Количество", "Отдел",     "Группа",   "Налог", "Тип",
-    "КНЛ", "Штрих-код", "Прз",      "Клво прод", "Об. прод",   "Клво возв", "Об. возв", "Скидки"};
+    ORVANTA_TR("Orvanta", "Ряд"),       ORVANTA_TR("Orvanta", "Код"),        ORVANTA_TR("Orvanta", "Название"),
+    ORVANTA_TR("Orvanta", "Цена"),      ORVANTA_TR("Orvanta", "Количество"), ORVANTA_TR("Orvanta", "Отдел"),
+    ORVANTA_TR("Orvanta", "Группа"),    ORVANTA_TR("Orvanta", "Налог"),      ORVANTA_TR("Orvanta", "Тип"),
+    ORVANTA_TR("Orvanta", "КНЛ"),       ORVANTA_TR("Orvanta", "Штрих-код"),  ORVANTA_TR("Orvanta", "Прз"),
+    ORVANTA_TR("Orvanta", "Клво прод"), ORVANTA_TR("Orvanta", "Об. прод"),   ORVANTA_TR("Orvanta", "Клво возв"),
+    ORVANTA_TR("Orvanta", "Об. возв"),  ORVANTA_TR("Orvanta", "Скидки")};
 // Shares of the grid's width per column, in 899ths.
 constexpr std::array<int, 17> kColumnShares = {30, 46, 135, 51, 55, 40, 40, 40, 27, 24, 70, 24, 57, 57, 57, 57, 55};
 constexpr int kShareWhole = 899;
@@ -76,7 +81,9 @@ void SalesWindowController::PrepareForShowing() {
     if (ByteGridView* grid = Grid()) {
         GridModelCells cells(grid->Model());
         for (std::size_t c = 0; c < kHeaders.size(); ++c) {
-            cells.SetCell(0, static_cast<int>(c), *ToWin1251(FromUtf8(kHeaders[c])));
+            // A translation with a letter the grid cannot hold leaves the Russian header.
+            cells.SetCell(0, static_cast<int>(c),
+                          ToWin1251(Tr(kHeaders[c])).value_or(*ToWin1251(FromUtf8(kHeaders[c]))));
         }
         for (int row = 1; row <= sdcard::kSalesRows; ++row) cells.SetCell(row, 0, std::to_string(row));
     }
@@ -101,8 +108,8 @@ void SalesWindowController::LoadSales() {
 
 void SalesWindowController::SaveSales() {
     FileRequest request;
-    request.title = FromUtf8(ui::SalesExportDialog().saveTitle);
-    request.filter = QtFileFilter(ui::SalesExportDialog().filter);
+    request.title = Tr(ui::SalesExportDialog().saveTitle);
+    request.filter = QtFileFilter(Tr(ui::SalesExportDialog().filter).toStdString());
     request.defaultSuffix = FromUtf8(sdcard::kSalesExportExtension);
     request.fileName = saveDialogFileName_;
     const QString path = interaction_.ChooseSaveFile(request);

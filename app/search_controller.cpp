@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/window_language.h"
 #include "app/interaction.h"
 #include "app/main_window.h"
 
@@ -69,9 +70,10 @@ void SearchController::Search() {
     if (running_ || window_.state.Connected == 1) return;
     const link::SearchRequest request = Request();
     if (request.ports.empty()) {
-        window_.interaction().Message({QStringLiteral("Поиск ЭККА"),
-                                       QStringLiteral("Последовательные порты не найдены. Укажите порт в поле "
-                                                      "\"Последовательный порт\"."),
+        window_.interaction().Message({Tr(ORVANTA_TR("Orvanta", "Поиск ЭККА")),
+                                       Tr(ORVANTA_TR("Orvanta",
+                                                     "Последовательные порты не найдены. Укажите порт в поле "
+                                                     "\"Последовательный порт\".")),
                                        MessageIcon::Warning});
         return;
     }
@@ -82,7 +84,7 @@ void SearchController::Search() {
     running_ = false;
     if (!lastResult_.found.empty()) ShowFound(lastResult_.found.front());
     const bool found = !lastResult_.found.empty();
-    window_.interaction().Message({QStringLiteral("Поиск ЭККА"),
+    window_.interaction().Message({Tr(ORVANTA_TR("Orvanta", "Поиск ЭККА")),
                                    QString::fromStdString(link::DescribeSearchResult(lastResult_)),
                                    found ? MessageIcon::Information : MessageIcon::Warning});
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "app/window_language.h"
 #include "orvanta/text.h"
 
 namespace orvanta::app {
@@ -25,9 +26,9 @@ std::optional<std::string> ToWin1251(const QString& shown, QString* refusal) {
             if (refusal != nullptr) {
                 const char32_t c = static_cast<char32_t>(codePoint);
                 const QString hex = QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-                *refusal = QStringLiteral(
-                               "Символ «%1» (U+%2) отсутствует в кодировке Windows-1251. "
-                               "Текст не изменён.")
+                *refusal = Tr(ORVANTA_TR("Orvanta",
+                                         "Символ «%1» (U+%2) отсутствует в кодировке Windows-1251. "
+                                         "Текст не изменён."))
                                .arg(QString::fromUcs4(&c, 1), hex);
             }
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/window_language.h"
 #include "app/text_codec.h"
 
 namespace orvanta::app {
@@ -60,9 +61,9 @@ std::optional<UnwritableEdit> LineEditFields::FirstUnwritable(std::span<const st
         const QString hex = QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
         UnwritableEdit found;
         found.edit = std::string(name);
-        found.message = QStringLiteral(
-                            "Поле «%1»: символ «%2» (U+%3) отсутствует в кодировке Windows-1251. "
-                            "Запись не выполнена, в ЭККА ничего не отправлено.")
+        found.message = Tr(ORVANTA_TR("Orvanta",
+                                      "Поле «%1»: символ «%2» (U+%3) отсутствует в кодировке Windows-1251. "
+                                      "Запись не выполнена, в ЭККА ничего не отправлено."))
                             .arg(FieldCaption(*field), character, hex);
         return found;
     }

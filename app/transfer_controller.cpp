@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/window_language.h"
 #include "app/byte_grid_view.h"
 #include "app/grid_model_cells.h"
 #include "app/main_window.h"
@@ -258,7 +259,7 @@ void TransferController::PageStarted(const profile::ProfileProgress& progress) {
         bar->setRange(0, static_cast<int>(std::max(progress.recordsTotal, 1L)));
     }
     if (auto* cursor = window_.Find<QLineEdit>("Edit1"))
-        cursor->setText(QStringLiteral("Страница %1").arg(tables::PageIndex(progress.page)));
+        cursor->setText(Tr(ORVANTA_TR("Orvanta", "Страница %1")).arg(tables::PageIndex(progress.page)));
     if (MoveProgress(static_cast<int>(progress.recordsDone))) ShowGrid();
 }
 
@@ -317,7 +318,7 @@ void TransferController::RunStarted(const transfer::RunStart& start) {
     if (start.transfer == Transfer::Read && start.page == kGoodsPage && start.table != nullptr) {
         if (ByteGridModel* goods = window_.Grid(std::string(GridOfPage(kGoodsPage)))) {
             goods->SetColumnCount(start.table->gridColumns);
-            if (start.table->gridColumns == 12) goods->SetCellText(0, 11, QStringLiteral("Штрих-код2"));
+            if (start.table->gridColumns == 12) goods->SetCellText(0, 11, Tr(ORVANTA_TR("Orvanta", "Штрих-код2")));
         }
     }
     RememberLockedButtons(false);

@@ -16,7 +16,10 @@ set -euo pipefail
 set_build=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev
-  # Qt's own Russian texts: the message boxes' buttons and the file dialogs of the window.
+  # lrelease, which compiles the window's translations into the program, and lupdate, which
+  # gathers its texts (scripts/update-translations.sh).
+  qt6-l10n-tools
+  # Qt's own Russian and Ukrainian texts: the message boxes' buttons and the file dialogs of the window.
   qt6-translations-l10n
   # lrelease, which compiles the window's translations into it, and lupdate for their checks.
   qt6-l10n-tools

@@ -4,14 +4,29 @@
 # simulated register once for each of the five models, with the About, transfer error, SD-card
 # sales and profile windows. The window grabs itself (hidden option --screenshots).
 #
-# Usage: scripts/screenshots-windows.sh [OUTPUT_DIR]   (default: build-windows/screenshots)
+# Usage: scripts/screenshots-windows.sh [OUTPUT_DIR] [--lang ru|uk|en]
+#   OUTPUT_DIR defaults to build-windows/screenshots; the window speaks Russian unless --lang names
+#   another language (Wine's own interface language would choose English otherwise).
 # Needs scripts/build-windows.sh (the runnable folder) and the Linux build's orvanta-sim (build/, or
 # BUILD_DIR); the Wine prefix is the one scripts/test-windows.sh makes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 windows=${WINDOWS_BUILD_DIR:-$root/build-windows}
 linux=${BUILD_DIR:-$root/build}
-out=$(realpath -m "${1:-$windows/screenshots}")
+lang=ru
+out=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --lang)
+      [ $# -ge 2 ] || { echo "screenshots-windows.sh: --lang needs ru, uk or en" >&2; exit 1; }
+      lang=$2
+      shift 2
+      ;;
+    --lang=*) lang=${1#--lang=}; shift ;;
+    *) out=$1; shift ;;
+  esac
+done
+out=$(realpath -m "${out:-$windows/screenshots}")
 program=$windows/dist/orvanta/orvanta.exe
 if [ ! -f "$program" ] || [ ! -x "$linux/sim/orvanta-sim" ]; then
   echo "build first: scripts/build-windows.sh and scripts/build.sh" >&2
@@ -36,9 +51,9 @@ cd "$work"
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   wineserver -p
-  wine "$1" --screenshots "$(winepath -w "$2")"
+  wine "$1" --lang "$3" --screenshots "$(winepath -w "$2")"
   for model in 0 1 2 3 4; do
-    wine "$1" --port COM5 --model "$model" --connect --screenshots "$(winepath -w "$2")"
+    wine "$1" --lang "$3" --port COM5 --model "$model" --connect --screenshots "$(winepath -w "$2")"
   done
-  wineserver -k' sh "$program" "$out"
+  wineserver -k' sh "$program" "$out" "$lang"
 echo "pictures in $out"

@@ -3,8 +3,9 @@
 #   translations/catalog.pot       the catalog's texts (core and command line), made by the catalog
 #   translations/catalog_uk.po     merged with it by msgmerge: new texts come in untranslated,
 #   translations/catalog_en.po     changed ones are marked fuzzy, removed ones obsolete
-#   translations/orvanta_uk.ts     the window's texts, by lupdate from app/ and ui/
-#   translations/orvanta_en.ts
+#   translations/orvanta_uk.ts     the window's texts, by lupdate from app/ and ui/: every text marked
+#   translations/orvanta_en.ts     ORVANTA_TR("Orvanta", "...") (ui/controls.h), read as Qt's
+#                                  QT_TRANSLATE_NOOP, or QT_TRANSLATE_NOOP / translate() themselves
 # Then translate what is new or marked (any PO editor, Qt Linguist), and the tests tell what is left:
 #   build/tests/test_catalog --gtest_filter='Translations.*'   and   ctest -R translations
 #
@@ -27,7 +28,8 @@ done
 lupdate=/usr/lib/qt6/bin/lupdate
 if [ -x "$lupdate" ]; then
   for language in uk en; do
-    "$lupdate" -silent -locations none -no-obsolete -source-language ru -target-language "$language" app ui \
+    "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=ORVANTA_TR \
+      -extensions cpp,h -source-language ru -target-language "$language" app ui \
       -ts "translations/orvanta_$language.ts"
   done
 else

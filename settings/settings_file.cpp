@@ -480,4 +480,12 @@ std::optional<std::string> SettingsFile::OperatorPassword() const {
     return password;
 }
 
+std::optional<catalog::Language> SettingsFile::Language() const {
+    return catalog::ParseLanguage(Read(keys::kInterface, keys::kLanguage, ""));
+}
+
+bool SettingsFile::WriteLanguage(catalog::Language language) {
+    return Write(keys::kInterface, keys::kLanguage, catalog::LanguageCode(language));
+}
+
 }  // namespace orvanta::settings

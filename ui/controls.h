@@ -4,8 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// Marks a text the window shows (a caption, a hint, a header, a dialog title) for the translation
+// tools and leaves it as it is: the Russian source. scripts/update-translations.sh tells lupdate to
+// read the marker as Qt's QT_TRANSLATE_NOOP, so the context is the first argument; every text of
+// the window uses the one context "Orvanta". The window translates the text where it reaches a
+// control; the descriptions stay plain C++ without Qt.
+#define ORVANTA_TR(context, text) text
 
 namespace orvanta::ui {
 
@@ -58,6 +66,21 @@ struct Control {
 };
 
 using ControlList = std::vector<Control>;
+
+// Row labels of a word and a number, "Заголовок 1" to "Заголовок 4". The window translates the
+// word and keeps the number, so the word alone is marked for translation.
+inline std::vector<std::string> NumberedLabels(std::string_view word, int first, int last) {
+    std::vector<std::string> labels;
+    for (int i = first; i <= last; ++i) labels.push_back(std::string(word) + " " + std::to_string(i));
+    return labels;
+}
+
+// The words of the header grids' row labels.
+inline constexpr const char* kHeaderRow = ORVANTA_TR("Orvanta", "Заголовок");
+inline constexpr const char* kAdvertRow = ORVANTA_TR("Orvanta", "Рекламный текст");
+inline constexpr const char* kServiceRow = ORVANTA_TR("Orvanta", "Сервис");
+inline constexpr const char* kServiceTextRow = ORVANTA_TR("Orvanta", "Сервисный текст");
+inline constexpr const char* kLineRow = ORVANTA_TR("Orvanta", "Строка");
 
 // A control with its name, owner, caption and place; every other field keeps its default. The
 // descriptions start most of their controls this way and set the rest on the result. A size of

@@ -1,5 +1,7 @@
 #include "ui/grid_shapes.h"
 
+#include "ui/controls.h"
+
 namespace orvanta::ui {
 
 namespace {
@@ -8,12 +10,14 @@ using tables::DeviceModel;
 
 // ---- Rows, columns and headers
 
-constexpr HeaderText kSecondBarcode[] = {{11, "Штрих-код2"}};
-constexpr HeaderText kOperatorsUsual[] = {{1, "Пароль"}, {2, "Имя"}, {3, "Разрешение"}};
+constexpr HeaderText kSecondBarcode[] = {{11, ORVANTA_TR("Orvanta", "Штрих-код2")}};
+constexpr HeaderText kOperatorsUsual[] = {
+    {1, ORVANTA_TR("Orvanta", "Пароль")}, {2, ORVANTA_TR("Orvanta", "Имя")}, {3, ORVANTA_TR("Orvanta", "Разрешение")}};
 // The Datecs MP-50.43 keeps the name before the password and no permission.
-constexpr HeaderText kOperatorsMP5043[] = {{1, "Имя"}, {2, "Пароль"}};
+constexpr HeaderText kOperatorsMP5043[] = {{1, ORVANTA_TR("Orvanta", "Имя")}, {2, ORVANTA_TR("Orvanta", "Пароль")}};
 // A disconnection writes the permission's header first.
-constexpr HeaderText kOperatorsAfterDisconnect[] = {{3, "Разрешение"}, {1, "Пароль"}, {2, "Имя"}};
+constexpr HeaderText kOperatorsAfterDisconnect[] = {
+    {3, ORVANTA_TR("Orvanta", "Разрешение")}, {1, ORVANTA_TR("Orvanta", "Пароль")}, {2, ORVANTA_TR("Orvanta", "Имя")}};
 
 // Each step: the grid, its columns and rows (0 leaves them), its headers, and the rows numbered.
 constexpr GridShape kMP5043Shapes[] = {

@@ -9,17 +9,22 @@ ControlList LogoPageControls() {
     ControlList list;
     list.push_back(MakeControl(ControlKind::Panel, "Panel1", kPage, "", 8, 8, 196, 204));
     list.push_back(MakeControl(ControlKind::Image, "Image1", "Panel1", "", 2, 2, 192, 200));
-    list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox2", kPage, "растянуть/сжать", 8, 220, 129, 17));
-    list.push_back(MakeControl(ControlKind::Button, "Button7", kPage, "Загрузить логотип из файла", 224, 8, 185, 25));
-    Control save = MakeControl(ControlKind::Button, "Button11", kPage, "Сохранить логотип в файл", 224, 40, 185, 25);
+    list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox2", kPage, ORVANTA_TR("Orvanta", "растянуть/сжать"), 8,
+                               220, 129, 17));
+    list.push_back(MakeControl(ControlKind::Button, "Button7", kPage,
+                               ORVANTA_TR("Orvanta", "Загрузить логотип из файла"), 224, 8, 185, 25));
+    Control save = MakeControl(ControlKind::Button, "Button11", kPage,
+                               ORVANTA_TR("Orvanta", "Сохранить логотип в файл"), 224, 40, 185, 25);
     save.enabled = false;
     list.push_back(save);
-    Control write = MakeControl(ControlKind::Button, "Button13", kPage, "Записать логотип в ЭККА", 224, 72, 185, 25);
+    Control write = MakeControl(ControlKind::Button, "Button13", kPage,
+                                ORVANTA_TR("Orvanta", "Записать логотип в ЭККА"), 224, 72, 185, 25);
     write.enabled = false;
     list.push_back(write);
-    list.push_back(MakeControl(ControlKind::Button, "Button12", kPage, "Прочитать логотип из ЭККА", 224, 104, 185, 25));
-    Control repeatsLabel =
-        MakeControl(ControlKind::Label, "Label46", kPage, "Количество повторений при ошибке:", 224, 147, 200, 16);
+    list.push_back(MakeControl(ControlKind::Button, "Button12", kPage,
+                               ORVANTA_TR("Orvanta", "Прочитать логотип из ЭККА"), 224, 104, 185, 25));
+    Control repeatsLabel = MakeControl(ControlKind::Label, "Label46", kPage,
+                                       ORVANTA_TR("Orvanta", "Количество повторений при ошибке:"), 224, 147, 200, 16);
     repeatsLabel.buddy = "Edit46";
     list.push_back(repeatsLabel);
     list.push_back(MakeControl(ControlKind::Edit, "Edit46", kPage, "10", 432, 144, 57, 21));

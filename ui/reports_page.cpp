@@ -18,13 +18,13 @@ struct Report {
 
 // In the order a run takes the reports.
 constexpr std::array<Report, reports::kReportCount> kReports = {{
-    {{ReportKind::Articles, "CheckBox3", "Edit38"}, "обороты по артикулам"},
-    {{ReportKind::Departments, "CheckBox4", "Edit39"}, "обороты по отделам"},
-    {{ReportKind::Groups, "CheckBox5", "Edit40"}, "обороты по группам товаров"},
-    {{ReportKind::Operators, "CheckBox8", "Edit42"}, "обороты по операторам"},
-    {{ReportKind::Taxes, "CheckBox9", "Edit43"}, "обороты по налогам"},
-    {{ReportKind::Payments, "CheckBox10", "Edit44"}, "обороты по оплатам"},
-    {{ReportKind::Operations, "CheckBox11", "Edit45"}, "обороты по операциям за смену"},
+    {{ReportKind::Articles, "CheckBox3", "Edit38"}, ORVANTA_TR("Orvanta", "обороты по артикулам")},
+    {{ReportKind::Departments, "CheckBox4", "Edit39"}, ORVANTA_TR("Orvanta", "обороты по отделам")},
+    {{ReportKind::Groups, "CheckBox5", "Edit40"}, ORVANTA_TR("Orvanta", "обороты по группам товаров")},
+    {{ReportKind::Operators, "CheckBox8", "Edit42"}, ORVANTA_TR("Orvanta", "обороты по операторам")},
+    {{ReportKind::Taxes, "CheckBox9", "Edit43"}, ORVANTA_TR("Orvanta", "обороты по налогам")},
+    {{ReportKind::Payments, "CheckBox10", "Edit44"}, ORVANTA_TR("Orvanta", "обороты по оплатам")},
+    {{ReportKind::Operations, "CheckBox11", "Edit45"}, ORVANTA_TR("Orvanta", "обороты по операциям за смену")},
 }};
 
 }  // namespace
@@ -44,20 +44,23 @@ ControlList ReportsPageControls() {
                                    std::string(fileName), 248, top, 145, 21));
         top += 24;
     }
-    list.push_back(MakeControl(ControlKind::Button, "Button17", kPage, "Установить все", 8, top + 8, 113, 25));
-    list.push_back(MakeControl(ControlKind::Button, "Button18", kPage, "Очистить все", 128, top + 8, 113, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button17", kPage, ORVANTA_TR("Orvanta", "Установить все"), 8,
+                               top + 8, 113, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button18", kPage, ORVANTA_TR("Orvanta", "Очистить все"), 128,
+                               top + 8, 113, 25));
 
     constexpr int kRight = 416;
     constexpr int kRightWidth = 417;
-    Control separatorLabel =
-        MakeControl(ControlKind::Label, "Label43", kPage, "разделитель между полями", kRight, 11, 160, 16);
+    Control separatorLabel = MakeControl(ControlKind::Label, "Label43", kPage,
+                                         ORVANTA_TR("Orvanta", "разделитель между полями"), kRight, 11, 160, 16);
     separatorLabel.buddy = "Edit41";
     list.push_back(separatorLabel);
     list.push_back(MakeControl(ControlKind::Edit, "Edit41", kPage, ";", kRight + 168, 8, 25, 21));
     list.push_back(MakeControl(ControlKind::DirectoryEdit, "DirectoryEdit1", kPage, "", kRight, 40, kRightWidth, 21));
     list.push_back(MakeControl(ControlKind::Label, "Label44", kPage, "", kRight, 72, kRightWidth, 16));
     list.push_back(MakeControl(ControlKind::ProgressBar, "ProgressBar2", kPage, "", kRight, 96, kRightWidth, 16));
-    list.push_back(MakeControl(ControlKind::Button, "Button19", kPage, "Чтение отчетов", kRight, 128, 137, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button19", kPage, ORVANTA_TR("Orvanta", "Чтение отчетов"), kRight,
+                               128, 137, 25));
     return list;
 }
 

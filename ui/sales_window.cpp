@@ -16,7 +16,8 @@ constexpr int kClientHeight = 706 - 19 - 2 * 4;
 
 ControlList SalesWindowControls() {
     ControlList list;
-    Control form = MakeControl(ControlKind::Form, kForm, "", "База продаж SD-карты", 0, 0, kClientWidth, kClientHeight);
+    Control form = MakeControl(ControlKind::Form, kForm, "", ORVANTA_TR("Orvanta", "База продаж SD-карты"), 0, 0,
+                               kClientWidth, kClientHeight);
     list.push_back(form);
 
     // The grid takes the width the resize rule gives it at the designed window width; the progress
@@ -27,21 +28,28 @@ ControlList SalesWindowControls() {
     // No row height is given for this grid, so it keeps the string grid's standard one, 24 pixels,
     // which the window was drawn with; the toolkit's own default row is taller and shows fewer rows.
     grid.rowHeight = 24;
-    grid.headers = {"Ряд", "Код",       "Название", "Цена",      "Количество", "Отдел",     "Группа",   "Налог", "Тип",
-                    "КНЛ", "Штрих-код", "Прз",      "Клво прод", "Об. прод",   "Клво возв", "Об. возв", "Скидки"};
+    grid.headers = {
+        ORVANTA_TR("Orvanta", "Ряд"),       ORVANTA_TR("Orvanta", "Код"),        ORVANTA_TR("Orvanta", "Название"),
+        ORVANTA_TR("Orvanta", "Цена"),      ORVANTA_TR("Orvanta", "Количество"), ORVANTA_TR("Orvanta", "Отдел"),
+        ORVANTA_TR("Orvanta", "Группа"),    ORVANTA_TR("Orvanta", "Налог"),      ORVANTA_TR("Orvanta", "Тип"),
+        ORVANTA_TR("Orvanta", "КНЛ"),       ORVANTA_TR("Orvanta", "Штрих-код"),  ORVANTA_TR("Orvanta", "Прз"),
+        ORVANTA_TR("Orvanta", "Клво прод"), ORVANTA_TR("Orvanta", "Об. прод"),   ORVANTA_TR("Orvanta", "Клво возв"),
+        ORVANTA_TR("Orvanta", "Об. возв"),  ORVANTA_TR("Orvanta", "Скидки")};
     grid.columnWidths = {40, 40, 75, 51, 64, 40, 40, 40, 40, 11, 57, 40, 40, 40, 40, 40, 40};
     list.push_back(grid);
 
     list.push_back(MakeControl(ControlKind::ProgressBar, "ProgressBar1", kForm, "", 8, 580, grid.width, 16));
-    Control directoryLabel =
-        MakeControl(ControlKind::Label, "Label1", kForm, "Выбрать местонахождение файлов:", 8, 608, 300, 16);
+    Control directoryLabel = MakeControl(ControlKind::Label, "Label1", kForm,
+                                         ORVANTA_TR("Orvanta", "Выбрать местонахождение файлов:"), 8, 608, 300, 16);
     directoryLabel.buddy = "DirectoryEdit1";
     list.push_back(directoryLabel);
     list.push_back(MakeControl(ControlKind::DirectoryEdit, "DirectoryEdit1", kForm, "", 8, 628, 433, 21));
+    list.push_back(MakeControl(ControlKind::Button, "Button1", kForm,
+                               ORVANTA_TR("Orvanta", "Загрузить продажи с SD карты"), 456, 626, 185, 25));
+    list.push_back(MakeControl(ControlKind::Button, "Button3", kForm, ORVANTA_TR("Orvanta", "Сохранить продажи в файл"),
+                               648, 626, 161, 25));
     list.push_back(
-        MakeControl(ControlKind::Button, "Button1", kForm, "Загрузить продажи с SD карты", 456, 626, 185, 25));
-    list.push_back(MakeControl(ControlKind::Button, "Button3", kForm, "Сохранить продажи в файл", 648, 626, 161, 25));
-    list.push_back(MakeControl(ControlKind::Button, "Button2", kForm, "Закрыть", 816, 626, 75, 25));
+        MakeControl(ControlKind::Button, "Button2", kForm, ORVANTA_TR("Orvanta", "Закрыть"), 816, 626, 75, 25));
     return list;
 }
 

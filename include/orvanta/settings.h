@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "orvanta/catalog.h"
 #include "orvanta/tables.h"
 
 namespace orvanta::settings {
@@ -52,6 +53,8 @@ inline constexpr std::string_view kEKL = "EKL";
 inline constexpr std::string_view kDirectory = "Directory";
 inline constexpr std::string_view kClear = "Clear";
 inline constexpr std::string_view kOperatorPassword = "OperatorPassword";
+inline constexpr std::string_view kInterface = "Interface";
+inline constexpr std::string_view kLanguage = "Language";
 }  // namespace settings_keys
 
 // Speed, port, model name and register number last chosen, as the connection boxes show them.
@@ -156,6 +159,13 @@ public:
     // the stored text when it is 1 to 8 decimal digits, and nothing when the stored text is not a
     // valid password (so that a clear does not put a password into the register that nobody set).
     std::optional<std::string> OperatorPassword() const;
+
+    // The language of the window's texts chosen in its About window (Interface/Language: "ru",
+    // "uk" or "en", as catalog::LanguageCode spells them); nothing when the file or the key is
+    // missing or the value names no language, so that the system's language applies.
+    std::optional<catalog::Language> Language() const;
+    // Stores the choice for the next start; the file is created when it does not exist.
+    bool WriteLanguage(catalog::Language language);
 
 private:
     std::string path_;

@@ -87,9 +87,9 @@ enum class PageState { Shown, Hidden, Kept };
 
 struct PageInfo {
     Page page = Page::Goods;
-    // Its tab caption in Russian, UTF-8, as files record it (a profile's manifest); the window and
-    // the messages show ShownCaption, in the user's language.
+    // Its tab caption in Russian, UTF-8, as a profile's manifest records it whatever the language.
     std::string_view caption;
+    // The catalog's text of the caption, from which ShownCaption words it in the current language.
     const catalog::Text* captionText = nullptr;
     bool shownAtStart = true;  // shown once the window has started, before any connection
     // What a connection to each model does to the page, by model index, and what a disconnection
@@ -114,7 +114,8 @@ struct PageInfo {
 std::span<const PageInfo> Pages();
 // The page's entry.
 const PageInfo& InfoOf(Page page);
-// The page's caption in the user's language (catalog::SetLanguage): its tab's text.
+// The page's caption in the current language (catalog::SetLanguage): what the window shows on its
+// tab and in its messages.
 std::string_view ShownCaption(Page page);
 // Whether the window shows the page for a model once connected: a page the model's window never
 // shows holds none of that model's tables.

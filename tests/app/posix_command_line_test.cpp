@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"--port", "/dev/ttyS0", "--model"}, 1, "", "Missing value after '--model'"},
                       CommandLineCase{{"--port", "/dev/ttyS0", "--model", "Vega"}, 1, "", "unknown model 'Vega'."},
                       CommandLineCase{{"--model", "5"}, 1, "", "unknown model '5'."},
+                      // A language is refused as a model is, whatever the settings file or the system says.
+                      CommandLineCase{{"--lang", "xx"}, 1, "", "orvanta: unknown language 'xx'."},
+                      CommandLineCase{{"--lang", "RU"}, 1, "", "unknown language 'RU'."},
+                      CommandLineCase{{"--lang"}, 1, "", "Missing value after '--lang'"},
+                      CommandLineCase{{"--lang", "xx", "--help"}, 1, "", "unknown language 'xx'."},
+                      // The help in a chosen language is printed without a display as well.
+                      CommandLineCase{{"--lang", "uk", "--help"}, 0, "--lang <LANG>", ""},
+                      CommandLineCase{{"--help", "--lang", "en"}, 0, "--port <PATH>", ""},
                       CommandLineCase{{"--trace"}, 1, "", "Missing value after '--trace'"}));
 
 TEST(WindowCommandLineUsage, ShowsTheEngineersOptionsOnly) {
@@ -101,7 +109,7 @@ TEST(WindowCommandLineUsage, ShowsTheEngineersOptionsOnly) {
     for (const char* hidden : {"--screenshots", "--connect", "platform", "--style"}) {
         EXPECT_EQ(result.out.find(hidden), std::string::npos) << hidden << " in:\n" << result.out;
     }
-    for (const char* shown : {"--port <PATH>", "--model <MODEL>", "--trace <FILE>"}) {
+    for (const char* shown : {"--port <PATH>", "--model <MODEL>", "--trace <FILE>", "--lang <LANG>"}) {
         EXPECT_NE(result.out.find(shown), std::string::npos) << shown << " not in:\n" << result.out;
     }
 }

@@ -351,5 +351,30 @@ TEST(SettingsFilePathTest, JoinsWithOneSeparator) {
     EXPECT_EQ(SettingsFilePath(""), "Orvanta.ini");
 }
 
+// The interface language: read only when the value names a language as catalog::LanguageCode
+// spells it, and written into its own section with the rest of the file kept.
+TEST_F(SettingsFileTest, InterfaceLanguageIsReadOnlyWhenValidAndWrittenBesideTheRest) {
+    struct Case {
+        const char* file;
+        std::optional<catalog::Language> read;
+    };
+    for (const Case& c : {Case{"", std::nullopt}, Case{"[Interface]\r\nLanguage=uk\r\n", catalog::Language::Ukrainian},
+                          Case{"[Interface]\r\nLanguage=\"en\"\r\n", catalog::Language::English},
+                          Case{"[Interface]\r\nLanguage=Ukrainian\r\n", std::nullopt},
+                          Case{"[Interface]\r\nLanguage=\r\n", std::nullopt},
+                          Case{"[Communication]\r\nLanguage=ru\r\n", std::nullopt}}) {
+        SCOPED_TRACE(c.file);
+        Put(c.file);
+        EXPECT_EQ(SettingsFile(path_).Language(), c.read);
+    }
+
+    const std::string kept = "; mine\r\n[Communication]\r\nSpeed=9600\r\n[Interface]\r\nLanguage=de\r\nOther=1\r\n";
+    Put(kept);
+    SettingsFile file(path_);
+    ASSERT_TRUE(file.WriteLanguage(catalog::Language::English));
+    EXPECT_EQ(Get(), "; mine\r\n[Communication]\r\nSpeed=9600\r\n[Interface]\r\nLanguage=en\r\nOther=1\r\n");
+    EXPECT_EQ(file.Language(), catalog::Language::English);
+}
+
 }  // namespace
 }  // namespace orvanta::settings
