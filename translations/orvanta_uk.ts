@@ -416,7 +416,7 @@ Datecs MP-50.43, Neon-W</source>
 ПЗ Orvanta Версія %1 %2
 Програмування/зчитування
 таблиць для ЕККА + звіти
-Datecs MP-550T, Datecs MP-50 Junior, Neon (включно з SD-картою),
+Datecs MP-550T, Datecs MP-50 Junior, Neon (з SD-картою),
 Datecs MP-50.43, Neon-W</translation>
     </message>
     <message>
