@@ -12,7 +12,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-qtbin=/usr/lib/qt6/bin
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
@@ -53,8 +52,7 @@ for language in uk en; do
     continue
   fi
   cp "$ts" "$scratch/fresh.ts"
-  "$qtbin/lupdate" -silent -locations none -source-language ru -target-language "$language" app ui \
-    -ts "$scratch/fresh.ts" >/dev/null
+  scripts/lupdate.sh "$language" "$scratch/fresh.ts"
   if ! diff <(messages "$ts" | cut -f1,3 | sort) <(messages "$scratch/fresh.ts" | cut -f1,3 | sort) \
     >"$scratch/diff"; then
     fail "$ts is not current with the code (run scripts/update-translations.sh):"

@@ -25,14 +25,6 @@ for language in uk en; do
   echo "catalog_$language.po: $(msgfmt --statistics -o /dev/null "translations/catalog_$language.po" 2>&1)"
 done
 
-lupdate=/usr/lib/qt6/bin/lupdate
-if [ -x "$lupdate" ]; then
-  for language in uk en; do
-    "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=ORVANTA_TR \
-      -extensions cpp,h -source-language ru -target-language "$language" app ui \
-      -ts "translations/orvanta_$language.ts"
-  done
-else
-  echo "update-translations.sh: lupdate not found (scripts/install-deps.sh test installs qt6-l10n-tools)" >&2
-  exit 1
-fi
+for language in uk en; do
+  scripts/lupdate.sh "$language" "translations/orvanta_$language.ts"
+done
