@@ -18,6 +18,7 @@
 #include "app/window_language.h"
 #include "orvanta/files.h"
 #include "orvanta/sdcard.h"
+#include "ui/sales_window.h"
 #include "ui/table_files.h"
 
 namespace orvanta::app {
@@ -36,13 +37,6 @@ constexpr int kNarrowestWidth = 920;
 constexpr int kWidenedWidth = 931;
 constexpr int kMinimumHeight = 380;
 
-constexpr std::array<const char*, 17> kHeaders = {
-    ORVANTA_TR("Orvanta", "Ряд"),       ORVANTA_TR("Orvanta", "Код"),        ORVANTA_TR("Orvanta", "Название"),
-    ORVANTA_TR("Orvanta", "Цена"),      ORVANTA_TR("Orvanta", "Количество"), ORVANTA_TR("Orvanta", "Отдел"),
-    ORVANTA_TR("Orvanta", "Группа"),    ORVANTA_TR("Orvanta", "Налог"),      ORVANTA_TR("Orvanta", "Тип"),
-    ORVANTA_TR("Orvanta", "КНЛ"),       ORVANTA_TR("Orvanta", "Штрих-код"),  ORVANTA_TR("Orvanta", "Прз"),
-    ORVANTA_TR("Orvanta", "Клво прод"), ORVANTA_TR("Orvanta", "Об. прод"),   ORVANTA_TR("Orvanta", "Клво возв"),
-    ORVANTA_TR("Orvanta", "Об. возв"),  ORVANTA_TR("Orvanta", "Скидки")};
 // Shares of the grid's width per column, in 899ths.
 constexpr std::array<int, 17> kColumnShares = {30, 46, 135, 51, 55, 40, 40, 40, 27, 24, 70, 24, 57, 57, 57, 57, 55};
 constexpr int kShareWhole = 899;
@@ -80,10 +74,10 @@ void SalesWindowController::SetProgress(int maximum, int value) {
 void SalesWindowController::PrepareForShowing() {
     if (ByteGridView* grid = Grid()) {
         GridModelCells cells(grid->Model());
-        for (std::size_t c = 0; c < kHeaders.size(); ++c) {
+        for (std::size_t c = 0; c < ui::kSalesHeaders.size(); ++c) {
             // A translation with a letter the grid cannot hold leaves the Russian header.
             cells.SetCell(0, static_cast<int>(c),
-                          ToWin1251(Tr(kHeaders[c])).value_or(*ToWin1251(FromUtf8(kHeaders[c]))));
+                          ToWin1251(Tr(ui::kSalesHeaders[c])).value_or(*ToWin1251(FromUtf8(ui::kSalesHeaders[c]))));
         }
         for (int row = 1; row <= sdcard::kSalesRows; ++row) cells.SetCell(row, 0, std::to_string(row));
     }

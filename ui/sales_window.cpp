@@ -28,13 +28,7 @@ ControlList SalesWindowControls() {
     // No row height is given for this grid, so it keeps the string grid's standard one, 24 pixels,
     // which the window was drawn with; the toolkit's own default row is taller and shows fewer rows.
     grid.rowHeight = 24;
-    grid.headers = {
-        ORVANTA_TR("Orvanta", "Ряд"),       ORVANTA_TR("Orvanta", "Код"),        ORVANTA_TR("Orvanta", "Название"),
-        ORVANTA_TR("Orvanta", "Цена"),      ORVANTA_TR("Orvanta", "Количество"), ORVANTA_TR("Orvanta", "Отдел"),
-        ORVANTA_TR("Orvanta", "Группа"),    ORVANTA_TR("Orvanta", "Налог"),      ORVANTA_TR("Orvanta", "Тип"),
-        ORVANTA_TR("Orvanta", "КНЛ"),       ORVANTA_TR("Orvanta", "Штрих-код"),  ORVANTA_TR("Orvanta", "Прз"),
-        ORVANTA_TR("Orvanta", "Клво прод"), ORVANTA_TR("Orvanta", "Об. прод"),   ORVANTA_TR("Orvanta", "Клво возв"),
-        ORVANTA_TR("Orvanta", "Об. возв"),  ORVANTA_TR("Orvanta", "Скидки")};
+    grid.headers.assign(kSalesHeaders.begin(), kSalesHeaders.end());
     grid.columnWidths = {40, 40, 75, 51, 64, 40, 40, 40, 40, 11, 57, 40, 40, 40, 40, 40, 40};
     list.push_back(grid);
 
