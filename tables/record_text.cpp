@@ -69,7 +69,8 @@ RecordResult BuildGridRecord(const PageTable& table, const CellReader& cells, in
                 error.kind = RecordError::Kind::NotANumber;
                 error.row = row;
                 error.column = field.column;
-                error.columnName = price ? catalog::Words(catalog::kColumnPrice) : catalog::Words(catalog::kColumnQuantity);
+                error.columnName =
+                    price ? catalog::Words(catalog::kColumnPrice) : catalog::Words(catalog::kColumnQuantity);
                 error.value = std::string(cell);
                 return Failure(std::move(error));
             }
