@@ -39,8 +39,7 @@ struct Options {
     bool dos = false;
     std::string trace;
     std::string onError = "stop";
-    std::optional<catalog::Language> language;  // --lang
-    std::vector<std::string> words;             // the command and its arguments
+    std::vector<std::string> words;  // the command and its arguments
     // The options of the commands that take them ("--out" and its value...), and the three texts of
     // --interval. Each command names the ones it accepts.
     std::map<std::string, std::string, std::less<>> commandOptions;
@@ -157,8 +156,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 throw UsageError{catalog::Say(catalog::kUsageOnError)};
             }
         } else if (arg == "--lang") {
-            options.language = catalog::ParseLanguage(args[++i]);
-            if (!options.language) throw UsageError{catalog::Say(catalog::kUsageLang)};
+            // RunCli has set the language from it already; here it is only checked.
+            if (!catalog::ParseLanguage(args[++i])) throw UsageError{catalog::Say(catalog::kUsageLang)};
         } else {
             options.words.push_back(arg);
         }
