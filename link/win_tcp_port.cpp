@@ -17,13 +17,11 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "link/line_clock.h"
 #include "link/port_request.h"
 #include "link/system_port.h"
-#include "orvanta/files.h"
 #include "orvanta/link.h"
 #include "text/win_utf16.h"
 
@@ -51,16 +49,10 @@ bool IsDroppedError(int error) {
            error == WSAENETDOWN;
 }
 
-// The system's reason: the program's words for a refused or timed-out connection, as the POSIX
-// port gives them, the system's own otherwise.
+// The system's reason in its own words (the C library's table has no words for the network
+// errors on Windows), then the server.
 std::string SystemMessage(int error, const std::string& where) {
-    int common = 0;
-    if (error == WSAECONNREFUSED) common = ECONNREFUSED;
-    if (error == WSAETIMEDOUT) common = ETIMEDOUT;
-    const std::string reason = common != 0
-                                   ? files::DescribeSystemError(std::error_code(common, std::generic_category()))
-                                   : text::SystemErrorText(static_cast<DWORD>(error));
-    return reason + ": " + where;
+    return text::SystemErrorText(static_cast<DWORD>(error)) + ": " + where;
 }
 
 // Waits until the socket is ready for reading or writing, or has failed; 0 when the time ran out,
