@@ -19,6 +19,27 @@ std::string OwnerOnlyAdvice(const std::string& serialGroup) {
     return catalog::Say(catalog::kLinkAdviceOwnerOnlyGroup, {serialGroup});
 }
 
+// A network port's HOST:PORT as the user typed it, for the words that name the server.
+std::string ServerOf(std::string_view port) { return std::string(port.substr(kTcpScheme.size())); }
+
+// What to do about a network port that did not connect.
+std::string NetworkAdvice(const OpenFailureFacts& facts) {
+    switch (facts.network) {
+        case NetworkFailure::None: break;
+        case NetworkFailure::BadAddress: return catalog::Say(catalog::kLinkTcpBadAddress, {facts.port});
+        case NetworkFailure::UnknownHost: {
+            const auto address = ParseTcpPortName(facts.port);
+            return catalog::Say(catalog::kLinkTcpUnknownHost, {address ? address->host : ServerOf(facts.port)});
+        }
+        case NetworkFailure::Refused: return catalog::Say(catalog::kLinkTcpRefused, {ServerOf(facts.port)});
+        case NetworkFailure::TimedOut:
+            return catalog::Say(catalog::kLinkTcpTimedOut,
+                                {ServerOf(facts.port), std::to_string(kTcpConnectTimeoutMs / 1000)});
+        case NetworkFailure::NoConnection: return catalog::Say(catalog::kLinkTcpNoConnection, {ServerOf(facts.port)});
+    }
+    return {};
+}
+
 }  // namespace
 
 OpenFailureFacts RegisterLink::LastOpenFailureFacts() const {
@@ -32,6 +53,7 @@ OpenFailureFacts RegisterLink::LastOpenFailureFacts() const {
     facts.holders = lastFailed_.holders;
     facts.ownerOnly = lastFailed_.ownerOnly;
     facts.serialGroup = lastFailed_.serialGroup;
+    facts.network = lastFailed_.network;
     facts.vanished = vanished_;
     return facts;
 }
@@ -52,7 +74,9 @@ std::string DescribeOpenFailure(const OpenFailureFacts& facts) {
     // What to do about it, when the failure tells.
     const int error = facts.error;
     std::string advice;
-    if (settings) {
+    if (facts.network != NetworkFailure::None) {
+        advice = NetworkAdvice(facts);
+    } else if (settings) {
         advice = catalog::Say(catalog::kLinkAdviceSettings, {speed});
     } else if ((error == EACCES || error == EPERM) && facts.ownerOnly) {
         advice = OwnerOnlyAdvice(facts.serialGroup);
@@ -91,6 +115,9 @@ std::string DescribeRecordFailure(int code) {
     return catalog::Say(catalog::kLinkRecordWithCode, {catalog::Say(*text), std::to_string(code)});
 }
 
-std::string DescribeLostPort(std::string_view port) { return catalog::Say(catalog::kLinkPortLost, {port}); }
+std::string DescribeLostPort(std::string_view port) {
+    if (IsTcpPortName(port)) return catalog::Say(catalog::kLinkTcpLost, {ServerOf(port)});
+    return catalog::Say(catalog::kLinkPortLost, {port});
+}
 
 }  // namespace orvanta::link

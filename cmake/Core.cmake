@@ -41,7 +41,8 @@ set_target_properties(orvanta_core PROPERTIES EXPORT_NAME core POSITION_INDEPEND
 target_compile_features(orvanta_core PUBLIC cxx_std_20)
 if(WIN32)
   # The port listing asks the device installer for friendly names; the rest is kernel32 and advapi32.
-  target_link_libraries(orvanta_core PUBLIC setupapi advapi32)
+  # Network ports (tcp://HOST:PORT) go through Winsock.
+  target_link_libraries(orvanta_core PUBLIC setupapi advapi32 ws2_32)
   # Unicode Win32 calls only, and no min/max macros from <windows.h>.
   target_compile_definitions(orvanta_core PRIVATE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 endif()

@@ -473,6 +473,9 @@ OpenedPort OpenPosixPortWith(const std::string& name, int speed, const PortSyste
     return result;
 }
 
-OpenedPort OpenSystemPort(const std::string& name, int speed) { return OpenPosixPort(name, speed); }
+OpenedPort OpenSystemPort(const std::string& name, int speed) {
+    if (IsTcpPortName(name)) return OpenTcpPort(name, speed);
+    return OpenPosixPort(name, speed);
+}
 
 }  // namespace orvanta::link

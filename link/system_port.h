@@ -20,6 +20,12 @@ OpenedPort OpenWindowsPort(const std::string& name, int speed);
 OpenedPort OpenPosixPort(const std::string& name, int speed);
 #endif
 
+// Connects to the serial device server of a "tcp://HOST:PORT" name (link/posix_tcp_port.cpp,
+// link/win_tcp_port.cpp), giving up after connectTimeoutMs. The speed only times the link: the
+// server sets its line's speed itself. A speed the link does not accept or a malformed name fails
+// before anything is sent.
+OpenedPort OpenTcpPort(const std::string& name, int speed, int connectTimeoutMs = kTcpConnectTimeoutMs);
+
 // A port that records its traffic into a trace before passing it on.
 std::unique_ptr<SerialPort> TracedPort(std::unique_ptr<SerialPort> inner, std::shared_ptr<WireTrace> trace);
 

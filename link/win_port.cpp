@@ -268,6 +268,9 @@ OpenedPort OpenWindowsPort(const std::string& name, int speed) {
     return result;
 }
 
-OpenedPort OpenSystemPort(const std::string& name, int speed) { return OpenWindowsPort(name, speed); }
+OpenedPort OpenSystemPort(const std::string& name, int speed) {
+    if (IsTcpPortName(name)) return OpenTcpPort(name, speed);
+    return OpenWindowsPort(name, speed);
+}
 
 }  // namespace orvanta::link

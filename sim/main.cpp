@@ -1,4 +1,5 @@
-// orvanta-sim: a simulated register of any of the five models on a pseudo-terminal.
+// orvanta-sim: a simulated register of any of the five models on a pseudo-terminal, or behind a
+// network port of its own.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "sim/pty.h"
 #include "sim/record_store.h"
 #include "sim/register.h"
+#include "sim/tcp_server.h"
 
 namespace {
 
@@ -68,34 +70,46 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    std::string error;
-    auto terminal = PseudoTerminal::Open(error);
-    if (!terminal) {
-        return Fail(error);
-    }
-    if (!options.linkPath.empty()) {
-        if (auto linkError = MakeDeviceLink(options.linkPath, terminal->DevicePath())) {
-            return Fail(*linkError);
-        }
-    }
-    std::printf("%s\n", terminal->DevicePath().c_str());
-    std::fflush(stdout);
-    std::fprintf(
-        stderr, "orvanta-sim: %s, register %d, on %s\n",
-        std::string(orvanta::tables::ModelName(static_cast<orvanta::tables::DeviceModel>(options.config.model)))
-            .c_str(),
-        options.config.number, terminal->DevicePath().c_str());
-
+    const std::string model(
+        orvanta::tables::ModelName(static_cast<orvanta::tables::DeviceModel>(options.config.model)));
     const ServeOptions serve{options.speed,   options.delayMs,   options.byteDelayMs,
                              options.frameMs, options.onlySpeed, options.usbLatencyMs};
-    const bool served = Serve(*terminal, simulated, serve, stopRequested, waitMask, error);
-    // Both sides of the terminal close first, so that a line closed by --close-after goes away
-    // under the host at once, as it does when the simulator is killed.
-    const std::string devicePath = terminal->DevicePath();
-    terminal.reset();
+    std::string error;
+    bool served = false;
+    if (options.listen) {
+        auto listener = TcpListener::Open(*options.listen, error);
+        if (!listener) {
+            return Fail(error);
+        }
+        std::printf("%s\n", listener->PortName().c_str());
+        std::fflush(stdout);
+        std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", model.c_str(), options.config.number,
+                     listener->PortName().c_str());
+        served = ServeTcp(*listener, simulated, serve, stopRequested, waitMask, error);
+    } else {
+        auto terminal = PseudoTerminal::Open(error);
+        if (!terminal) {
+            return Fail(error);
+        }
+        if (!options.linkPath.empty()) {
+            if (auto linkError = MakeDeviceLink(options.linkPath, terminal->DevicePath())) {
+                return Fail(*linkError);
+            }
+        }
+        std::printf("%s\n", terminal->DevicePath().c_str());
+        std::fflush(stdout);
+        std::fprintf(stderr, "orvanta-sim: %s, register %d, on %s\n", model.c_str(), options.config.number,
+                     terminal->DevicePath().c_str());
 
-    if (!options.linkPath.empty()) {
-        RemoveDeviceLink(options.linkPath, devicePath);
+        served = Serve(*terminal, simulated, serve, stopRequested, waitMask, error);
+        // Both sides of the terminal close first, so that a line closed by --close-after goes away
+        // under the host at once, as it does when the simulator is killed.
+        const std::string devicePath = terminal->DevicePath();
+        terminal.reset();
+
+        if (!options.linkPath.empty()) {
+            RemoveDeviceLink(options.linkPath, devicePath);
+        }
     }
     int status = 0;
     if (!served) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <type_traits>
 
 #include "sim/catalog.h"
@@ -34,7 +35,44 @@ std::optional<std::pair<int, int>> ParseTableRecord(const std::string& text) {
     return std::pair{static_cast<int>(*table), static_cast<int>(*record)};
 }
 
+// A whole number from 0 to 65535.
+std::optional<int> ParsePortNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 0 || value > 65535) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
+
+std::optional<ListenAddress> ParseListenAddress(const std::string& text) {
+    std::string_view rest(text);
+    ListenAddress address;
+    if (rest.starts_with('[')) {
+        const std::size_t close = rest.find("]:");
+        if (close == std::string_view::npos || close == 1) {
+            return std::nullopt;
+        }
+        address.host = std::string(rest.substr(1, close - 1));
+        rest = rest.substr(close + 2);
+    } else {
+        const std::size_t colon = rest.rfind(':');
+        if (colon == std::string_view::npos || colon == 0 ||
+            rest.substr(0, colon).find(':') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        address.host = std::string(rest.substr(0, colon));
+        rest = rest.substr(colon + 1);
+    }
+    const auto port = ParsePortNumber(rest);
+    if (!port) {
+        return std::nullopt;
+    }
+    address.port = *port;
+    return address;
+}
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     SimOptions options;
@@ -77,6 +115,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
               return !value.empty();
           },
           "a path"}},
+        {"--listen",
+         {[&](const std::string& value) {
+              options.listen = ParseListenAddress(value);
+              return options.listen.has_value();
+          },
+          "HOST:PORT, the port 0 to 65535 (0 picks a free one)"}},
         {"--state",
          {[&](const std::string& value) {
               options.statePath = value;
@@ -142,6 +186,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (options.frameMs > 0 && options.usbLatencyMs > 0) {
         return {std::nullopt, "--usb-frames and --usb-latency are two kinds of adapter: give one"};
     }
+    if (options.listen && !options.linkPath.empty()) {
+        return {std::nullopt, "--link makes a link to a terminal, and --listen serves no terminal: give one"};
+    }
+    if (options.listen && options.onlySpeed > 0) {
+        return {std::nullopt, "--only-speed reads the speed of a terminal, and --listen serves no terminal"};
+    }
     if (!haveModel) {
         return {std::nullopt, "--model is required"};
     }
@@ -152,12 +202,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    return R"(Usage: orvanta-sim --model MODEL --number N [--link PATH] [--state FILE] [--speed BAUD]
-                   [fault options]
+    return R"(Usage: orvanta-sim --model MODEL --number N [--link PATH | --listen HOST:PORT] [--state FILE]
+                   [--speed BAUD] [fault options]
 
 A simulated cash register on a pseudo-terminal. It prints the path of the terminal's device side
 as the first line of its output, then answers the register link like a register of MODEL at
 register number N until it gets SIGINT or SIGTERM (or --close-after closes the terminal).
+With --listen it serves raw TCP instead, as a serial device server does, and prints the port's
+name for the link ("tcp://127.0.0.1:40231") as its first line.
 
   --model MODEL        0 to 4, or the model name, in any case: "Datecs MP-550T",
                        "Datecs MP-50 Junior", "Neon", "Datecs MP-50.43", "Neon-W"
@@ -165,6 +217,11 @@ register number N until it gets SIGINT or SIGTERM (or --close-after closes the t
   --link PATH          also make PATH a symbolic link to the device side (an existing symbolic
                        link is replaced, any other file is left alone and the start fails); the
                        link is removed on exit
+  --listen HOST:PORT   serve the line over raw TCP at HOST:PORT instead of a pseudo-terminal
+                       (an IPv6 address in brackets; PORT 0 picks a free port): one client at a
+                       time, a second one is disconnected at once, and a client that goes away
+                       lets the next one connect; --close-after closes the connection and ends.
+                       Not with --link or --only-speed, which need a terminal
   --state FILE         load the records from FILE when it exists and keep every write in it
                        (one line a record: table;record;bytes in hex)
   --speed BAUD         pace the output at the wire rate of BAUD bits per second, 11 bits a byte,

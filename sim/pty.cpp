@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -143,12 +144,12 @@ void RemoveDeviceLink(const std::string& linkPath, const std::string& target) {
 
 namespace {
 
-// Writes bytes to the non-blocking master, waiting for room when the device side is full. When
-// no room comes for a while nobody is reading: the bytes are dropped, and so is what is waiting
-// unread on the device side, so that a later client does not receive them.
-void WriteOut(const PseudoTerminal& terminal, const char* data, std::size_t size) {
+// Writes bytes to the line's non-blocking descriptor, waiting for room when the other side is
+// full. When no room comes for a while nobody is reading: the bytes are dropped, and the line is
+// told so that it can drop what waits unread (a later client must not receive it).
+void WriteOut(const LineOutput& out, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(terminal.Master(), data, size);
+        const ssize_t written = ::write(out.fd, data, size);
         if (written > 0) {
             data += written;
             size -= static_cast<std::size_t>(written);
@@ -160,9 +161,9 @@ void WriteOut(const PseudoTerminal& terminal, const char* data, std::size_t size
         if (written < 0 && errno != EAGAIN) {
             return;
         }
-        pollfd room{terminal.Master(), POLLOUT, 0};
+        pollfd room{out.fd, POLLOUT, 0};
         if (::poll(&room, 1, kWriteStallMs) <= 0) {
-            ::tcflush(terminal.Device(), TCIFLUSH);
+            if (out.stalled) out.stalled();
             return;
         }
     }
@@ -171,8 +172,7 @@ void WriteOut(const PseudoTerminal& terminal, const char* data, std::size_t size
 // Each byte is due when the line would have carried it; a USB adapter passes on what it has
 // received at its next frame, so every byte goes out at the first frame boundary after it is due,
 // together with the others due by then.
-void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pacer& pacer,
-                  std::chrono::milliseconds frame) {
+void SendInFrames(const LineOutput& out, const std::string& reply, Pacer& pacer, std::chrono::milliseconds frame) {
     const auto frameEnd = [frame](Clock::time_point due) {
         const auto since = due.time_since_epoch();
         const auto frames = (since + frame - Clock::duration(1)) / frame;
@@ -184,7 +184,7 @@ void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pace
         const Clock::time_point due = frameEnd(pacer.Next());
         if (!group.empty() && due != groupDue) {
             std::this_thread::sleep_until(groupDue);
-            WriteOut(terminal, group.data(), group.size());
+            WriteOut(out, group.data(), group.size());
             group.clear();
         }
         groupDue = due;
@@ -192,7 +192,7 @@ void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pace
     }
     if (!group.empty()) {
         std::this_thread::sleep_until(groupDue);
-        WriteOut(terminal, group.data(), group.size());
+        WriteOut(out, group.data(), group.size());
     }
 }
 
@@ -200,8 +200,7 @@ void SendInFrames(const PseudoTerminal& terminal, const std::string& reply, Pace
 // pauses of --byte-delay, which keep the line idle between bytes); the adapter then hands the
 // bytes over as AdapterHandovers decides. The whole reply is handed over before the next input is
 // looked at: the host answers nothing before it has the reply, so no later byte could join it.
-void SendThroughAdapter(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options,
-                        Pacer& pacer) {
+void SendThroughAdapter(const LineOutput& out, const std::string& reply, const ServeOptions& options, Pacer& pacer) {
     std::vector<Clock::time_point> offWire;
     offWire.reserve(reply.size());
     auto at = Clock::now();
@@ -224,28 +223,28 @@ void SendThroughAdapter(const PseudoTerminal& terminal, const std::string& reply
     std::size_t sent = 0;
     for (const Handover& handover : AdapterHandovers(offWire, std::chrono::milliseconds(options.usbLatencyMs))) {
         std::this_thread::sleep_until(handover.at);
-        WriteOut(terminal, reply.data() + sent, handover.count);
+        WriteOut(out, reply.data() + sent, handover.count);
         sent += handover.count;
     }
 }
 
-void SendReply(const PseudoTerminal& terminal, const std::string& reply, const ServeOptions& options, Pacer& pacer) {
+void SendReply(const LineOutput& out, const std::string& reply, const ServeOptions& options, Pacer& pacer) {
     if (options.delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
     }
     if (options.usbLatencyMs > 0) {
-        SendThroughAdapter(terminal, reply, options, pacer);
+        SendThroughAdapter(out, reply, options, pacer);
         return;
     }
     if (options.speed <= 0 && options.byteDelayMs <= 0) {
-        WriteOut(terminal, reply.data(), reply.size());
+        WriteOut(out, reply.data(), reply.size());
         return;
     }
     if (options.speed > 0) {
         pacer.BeginReply(Clock::now());
     }
     if (options.speed > 0 && options.byteDelayMs <= 0 && options.frameMs > 0) {
-        SendInFrames(terminal, reply, pacer, std::chrono::milliseconds(options.frameMs));
+        SendInFrames(out, reply, pacer, std::chrono::milliseconds(options.frameMs));
         return;
     }
     for (const char& byte : reply) {
@@ -258,7 +257,7 @@ void SendReply(const PseudoTerminal& terminal, const std::string& reply, const S
         if (options.speed > 0) {
             std::this_thread::sleep_until(pacer.Next());
         }
-        WriteOut(terminal, &byte, 1);
+        WriteOut(out, &byte, 1);
     }
 }
 
@@ -284,6 +283,46 @@ bool ClientClosed(int watch) {
 
 }  // namespace
 
+LineSession::LineSession(SimulatedRegister& simulated, const ServeOptions& options, LineOutput out)
+    : simulated_(simulated),
+      options_(options),
+      out_(std::move(out)),
+      pacer_(options.speed),
+      received_(options.speed),
+      lastInput_(Clock::now()) {}
+
+bool LineSession::Received(std::string_view bytes) {
+    const auto now = Clock::now();
+    if (!bytes.empty()) {
+        lastInput_ = now;
+        if (options_.speed > 0) {
+            received_.BeginReply(now);
+        }
+        for (const char byte : bytes) {
+            // With a speed, a byte is taken once the line could have carried the whole of it.
+            if (options_.speed > 0) {
+                received_.Next();
+                std::this_thread::sleep_until(received_.LineFree());
+            }
+            const std::string reply = simulated_.Feed(static_cast<std::uint8_t>(byte));
+            if (!reply.empty()) {
+                SendReply(out_, reply, options_, pacer_);
+            }
+            if (simulated_.LineClosed()) {
+                return true;
+            }
+        }
+    } else if (now - lastInput_ > kPartialTimeout) {
+        simulated_.DropPartial();
+    }
+    if (simulated_.StoreFailures() != reportedStoreFailures_) {
+        reportedStoreFailures_ = simulated_.StoreFailures();
+        std::fprintf(stderr, "orvanta-sim: a write could not be kept in the state file (%ld so far)\n",
+                     reportedStoreFailures_);
+    }
+    return false;
+}
+
 bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOptions& options,
            const volatile std::sig_atomic_t& stop, const sigset_t& waitMask, std::string& error) {
     // A watch on the device node tells when a client closes it. The simulator's own descriptor
@@ -299,11 +338,9 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
                      terminal.DevicePath().c_str(), std::strerror(errno));
     }
 
-    Pacer pacer(options.speed);
-    Pacer received(options.speed);
+    const LineOutput out{terminal.Master(), [&terminal] { ::tcflush(terminal.Device(), TCIFLUSH); }};
+    LineSession session(simulated, options, out);
     std::vector<char> input(4096);
-    auto lastInput = Clock::now();
-    long reportedStoreFailures = 0;
     const timespec tick{0, 250'000'000};
 
     while (stop == 0) {
@@ -340,33 +377,8 @@ bool Serve(PseudoTerminal& terminal, SimulatedRegister& simulated, const ServeOp
         if (length > 0 && options.onlySpeed > 0 && LineSpeed(terminal.Device()) != options.onlySpeed) {
             length = 0;
         }
-        const auto now = Clock::now();
-        if (length > 0) {
-            lastInput = now;
-            if (options.speed > 0) {
-                received.BeginReply(now);
-            }
-            for (ssize_t i = 0; i < length; ++i) {
-                // With a speed, a byte is taken once the line could have carried the whole of it.
-                if (options.speed > 0) {
-                    received.Next();
-                    std::this_thread::sleep_until(received.LineFree());
-                }
-                const std::string reply = simulated.Feed(static_cast<std::uint8_t>(input[static_cast<std::size_t>(i)]));
-                if (!reply.empty()) {
-                    SendReply(terminal, reply, options, pacer);
-                }
-                if (simulated.LineClosed()) {
-                    return true;
-                }
-            }
-        } else if (now - lastInput > kPartialTimeout) {
-            simulated.DropPartial();
-        }
-        if (simulated.StoreFailures() != reportedStoreFailures) {
-            reportedStoreFailures = simulated.StoreFailures();
-            std::fprintf(stderr, "orvanta-sim: a write could not be kept in the state file (%ld so far)\n",
-                         reportedStoreFailures);
+        if (session.Received(std::string_view(input.data(), length > 0 ? static_cast<std::size_t>(length) : 0))) {
+            return true;
         }
     }
     return true;

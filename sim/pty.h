@@ -5,9 +5,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <signal.h>
 
@@ -78,6 +80,37 @@ struct ServeOptions {
     int frameMs = 0;       // with speed: paced bytes handed over once every frameMs; 0 one by one
     int onlySpeed = 0;     // bytes are heard only while the client's line is at this speed; 0 always
     int usbLatencyMs = 0;  // replies pass an adapter with this latency timer (sim/usb_adapter.h); 0 none
+};
+
+// Where the register's replies go: the line's non-blocking descriptor, and what to do when nobody
+// has read them for a while and they are dropped (the terminal drops what waits unread too).
+struct LineOutput {
+    int fd = -1;
+    std::function<void()> stalled{};
+};
+
+// One line's traffic with the register, whatever carries it (a pseudo-terminal or a network
+// connection): the bytes received go to the register at the line's pace and its replies go out
+// paced as ServeOptions asks.
+class LineSession {
+public:
+    LineSession(SimulatedRegister& simulated, const ServeOptions& options, LineOutput out);
+
+    // Called after every wait for input with what was read, nothing when the wait ended empty: a
+    // call or frame that stopped arriving is forgotten then, and a state file that failed is
+    // reported. True once the register has closed the line (--close-after).
+    bool Received(std::string_view bytes);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    SimulatedRegister& simulated_;
+    const ServeOptions& options_;
+    LineOutput out_;
+    Pacer pacer_;
+    Pacer received_;
+    Clock::time_point lastInput_;
+    long reportedStoreFailures_ = 0;
 };
 
 // Carries bytes between the terminal and the register until *stop becomes non-zero or the register

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ public:
 // Why an open failed, for the link's return code and the user's message.
 enum class OpenFailure { None, Speed, Open, Settings };
 
+// Why a network port (tcp://HOST:PORT) did not open, for the advice of the user's message: a name
+// that is not HOST:PORT, a host the system cannot find, a server that refused the connection or
+// did not answer in time, or another failure of the network (the system's reason tells which).
+enum class NetworkFailure { None, BadAddress, UnknownHost, Refused, TimedOut, NoConnection };
+
 // The result of an open that failed so: PortBadSpeed, PortNotOpened, PortSettingsRefused; LinkDone
 // for None.
 Status OpenFailureStatus(OpenFailure failure);
@@ -67,6 +73,8 @@ struct OpenedPort {
     // system has none.
     bool ownerOnly = false;
     std::string serialGroup{};
+    // For a network port, which way its connection failed; None for a serial port.
+    NetworkFailure network = NetworkFailure::None;
 };
 
 // Opens a port by name (a name from the port list or an absolute path) at a speed.
@@ -150,6 +158,7 @@ struct OpenFailureFacts {
     std::string holders{};
     bool ownerOnly = false;
     std::string serialGroup{};
+    NetworkFailure network = NetworkFailure::None;
     bool vanished = false;
 };
 
@@ -343,7 +352,29 @@ namespace orvanta::link {
 // "\\" unchanged. Empty when the name is neither.
 std::string PortDevicePath(const std::string& name);
 
-// Opens and configures a port with this system's serial layer. A speed the link does not accept
+// A port named "tcp://HOST:PORT" is a raw TCP connection to a serial device server, which carries
+// the line's bytes both ways; the server sets the line's speed itself. The scheme is lower case;
+// HOST is a name, an IPv4 address or an IPv6 address in brackets ("tcp://[fe80::1]:4001"), PORT a
+// number from 1 to 65535.
+inline constexpr std::string_view kTcpScheme = "tcp://";
+
+// True when the name is meant as a network port: it starts with kTcpScheme, well formed or not.
+bool IsTcpPortName(std::string_view name);
+
+struct TcpAddress {
+    std::string host{};  // without the brackets of an IPv6 address
+    int port = 0;
+};
+
+// The host and port of a network port's name; nullopt when the name is not a well-formed
+// "tcp://HOST:PORT".
+std::optional<TcpAddress> ParseTcpPortName(std::string_view name);
+
+// How long a network port waits for its server to take the connection before it gives up.
+inline constexpr int kTcpConnectTimeoutMs = 5000;
+
+// Opens and configures a port with this system's serial layer, or connects to a serial device
+// server for a "tcp://" name. A speed the link does not accept
 // fails with OpenFailure::Speed before anything is opened. What a program passes to RegisterLink
 // when it has no port of its own to supply.
 OpenedPort OpenSystemPort(const std::string& name, int speed);

@@ -103,6 +103,17 @@ TEST(Options, RefusesBadCommandLines) {
         {"--usb-latency", "256"},
         // Two kinds of adapter at once.
         {"--usb-latency", "1", "--usb-frames", "1"},
+        // Not HOST:PORT, and the options that need a terminal with a network port.
+        {"--listen", "127.0.0.1"},
+        {"--listen", ":4001"},
+        {"--listen", "127.0.0.1:65536"},
+        {"--listen", "127.0.0.1:-1"},
+        {"--listen", "127.0.0.1:port"},
+        {"--listen", "::1:4001"},
+        {"--listen", "[]:4001"},
+        {"--listen", "[::1]4001"},
+        {"--listen", "127.0.0.1:0", "--link", "/tmp/kassa"},
+        {"--listen", "127.0.0.1:0", "--only-speed", "9600"},
     };
     for (const auto& extra : extras) {
         std::vector<std::string> args = base;
@@ -117,6 +128,24 @@ TEST(Options, RefusesBadCommandLines) {
     const ParsedOptions help = ParseOptions({"--help"});
     ASSERT_TRUE(help.options);
     EXPECT_TRUE(help.options->help);
+}
+
+TEST(Options, ListenTakesAHostAndAPort) {
+    struct Case {
+        const char* value;
+        const char* host;
+        int port;
+    };
+    for (const Case& c : {Case{"127.0.0.1:0", "127.0.0.1", 0}, Case{"localhost:4001", "localhost", 4001},
+                          Case{"[::1]:65535", "::1", 65535}}) {
+        const ParsedOptions parsed = ParseOptions({"--model", "0", "--number", "1", "--listen", c.value, "--silent"});
+        ASSERT_TRUE(parsed.options) << c.value << ": " << parsed.error;
+        ASSERT_TRUE(parsed.options->listen) << c.value;
+        EXPECT_EQ(parsed.options->listen->host, c.host);
+        EXPECT_EQ(parsed.options->listen->port, c.port);
+        EXPECT_TRUE(parsed.options->config.faults.silent);
+    }
+    EXPECT_FALSE(ParseOptions({"--model", "0", "--number", "1"}).options->listen);
 }
 
 }  // namespace
