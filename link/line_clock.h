@@ -37,8 +37,8 @@ public:
 
     // The limit for the next byte of an answer: the byte time limit, counted from when the last
     // byte sent has left the line.
-    Clock::time_point AnswerDeadline() const {
-        return std::max(Clock::now(), lineFreeAt_) + std::chrono::milliseconds(kByteTimeoutMs);
+    Clock::time_point AnswerDeadline(int limitMs = kByteTimeoutMs) const {
+        return std::max(Clock::now(), lineFreeAt_) + std::chrono::milliseconds(limitMs);
     }
 
 private:

@@ -171,9 +171,10 @@ RegisterLink::Take RegisterLink::TakeAnswerText(std::string& text, std::size_t l
     return tooLong ? Take::TooLong : Take::Ok;
 }
 
-bool RegisterLink::TakeStatusAnswer() {
+bool RegisterLink::TakeStatusAnswer(int firstByteMs) {
     std::uint8_t byte = 0;
-    if (!ReadOne(byte) || byte != kLineFeed) return false;
+    const bool got = firstByteMs < kByteTimeoutMs ? port_ && port_->ReadByteWithin(byte, firstByteMs) : ReadOne(byte);
+    if (!got || byte != kLineFeed) return false;
     if (TakeAnswerText(receive_, kReceiveLimit, false, nullptr) != Take::Ok) return false;
     Send(HostAcknowledgement());
     return true;
@@ -190,11 +191,11 @@ int RegisterLink::Attention() {
 
 int RegisterLink::Identify() { return IdentifyCalls(kIdentifyTries); }
 
-int RegisterLink::IdentifyCalls(int calls) {
+int RegisterLink::IdentifyCalls(int calls, int firstByteMs) {
     Send(FillRun(5));
     for (int attempt = 0; attempt < calls; ++attempt) {
         Send(IdentifyCall(digits_));
-        if (TakeStatusAnswer()) return 0;
+        if (TakeStatusAnswer(firstByteMs)) return 0;
     }
     return -1;
 }
@@ -210,13 +211,13 @@ int RegisterLink::CheckPresence(int registerNumber) {
     return identified == 0 ? kDone : kNoIdentify;
 }
 
-int RegisterLink::ProbePresence(int registerNumber, int calls) {
+int RegisterLink::ProbePresence(int registerNumber, int calls, int firstByteMs) {
     if (!ValidNumber(registerNumber)) return kBadNumber;
     if (!IsOpen()) return kNotOpen;
     RaisedPriority priority(platform_);
     DiscardLateInput();
     SetAddress(registerNumber);
-    return IdentifyCalls(calls) == 0 ? kDone : kNoIdentify;
+    return IdentifyCalls(calls, firstByteMs) == 0 ? kDone : kNoIdentify;
 }
 
 int RegisterLink::ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate) {

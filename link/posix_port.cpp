@@ -115,11 +115,13 @@ public:
     // it runs empty does the port wait, at most kByteTimeoutMs, for the next byte. The link sees
     // the same bytes in the same order and the same per-byte limit, with far fewer system calls
     // when an adapter delivers its bytes in bursts.
-    bool ReadByte(std::uint8_t& byte) override {
+    bool ReadByte(std::uint8_t& byte) override { return ReadByteWithin(byte, kByteTimeoutMs); }
+
+    bool ReadByteWithin(std::uint8_t& byte, int limitMs) override {
         if (fd_ < 0 || (vanished_ && next_ == filled_)) {
             return false;
         }
-        if (next_ == filled_ && !FillPending()) {
+        if (next_ == filled_ && !FillPending(limitMs)) {
             return false;
         }
         byte = pending_[next_++];
@@ -207,9 +209,9 @@ public:
 private:
     // Waits for input and reads whatever is there, up to the size of pending_. False when nothing
     // came within the limit or the device failed.
-    bool FillPending() {
+    bool FillPending(int limitMs) {
         next_ = filled_ = 0;
-        const auto deadline = line_.AnswerDeadline();
+        const auto deadline = line_.AnswerDeadline(limitMs);
         for (;;) {
             pollfd p{fd_, POLLIN, 0};
             const int ready = poll(&p, 1, MillisecondsLeft(deadline));

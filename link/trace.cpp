@@ -102,12 +102,12 @@ public:
     ~TracingPort() override { trace_->FlushReceived(); }
 
     bool ReadByte(std::uint8_t& byte) override {
-        if (inner_->ReadByte(byte)) {
-            trace_->Received(byte);
-            return true;
-        }
-        trace_->TimedOut();
-        return false;
+        const bool got = inner_->ReadByte(byte);
+        return Traced(got, byte);
+    }
+    bool ReadByteWithin(std::uint8_t& byte, int limitMs) override {
+        const bool got = inner_->ReadByteWithin(byte, limitMs);
+        return Traced(got, byte);
     }
     void Write(std::string_view bytes) override {
         trace_->Sent(bytes);
@@ -124,6 +124,15 @@ public:
     bool Vanished() const override { return inner_->Vanished(); }
 
 private:
+    bool Traced(bool got, std::uint8_t byte) {
+        if (got) {
+            trace_->Received(byte);
+        } else {
+            trace_->TimedOut();
+        }
+        return got;
+    }
+
     std::unique_ptr<SerialPort> inner_;
     std::shared_ptr<WireTrace> trace_;
 };

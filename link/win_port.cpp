@@ -60,9 +60,11 @@ public:
     WindowsPort(const WindowsPort&) = delete;
     WindowsPort& operator=(const WindowsPort&) = delete;
 
-    bool ReadByte(std::uint8_t& byte) override {
+    bool ReadByte(std::uint8_t& byte) override { return ReadByteWithin(byte, kByteTimeoutMs); }
+
+    bool ReadByteWithin(std::uint8_t& byte, int limitMs) override {
         if (handle_ == INVALID_HANDLE_VALUE || (vanished_ && next_ == filled_)) return false;
-        if (next_ == filled_ && !FillPending()) return false;
+        if (next_ == filled_ && !(limitMs < kByteTimeoutMs ? FillPendingWithin(limitMs) : FillPending())) return false;
         byte = pending_[next_++];
         return true;
     }
@@ -131,6 +133,34 @@ private:
             }
             // The driver's limit ran out; the request may still be on the line at a slow speed.
             if (MillisecondsLeft(deadline) == 0) return false;
+        }
+    }
+
+    // FillPending for a wait shorter than the driver's read limit, which a ReadFile would sit out
+    // in full: the driver's queue is looked at every millisecond until a byte is there or the
+    // wait has passed.
+    bool FillPendingWithin(int limitMs) {
+        next_ = filled_ = 0;
+        const auto deadline = line_.AnswerDeadline(limitMs);
+        for (;;) {
+            DWORD errors = 0;
+            COMSTAT status{};
+            if (!ClearCommError(handle_, &errors, &status)) {
+                vanished_ = true;
+                return false;
+            }
+            if (status.cbInQue > 0) {
+                DWORD got = 0;
+                const DWORD want = std::min<DWORD>(status.cbInQue, sizeof pending_);
+                if (!ReadFile(handle_, pending_, want, &got, nullptr)) {
+                    vanished_ = true;
+                    return false;
+                }
+                filled_ = got;
+                return got > 0;
+            }
+            if (MillisecondsLeft(deadline) == 0) return false;
+            Sleep(1);
         }
     }
 

@@ -30,6 +30,12 @@ public:
     // left the line. False when none came or the port failed (a USB adapter pulled out is just a
     // byte that never comes).
     virtual bool ReadByte(std::uint8_t& byte) = 0;
+    // As ReadByte, with `limitMs` in place of kByteTimeoutMs: the search's short wait for the first
+    // byte of an answer. A port that cannot wait less waits its usual limit.
+    virtual bool ReadByteWithin(std::uint8_t& byte, int limitMs) {
+        (void)limitMs;
+        return ReadByte(byte);
+    }
     // Sends the bytes; errors are not reported, the link only notices the missing answer.
     virtual void Write(std::string_view bytes) = 0;
     // Waits until everything written has left the port.
@@ -183,8 +189,9 @@ public:
     // A short presence probe for a search: `calls` identify calls and no release pauses. Its
     // results are those of CheckPresence (LinkCall::Presence): done when the register answered,
     // no identify when it did not, not open, a bad number. An answer is
-    // no proof: a search confirms it with CheckPresence().
-    int ProbePresence(int registerNumber, int calls);
+    // no proof: a search confirms it with CheckPresence(). The first byte of each answer is waited
+    // for at most `firstByteMs` after the call has left the line (the rest of it as always).
+    int ProbePresence(int registerNumber, int calls, int firstByteMs = kByteTimeoutMs);
     // On success outText holds the answer text (through HostCharset when translate is 1) and the
     // result is its length.
     int ReadRecord(int registerNumber, int table, int record, std::string& outText, int mode, int translate);
@@ -234,10 +241,11 @@ private:
     // Takes the text of an answer after its 0x0A up to 0x0D, then the two check bytes. Fill bytes
     // are kept or dropped as the caller asks, and every byte is fed to `check` when there is one.
     Take TakeAnswerText(std::string& text, std::size_t limit, bool keepFill, CheckAccumulator* check);
-    // Takes the whole answer to an attention or identify call and acknowledges it.
-    bool TakeStatusAnswer();
+    // Takes the whole answer to an attention or identify call and acknowledges it; its first byte
+    // is waited for at most `firstByteMs`.
+    bool TakeStatusAnswer(int firstByteMs = kByteTimeoutMs);
     // Fill bytes, then up to `calls` identify calls to the address set; 0 at the first answer.
-    int IdentifyCalls(int calls);
+    int IdentifyCalls(int calls, int firstByteMs = kByteTimeoutMs);
     void SetAddress(int registerNumber);
     // Drops what came in since the last operation: only a late answer to a request that timed out
     // can be waiting then, and it must not pass for the answer to this operation's request.

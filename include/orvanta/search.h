@@ -9,6 +9,11 @@
 // identify calls (a miss costs well under a second, not the five seconds of a full presence
 // check), and a candidate that answers is confirmed with the full presence check before it counts
 // as found. Only identify calls and releases go on the line: nothing is written to a register.
+//
+// Every port is searched at once, each on its own thread with its own link (a laptop with four
+// adapters takes no longer than with one); the view still hears everything on the caller's thread.
+// The remembered connection and the usual numbers are tried on every port before any port goes on
+// to the other numbers.
 #pragma once
 
 #include <atomic>
@@ -41,6 +46,16 @@ enum class SearchScope {
     All,
 };
 
+// The wait for the first byte of an identify answer during a search, in place of the link's
+// kByteTimeoutMs. A register starts its answer as soon as it has heard the call (the simulated one
+// at once); what reaches the host later is the adapter's: a USB serial adapter hands on what it
+// received at the latest after its latency timer (1 ms once the driver is asked for low latency,
+// 16 ms otherwise), and a device server after a network round trip. 60 ms leaves the register
+// over 40 ms for its answer while a miss costs a fifth of what it did. A probe that misses a slow
+// register at one speed and number is no false report: every find is still confirmed by the full
+// presence check, with the link's usual limit.
+inline constexpr int kSearchAnswerWaitMs = 60;
+
 struct SearchRequest {
     std::vector<std::string> ports;  // the ports to search, in order
     std::vector<int> speeds;         // empty: every speed a link accepts, slowest first
@@ -49,6 +64,9 @@ struct SearchRequest {
     // every port searched.
     std::optional<Candidate> remembered;
     SearchScope scope = SearchScope::First;
+    // How long a probe waits for the first byte of an identify answer, from when the call has left
+    // the line.
+    int answerWaitMs = kSearchAnswerWaitMs;
 };
 
 // Identify calls per probe: one busy register may let a call pass without an answer.
@@ -74,7 +92,8 @@ std::optional<std::vector<int>> ParseSpeedList(const std::string& text);
 class SearchView {
 public:
     virtual ~SearchView() = default;
-    // A candidate is about to be probed; `done` candidates of `total` are behind.
+    // A candidate is about to be probed; `done` candidates of `total` are behind. The view is told
+    // everything on the thread that called Run(), between its ProcessEvents() calls.
     virtual void Trying(const Candidate& candidate, std::size_t done, std::size_t total) {
         (void)candidate;
         (void)done;
@@ -101,7 +120,7 @@ struct SearchResult {
     // SearchFound when a register answered, SearchStopped when Stop() ended the search before
     // one did, SearchNoneFound otherwise.
     Status status = Status::SearchNoneFound;
-    std::vector<Candidate> found;       // in the order found
+    std::vector<Candidate> found;       // in search order
     std::vector<PortFailure> failures;  // ports that could not be opened
     std::size_t tried = 0;              // candidates probed
     std::size_t total = 0;              // candidates in the search order

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "link/frame.h"
 #include "orvanta/search.h"
@@ -156,6 +161,20 @@ struct Line {
     std::vector<std::unique_ptr<sim::SimulatedRegister>> registers;
     std::string sent;
     int opens = 0;
+    std::vector<int> shortWaits;  // the waits for a first byte shorter than the link's limit
+};
+
+// A loopback port that notes each shorter wait the link asks of it.
+class WaitingPort : public orvanta::testing::LoopbackPort {
+public:
+    WaitingPort(Answer answer, std::vector<int>& waits) : LoopbackPort(std::move(answer)), waits_(waits) {}
+    bool ReadByteWithin(std::uint8_t& byte, int limitMs) override {
+        waits_.push_back(limitMs);
+        return ReadByte(byte);
+    }
+
+private:
+    std::vector<int>& waits_;
 };
 
 class Recorder : public SearchView {
@@ -167,7 +186,11 @@ public:
     void Trying(const Candidate& candidate, std::size_t, std::size_t) override {
         tried.push_back(CandidateLine(candidate));
     }
-    void Found(const Candidate& candidate) override { found.push_back(CandidateLine(candidate)); }
+    void Found(const Candidate& candidate) override {
+        found.push_back(CandidateLine(candidate));
+        triedBeforeFound.push_back(tried.size());
+    }
+    std::vector<std::size_t> triedBeforeFound;  // how many candidates the view had heard of at each find
     void PortFailed(const std::string& port, const std::string& reason) override {
         failed.push_back(port + ": " + reason);
     }
@@ -199,13 +222,15 @@ protected:
             ++line->second.opens;
             Line& wired = line->second;
             const bool heard = speed == wired.speed;
-            opened.port = std::make_unique<orvanta::testing::LoopbackPort>([&wired, heard](std::string_view bytes) {
-                wired.sent.append(bytes);
-                std::string replies;
-                if (!heard) return replies;
-                for (auto& reg : wired.registers) replies += reg->Feed(bytes);
-                return replies;
-            });
+            opened.port = std::make_unique<WaitingPort>(
+                [&wired, heard](std::string_view bytes) {
+                    wired.sent.append(bytes);
+                    std::string replies;
+                    if (!heard) return replies;
+                    for (auto& reg : wired.registers) replies += reg->Feed(bytes);
+                    return replies;
+                },
+                wired.shortWaits);
             return opened;
         };
     }
@@ -245,8 +270,9 @@ TEST_F(SearchTest, FindsTheSpeedAndNumberAndSendsNoRequestFrame) {
     // Identify calls and releases only: no request frame (which starts with 0x0A) on either line.
     EXPECT_EQ(silent.sent.find('\x0A'), std::string::npos);
     EXPECT_EQ(line.sent.find('\x0A'), std::string::npos);
-    // The first register found ends the search.
-    EXPECT_EQ(view_.tried.back(), "B 57700 42");
+    // The first register found ends the search: nothing is tried after it, on either port.
+    EXPECT_NE(std::find(view_.tried.begin(), view_.tried.end(), "B 57700 42"), view_.tried.end());
+    EXPECT_EQ(view_.triedBeforeFound, std::vector<std::size_t>{view_.tried.size()});
     EXPECT_EQ(platform_.depth, 0);
 }
 
@@ -263,6 +289,59 @@ TEST_F(SearchTest, AMissCostsTwoIdentifyCallsAndOnlyAnAnswerGetsTheFullCheck) {
     // Number 3: the probe's first call and the presence check's first call, both answered.
     EXPECT_EQ(Count(line.sent, call + AddressDigits(3)), 2);
     EXPECT_EQ(line.opens, 1) << "one speed, one open";
+}
+
+TEST_F(SearchTest, OnlyTheProbesFirstByteHasTheShortWaitAndTheCheckKeepsTheLinksLimit) {
+    Line& line = AddLine("A", 4800, {3});
+    SearchRequest request;
+    request.ports = {"A"};
+    request.speeds = {4800};
+    request.numbers = {1, 2, 3};
+    ASSERT_EQ(Lines(Search(request).found), std::vector<std::string>{"A 4800 3"});
+    // Two missed calls for each of numbers 1 and 2, one answered call for 3; the presence check that
+    // confirms number 3 waits as every exchange does.
+    EXPECT_EQ(line.shortWaits, std::vector<int>(2 * kProbeCalls + 1, kSearchAnswerWaitMs));
+
+    Line& patient = AddLine("B", 4800, {3});
+    request.ports = {"B"};
+    request.answerWaitMs = kByteTimeoutMs;
+    ASSERT_EQ(Lines(Search(request).found), std::vector<std::string>{"B 4800 3"});
+    EXPECT_TRUE(patient.shortWaits.empty()) << "the link's own limit needs no shorter wait";
+}
+
+TEST_F(SearchTest, EveryPortIsSearchedAtOnce) {
+    // Each line's first call waits for the other line's: searched one after the other, the first
+    // would give up waiting (after five seconds, only a guard) before the second line was opened.
+    std::mutex mutex;
+    std::condition_variable met;
+    int calling = 0;
+    bool together = true;
+    const auto meet = [&] {
+        std::unique_lock lock(mutex);
+        ++calling;
+        met.notify_all();
+        if (!met.wait_for(lock, std::chrono::seconds(5), [&] { return calling >= 2; })) together = false;
+    };
+    std::map<std::string, bool> first = {{"A", true}, {"B", true}};
+    SearchRequest request;
+    request.ports = {"A", "B"};
+    request.speeds = {9600};
+    request.numbers = {1};
+    request.scope = SearchScope::All;
+    RegisterSearch search(
+        [&](const std::string& port, int) {
+            OpenedPort opened;
+            opened.port = std::make_unique<orvanta::testing::LoopbackPort>([&, port](std::string_view) {
+                if (std::exchange(first[port], false)) meet();
+                return std::string();
+            });
+            return opened;
+        },
+        platform_);
+    EXPECT_TRUE(search.Run(request, view_).found.empty());
+    EXPECT_TRUE(together) << "the second port was not searched while the first waited";
+    std::sort(view_.tried.begin(), view_.tried.end());
+    EXPECT_EQ(view_.tried, (std::vector<std::string>{"A 9600 1", "B 9600 1"}));
 }
 
 TEST_F(SearchTest, AllFindsEveryRegisterAndKeepsAFoundLineAtItsSpeed) {

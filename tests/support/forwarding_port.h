@@ -16,6 +16,7 @@ class ForwardingPort : public link::SerialPort {
 public:
     explicit ForwardingPort(std::unique_ptr<link::SerialPort> inner) : inner_(std::move(inner)) {}
     bool ReadByte(std::uint8_t& byte) override { return inner_->ReadByte(byte); }
+    bool ReadByteWithin(std::uint8_t& byte, int limitMs) override { return inner_->ReadByteWithin(byte, limitMs); }
     void Write(std::string_view bytes) override { inner_->Write(bytes); }
     void Drain() override { inner_->Drain(); }
     // Passed on, so that a watched run drops a late answer exactly as an unwatched one does.

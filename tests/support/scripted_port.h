@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "link/frame.h"
@@ -87,6 +88,8 @@ private:
 };
 
 // Records priority raising so tests can check that every way out restores it.
+// Counts what the link asks of the system. Links on several threads (a search of several ports)
+// share it, so every count is taken under a lock.
 class FakePlatform : public link::LinkPlatform {
 public:
     int depth = 0;
@@ -95,13 +98,29 @@ public:
     int locked = 0;
     int sleptMs = 0;
     void RaisePriority() override {
+        std::lock_guard lock(mutex_);
         ++raises;
         maxDepth = std::max(maxDepth, ++depth);
     }
-    void RestorePriority() override { --depth; }
-    void LockResident() override { ++locked; }
-    void UnlockResident() override { --locked; }
-    void SleepMs(int milliseconds) override { sleptMs += milliseconds; }
+    void RestorePriority() override {
+        std::lock_guard lock(mutex_);
+        --depth;
+    }
+    void LockResident() override {
+        std::lock_guard lock(mutex_);
+        ++locked;
+    }
+    void UnlockResident() override {
+        std::lock_guard lock(mutex_);
+        --locked;
+    }
+    void SleepMs(int milliseconds) override {
+        std::lock_guard lock(mutex_);
+        sleptMs += milliseconds;
+    }
+
+private:
+    std::mutex mutex_;
 };
 
 // An opener that hands out scripted ports, one script for every open.
