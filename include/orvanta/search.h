@@ -53,7 +53,8 @@ enum class SearchScope {
 // 16 ms otherwise), and a device server after a network round trip. 60 ms leaves the register
 // over 40 ms for its answer while a miss costs a fifth of what it did. A probe that misses a slow
 // register at one speed and number is no false report: every find is still confirmed by the full
-// presence check, with the link's usual limit.
+// presence check, with the link's usual limit. A network port (tcp://, rfc2217://) keeps the link's
+// limit: a round trip over a network may take longer than this wait.
 inline constexpr int kSearchAnswerWaitMs = 60;
 
 struct SearchRequest {
