@@ -94,7 +94,7 @@ class JobContext {
 public:
     virtual ~JobContext() = default;
     virtual void Progress(const JobProgress& progress) = 0;
-    // True once FleetRun::Stop() was called: the job ends at its next record, as after "Стоп".
+    // True once FleetRun::Stop() was called: the job ends at its next record, as after the stop button.
     virtual bool StopRequested() const = 0;
 };
 
