@@ -26,6 +26,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 std::string JoinMessages(const std::vector<Message>& messages) {
     std::vector<std::string> lines;
+    lines.reserve(messages.size());
     for (const Message& message : messages) lines.push_back(message.text);
     return JoinLines(lines);
 }
@@ -364,7 +365,8 @@ Connector SystemConnector(link::PortOpener opener, link::LinkPlatform& platform,
             }
             const std::string note =
                 catalog::Say(catalog::kCliTraceRegister, {std::to_string(target.number), tables::ModelName(model)});
-            portOpener = link::TracedOpener(opener, trace, [note] { return note; });
+            // Each open notes the same words: a copy of them.
+            portOpener = link::TracedOpener(opener, trace, [note] { return std::string(note); });
         }
         auto registerLink = std::make_unique<link::RegisterLink>(portOpener, platform);
         const link::ConnectResult connected =

@@ -108,5 +108,19 @@ TEST(TargetFileName, KeepsThePortReadableAndSafeOnEverySystem) {
     for (const auto& c : cases) EXPECT_EQ(TargetFileName(c.target), c.name) << c.target.port;
 }
 
+TEST(TargetTracePath, PutsTheRegisterBeforeTheExtension) {
+    const struct {
+        std::string trace;
+        Target target;
+        std::string path;
+    } cases[] = {
+        {"wire.txt", {"ttyUSB0", 4800, 42}, "wire-ttyUSB0-42.txt"},
+        {"logs/wire.txt", {"tcp://10.0.0.5:2001", 4800, 1}, "logs/wire-tcp_10.0.0.5_2001-1.txt"},
+        {"wire", {"COM3", 4800, 7}, "wire-COM3-7"},
+        {"logs.d/wire.trace.log", {"/dev/ttyACM0", 4800, 2}, "logs.d/wire.trace-ttyACM0-2.log"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TargetTracePath(c.trace, c.target), c.path) << c.trace;
+}
+
 }  // namespace
 }  // namespace orvanta::fleet

@@ -117,6 +117,48 @@ TEST_F(CliFleet, RestoreGivesEveryRegisterTheProfile) {
     for (const Register& r : shop) EXPECT_EQ(StateRecords(r.state), first) << r.number;
 }
 
+// The single-page commands and the backup on every register: a page written from a file, read back
+// into a file per register that holds the same bytes, cleared; the probe; a profile folder per
+// register named from its port and number.
+TEST_F(CliFleet, EveryCommandRunsOnEveryRegister) {
+    std::vector<Register> shop = Shop(dir_.Path(), 2);
+    const fs::path list = WriteList(dir_.Path(), shop);
+    const RunResult probed = Fleet(list, {"probe"});
+    EXPECT_EQ(probed.status, 0) << probed.err << probed.out;
+    for (const Register& r : shop) {
+        EXPECT_NE(probed.err.find(r.Name() + ": Datecs MP-550T подключена"), std::string::npos) << probed.err;
+    }
+
+    const fs::path departments = Profile() / profile::ProfileFileName(tables::Page::Departments);
+    const RunResult written = Fleet(list, {"write", "3", "--in", departments.string()});
+    ASSERT_EQ(written.status, 0) << written.err << written.out;
+    const fs::path read = dir_.Path() / "read";
+    const RunResult readBack = Fleet(list, {"read", "3", "--out", read.string()});
+    ASSERT_EQ(readBack.status, 0) << readBack.err << readBack.out;
+    for (const Register& r : shop) {
+        const fs::path file =
+            fleet::TargetPageFile(read, fleet::Target{r.sim->Device(), 4800, r.number}, tables::Page::Departments);
+        EXPECT_EQ(ReadWhole(file), ReadWhole(departments)) << file;
+    }
+
+    const fs::path saved = dir_.Path() / "saved";
+    const RunResult backedUp = Fleet(list, {"backup", saved.string(), "--pages", "3"});
+    ASSERT_EQ(backedUp.status, 0) << backedUp.err << backedUp.out;
+    for (const Register& r : shop) {
+        const fs::path folder = saved / fleet::TargetFileName(fleet::Target{r.sim->Device(), 4800, r.number});
+        EXPECT_EQ(ReadWhole(folder / departments.filename()), ReadWhole(departments)) << folder;
+    }
+    // A second backup into the same folders is refused before anything is read, unless --force.
+    EXPECT_EQ(Fleet(list, {"backup", saved.string(), "--pages", "3"}).status, 3);
+    EXPECT_EQ(Fleet(list, {"backup", saved.string(), "--pages", "3", "--force"}).status, 0);
+
+    const RunResult cleared = Fleet(list, {"clear", "3"});
+    EXPECT_EQ(cleared.status, 0) << cleared.err << cleared.out;
+    const RunResult differs = Fleet(list, {"diff", Profile().string(), "--pages", "3"});
+    EXPECT_EQ(differs.status, 5) << differs.err << differs.out;
+    EXPECT_NE(differs.err.find("Записей с различиями"), std::string::npos) << differs.err;
+}
+
 // A register that falls silent half way fails alone and is named; the others go through. Run again
 // with the report, only it is tried, again and again with --retry.
 TEST_F(CliFleet, ARegisterFallingSilentFailsAloneAndIsRunAgainAlone) {
