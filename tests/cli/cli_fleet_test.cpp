@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/console.h"
 #include "support/temp_dir.h"
 
 namespace orvanta::cli {
@@ -114,6 +115,55 @@ TEST(CliFleet, RegistersThatCannotBeReachedFailAloneAndAreListed) {
     read << written.rdbuf();
     const std::string csv = read.str();
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4) << csv;
+}
+
+}  // namespace
+}  // namespace orvanta::cli
+
+namespace orvanta::cli {
+namespace {
+
+// The progress of a run on a list: in a log, a line as each register begins a page and one as it
+// ends; on a terminal, one line per register, the whole block drawn again in place at each change.
+TEST(ConsoleFleetView, PrintsAPlainLinePerPageOrRedrawsOneLinePerRegister) {
+    const std::vector<fleet::Target> targets = {{"ttyA", 4800, 1}, {"ttyB", 4800, 2}};
+    const auto run = [&](fleet::FleetView& view) {
+        view.Started(targets[0], 1);
+        view.Progress(targets[0], {0, 2, 0, 10, "page 3"});
+        view.Progress(targets[0], {0, 2, 5, 10, "page 3"});
+        view.Progress(targets[1], {0, 1, 0, 4, "page 0"});
+        view.Progress(targets[0], {1, 2, 0, 20, "page 0"});
+        view.Started(targets[1], 2);
+        fleet::TargetResult ended;
+        ended.target = targets[1];
+        ended.result.text = "done";
+        view.Ended(ended);
+    };
+
+    std::ostringstream log;
+    ConsoleFleetView plain(log, targets, false);
+    run(plain);
+    EXPECT_EQ(log.str(),
+              "ttyA 1: page 3\n"
+              "ttyB 2: page 0\n"
+              "ttyA 1: page 0\n"
+              "ttyB 2: попытка 2\n"
+              "ttyB 2: done\n");
+
+    std::ostringstream terminal;
+    ConsoleFleetView redrawn(terminal, targets, true);
+    run(redrawn);
+    const std::string shown = terminal.str();
+    // Every redraw after the first moves up over the two lines it drew before.
+    std::size_t redraws = 0;
+    for (std::size_t at = shown.find("\x1b[2A"); at != std::string::npos; at = shown.find("\x1b[2A", at + 1)) ++redraws;
+    const std::size_t draws = std::count(shown.begin(), shown.end(), '\n') / targets.size();
+    EXPECT_EQ(redraws + 1, draws) << shown;
+    // The last drawing shows each register's last state.
+    const std::string last = shown.substr(shown.rfind("\x1b[2A"));
+    EXPECT_NE(last.find("\r\x1b[KttyA 1: page 0  записей 0 из 20\n"), std::string::npos) << last;
+    EXPECT_NE(last.find("\r\x1b[KttyB 2: done\n"), std::string::npos) << last;
+    EXPECT_NE(shown.find("ttyA 1: page 3  записей 5 из 10\n"), std::string::npos) << shown;
 }
 
 }  // namespace
