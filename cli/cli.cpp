@@ -1,9 +1,15 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -13,6 +19,7 @@
 #include "cli/console.h"
 #include "orvanta/version.h"
 #include "orvanta/files.h"
+#include "orvanta/fleet.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/profile.h"
@@ -27,6 +34,8 @@
 namespace orvanta::cli {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Options {
     std::string port;
@@ -60,6 +69,8 @@ constexpr CommandOption kCommandOptions[] = {
     {"--dir", OptionForm::Value},        {"--separator", OptionForm::Value},  {"--only", OptionForm::Value},
     {"--password", OptionForm::Value},   {"--pages", OptionForm::Value},      {"--ports", OptionForm::Value},
     {"--speeds", OptionForm::Value},     {"--numbers", OptionForm::Value},    {"--interval", OptionForm::Interval},
+    {"--jobs", OptionForm::Value},       {"--retry", OptionForm::Value},      {"--only-failed", OptionForm::Value},
+    {"--report", OptionForm::Value},
 };
 
 std::optional<OptionForm> CommandOptionForm(std::string_view arg) {
@@ -278,6 +289,7 @@ public:
     int Backup();
     int Restore();
     int Diff();
+    int Fleet();
 
 private:
     void ExpectArguments(std::size_t count, const char* usage) const {
@@ -315,6 +327,12 @@ private:
     transfer::PageRun MakePageRun(tables::Page page) const;
     transfer::RegisterLinkCalls LinkCalls() const;
     transfer::PromptChoice OnErrorChoice() const;
+    // The file of a page write (--in), checked as a table file of the page, with the interval's
+    // check; nothing, with `status` set and the refusal printed, when it is refused.
+    std::optional<files::PageTexts> LoadWriteFile(tables::Page page, const char* usage, int& status);
+    // The profile of a restore or comparison, loaded and checked; nothing, with `status` set and
+    // the refusal printed, when it is refused.
+    std::optional<profile::LoadedProfile> LoadProfileOption(const std::string& folder, bool restore, int& status);
     // Writes bytes to a file, or to the standard output when `path` is nothing.
     int Deliver(const std::optional<std::string>& path, const std::string& bytes);
 
@@ -599,23 +617,36 @@ int Session::WritePage() {
     constexpr const char* kUsageText = "write PAGE --in FILE [--interval START END FIRST] [--any-file]";
     ExpectArguments(1, kUsageText);
     const tables::Page page = PageArgument(0, tables::Transfer::Write);
+    int status = kExitDone;
+    std::optional<files::PageTexts> texts = LoadWriteFile(page, kUsageText, status);
+    if (!texts) return status;
+    if (const int connected = Connect(); connected != kExitDone) return connected;
+
+    transfer::EditMap edits(texts->edits);
+    ConsoleTableTransfer run(*link_, OnErrorChoice(), err_);
+    return Finish(err_, run.Engine().Write(MakePageRun(page), {&texts->grid, &edits}));
+}
+
+std::optional<files::PageTexts> Session::LoadWriteFile(tables::Page page, const char* usage, int& status) {
     RefuseIntervalOffGoods(page);
-    const std::string in = RequiredOption("--in", kUsageText);
+    const std::string in = RequiredOption("--in", usage);
     std::optional<transfer::CodingInterval> interval;
     if (options_.interval) {
         const transfer::IntervalCheck check = transfer::CheckWriteInterval(*options_.interval);
         if (!check.Ok()) {
             err_ << transfer::DescribeIntervalRefusal(*check.refusal) << "\n";
-            return kExitBadData;
+            status = kExitBadData;
+            return std::nullopt;
         }
         interval = check.interval;
     }
+    status = kExitFile;
     std::error_code readError;
     const auto bytes = files::ReadFileLines(files::PathFromUtf8(in), files::PageFileLines(page, options_.model),
                                             files::kLongestTableLine, &readError);
     if (!bytes) {
         PrintFileFailure(err_, files::WithSystemReason(files::OpenFailure(), readError), in);
-        return kExitFile;
+        return std::nullopt;
     }
     // Without a dialog that offers only the page's kind, a file of another page is easily named; its
     // lines would be written over the page's records.
@@ -623,7 +654,7 @@ int Session::WritePage() {
         if (const auto otherPage = files::CheckFileForPage(page, in, *bytes)) {
             PrintFileFailure(err_, *otherPage, in);
             err_ << catalog::Say(catalog::kCliAnyFileHint) << "\n";
-            return kExitFile;
+            return std::nullopt;
         }
     }
     files::PageTexts texts = files::EmptyPageTexts(page, options_.model);
@@ -644,13 +675,10 @@ int Session::WritePage() {
         } else {
             PrintFileFailure(err_, *read.failure, in);
         }
-        return kExitFile;
+        return std::nullopt;
     }
-    if (const int status = Connect(); status != kExitDone) return status;
-
-    transfer::EditMap edits(texts.edits);
-    ConsoleTableTransfer run(*link_, OnErrorChoice(), err_);
-    return Finish(err_, run.Engine().Write(MakePageRun(page), {&texts.grid, &edits}));
+    status = kExitDone;
+    return texts;
 }
 
 int Session::ClearPage() {
@@ -893,42 +921,45 @@ int Session::Backup() {
     return result ? FinishProfile(err_, *result, pages.size()) : status;
 }
 
+std::optional<profile::LoadedProfile> Session::LoadProfileOption(const std::string& folder, bool restore, int& status) {
+    profile::LoadRequest request{options_.model, options_.dos, std::nullopt, CommandOption("--trust-files").has_value(),
+                                 restore && CommandOption("--any-file").has_value()};
+    if (CommandOption("--pages")) request.pages = ProfilePagesOption();
+    profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
+    if (!loaded.Ok()) {
+        for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
+        // Records that cannot be sent are bad data for a restore; a comparison only reads them.
+        const profile::Refusal reason = loaded.refusal->reason;
+        const bool badData = reason == profile::Refusal::OtherModel || (restore && reason == profile::Refusal::BadData);
+        status = badData ? kExitBadData : kExitFile;
+        return std::nullopt;
+    }
+    status = kExitDone;
+    return loaded;
+}
+
 int Session::Restore() {
     ExpectArguments(1, "restore DIR [--pages LIST] [--clear-first] [--trust-files] [--any-file]");
     const std::string folder = Argument(0);
-    profile::LoadRequest request{options_.model, options_.dos, std::nullopt, CommandOption("--trust-files").has_value(),
-                                 CommandOption("--any-file").has_value()};
-    if (CommandOption("--pages")) request.pages = ProfilePagesOption();
-    const profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
-    if (!loaded.Ok()) {
-        for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
-        return loaded.refusal->reason == profile::Refusal::BadData      ? kExitBadData
-               : loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData
-                                                                        : kExitFile;
-    }
     int status = kExitDone;
+    const std::optional<profile::LoadedProfile> loaded = LoadProfileOption(folder, true, status);
+    if (!loaded) return status;
     const auto result = RunProfile(
         [&](profile::ProfileRun& run, const profile::RunRequest& on) {
-            return run.Restore(on, loaded, CommandOption("--clear-first").has_value());
+            return run.Restore(on, *loaded, CommandOption("--clear-first").has_value());
         },
         status);
-    return result ? FinishProfile(err_, *result, loaded.pages.size()) : status;
+    return result ? FinishProfile(err_, *result, loaded->pages.size()) : status;
 }
 
 int Session::Diff() {
     ExpectArguments(1, "diff DIR [--pages LIST] [--trust-files]");
     const std::string folder = Argument(0);
-    profile::LoadRequest request{options_.model, options_.dos, std::nullopt,
-                                 CommandOption("--trust-files").has_value()};
-    if (CommandOption("--pages")) request.pages = ProfilePagesOption();
-    const profile::LoadedProfile loaded = profile::LoadProfile(files::PathFromUtf8(folder), request);
-    if (!loaded.Ok()) {
-        for (const auto& line : profile::DescribeRefusal(*loaded.refusal)) err_ << line << "\n";
-        return loaded.refusal->reason == profile::Refusal::OtherModel ? kExitBadData : kExitFile;
-    }
     int status = kExitDone;
+    const std::optional<profile::LoadedProfile> loaded = LoadProfileOption(folder, false, status);
+    if (!loaded) return status;
     const auto result = RunProfile(
-        [&](profile::ProfileRun& run, const profile::RunRequest& on) { return run.Diff(on, loaded); }, status);
+        [&](profile::ProfileRun& run, const profile::RunRequest& on) { return run.Diff(on, *loaded); }, status);
     if (!result) return status;
     // One line per record that differs: page, record, the register's text, the profile's text.
     // A reader that stops reading (`| head`) ends the list.
@@ -936,10 +967,285 @@ int Session::Diff() {
         out_ << text::Cp1251ToUtf8(profile::DifferenceLine(difference)) << "\n";
         if (!out_.flush()) break;
     }
-    status = FinishProfile(err_, *result, loaded.pages.size());
+    status = FinishProfile(err_, *result, loaded->pages.size());
     if (status != kExitDone) return status;
     err_ << profile::DescribeDifferenceCount(result->differences.size()) << "\n";
     return result->differences.empty() ? kExitDone : kExitDifferent;
+}
+
+const CommandEntry* FindCommand(std::string_view name);
+
+// The commands fleet runs on every register of its list, and its own options.
+constexpr std::array<std::string_view, 7> kFleetCommands = {"probe", "backup", "restore", "diff",
+                                                            "write", "read",   "clear"};
+constexpr std::array<std::string_view, 4> kFleetOptions = {"--jobs", "--retry", "--only-failed", "--report"};
+
+// Seconds as the summary and the report show them: one decimal.
+std::string SecondsText(double seconds) {
+    std::array<char, 32> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), seconds < 0 ? 0.0 : seconds, std::chars_format::fixed, 1);
+    return error == std::errc() ? std::string(text.data(), end) : std::string("0.0");
+}
+
+std::string PageNumbers(const std::vector<tables::Page>& pages) {
+    std::string text;
+    for (const tables::Page page : pages) text += (text.empty() ? "" : " ") + std::to_string(tables::PageIndex(page));
+    return text;
+}
+
+// The characters of UTF-8 text, each sequence counted as one.
+std::size_t ShownWidth(const std::string& text) {
+    std::size_t shown = 0;
+    for (const char c : text) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return shown;
+}
+
+// Text padded with spaces to `width` characters.
+std::string Padded(const std::string& text, std::size_t width) {
+    const std::size_t shown = ShownWidth(text);
+    return text + std::string(width > shown ? width - shown : 0, ' ');
+}
+
+// The closing table of a fleet run on the output: port, number, result, pages done and time, a
+// column each; for the commands that write, what each register that did not succeed holds of it;
+// then the registers that did not succeed.
+void PrintFleetSummary(std::ostream& out, const std::vector<fleet::TargetResult>& results, bool writes) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> head;
+    const std::string heading(catalog::Words(catalog::kCliFleetSummaryHead));
+    for (std::size_t from = 0;;) {
+        const std::size_t tab = heading.find('\t', from);
+        head.push_back(heading.substr(from, tab - from));
+        if (tab == std::string::npos) break;
+        from = tab + 1;
+    }
+    rows.push_back(head);
+    for (const fleet::TargetResult& result : results) {
+        const std::string pages = PageNumbers(result.result.pagesDone);
+        rows.push_back({result.target.port, std::to_string(result.target.number),
+                        std::string(fleet::VerdictWord(result.result.verdict)), pages.empty() ? "-" : pages,
+                        SecondsText(result.seconds)});
+    }
+    std::vector<std::size_t> widths(head.size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i) {
+            widths[i] = std::max(widths[i], ShownWidth(row[i]));
+        }
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? Padded(row[i], widths[i] + 2) : row[i];
+        out << line << "\n";
+    }
+    std::string failed;
+    for (const fleet::TargetResult& result : results) {
+        if (result.result.verdict == fleet::Verdict::Ok) continue;
+        const std::string name = result.target.port + " " + std::to_string(result.target.number);
+        failed += (failed.empty() ? "" : ", ") + name;
+        if (!writes) continue;
+        out << (result.result.pagesWritten.empty()
+                    ? catalog::Say(catalog::kCliFleetNothingWritten, {name})
+                    : catalog::Say(catalog::kCliFleetWritten, {name, PageNumbers(result.result.pagesWritten)}))
+            << "\n";
+    }
+    if (!failed.empty()) out << catalog::Say(catalog::kCliFleetFailed, {failed}) << "\n";
+}
+
+int Session::Fleet() {
+    constexpr const char* kUsageText =
+        "fleet LIST [--jobs N] [--retry N] [--only-failed REPORT.csv] [--report FILE.csv] COMMAND [ARGS]";
+    if (options_.words.size() < 3) throw UsageError{catalog::Say(catalog::kUsageSynopsis, {kUsageText})};
+    // The list names each register's port, speed and number.
+    for (const auto& [given, name] :
+         {std::pair(!options_.port.empty(), "--port"), std::pair(options_.speedGiven, "--speed"),
+          std::pair(options_.numberGiven, "--number")}) {
+        if (given) throw UsageError{catalog::Say(catalog::kUsageFleetConnection, {name})};
+    }
+    const std::string listPath = options_.words[1];
+    const std::string name = options_.words[2];
+    const CommandEntry* command = FindCommand(name);
+    if (command == nullptr || std::find(kFleetCommands.begin(), kFleetCommands.end(), name) == kFleetCommands.end()) {
+        throw UsageError{catalog::Say(catalog::kUsageFleetCommand, {name})};
+    }
+    const auto takes = [&](std::string_view option) {
+        return std::find(command->options.begin(), command->options.end(), option) != command->options.end() ||
+               std::find(kFleetOptions.begin(), kFleetOptions.end(), option) != kFleetOptions.end();
+    };
+    for (const auto& [option, value] : options_.commandOptions) {
+        if (!takes(option)) throw UsageError{catalog::Say(catalog::kUsageNotTaken, {"fleet " + name, option})};
+    }
+    if (options_.interval && !takes("--interval")) {
+        throw UsageError{catalog::Say(catalog::kUsageNotTaken, {"fleet " + name, "--interval"})};
+    }
+    fleet::RunOptions runOptions;
+    if (const auto jobs = CommandOption("--jobs")) runOptions.jobs = IntegerOption("--jobs", *jobs, 1, 999);
+    if (const auto retry = CommandOption("--retry")) runOptions.retries = IntegerOption("--retry", *retry, 0, 99);
+    // From here on the words are the command's, as if it had been given alone.
+    options_.words.erase(options_.words.begin(), options_.words.begin() + 2);
+
+    // The command's own arguments, checked before any file is read.
+    const fleet::ProfileJobOptions jobOptions{options_.model, options_.dos, OnErrorChoice()};
+    fleet::PageJobOptions pageOptions{jobOptions, tables::Page::Goods, options_.interval};
+    std::string folder;
+    std::vector<tables::Page> pages;
+    if (name == "probe") {
+        ExpectArguments(0, "fleet LIST probe");
+    } else if (name == "backup" || name == "restore" || name == "diff") {
+        ExpectArguments(1, name == "backup" ? "fleet LIST backup DIR [--pages LIST] [--force]"
+                           : name == "restore"
+                               ? "fleet LIST restore DIR [--pages LIST] [--clear-first] [--trust-files] "
+                                 "[--any-file]"
+                               : "fleet LIST diff DIR [--pages LIST] [--trust-files]");
+        folder = Argument(0);
+        if (name == "backup") pages = ProfilePagesOption();
+    } else if (name == "write") {
+        ExpectArguments(1, "fleet LIST write PAGE --in FILE [--interval START END FIRST] [--any-file]");
+        pageOptions.page = PageArgument(0, tables::Transfer::Write);
+    } else if (name == "read") {
+        constexpr const char* kReadUsage = "fleet LIST read PAGE --out DIR [--interval START END FIRST]";
+        ExpectArguments(1, kReadUsage);
+        pageOptions.page = PageArgument(0, tables::Transfer::Read);
+        RefuseIntervalOffGoods(pageOptions.page);
+        folder = RequiredOption("--out", kReadUsage);
+    } else {
+        ExpectArguments(1, "fleet LIST clear PAGE [--password DIGITS]");
+        pageOptions.page = PageArgument(0, tables::Transfer::Clear);
+    }
+
+    // The list, every line of it, before anything is sent.
+    std::error_code readError;
+    const auto listText = files::ReadFileStart(files::PathFromUtf8(listPath), std::size_t{1} << 20, &readError);
+    if (!listText) {
+        PrintFileFailure(err_, files::WithSystemReason(files::OpenFailure(), readError), listPath);
+        return kExitFile;
+    }
+    const fleet::FleetList list = fleet::ReadFleetList(*listText);
+    if (!list.Ok()) {
+        err_ << list.refusal->message << " (" << listPath << ")\n";
+        return kExitUsage;
+    }
+    std::vector<fleet::Target> targets = list.targets;
+    if (const auto reportPath = CommandOption("--only-failed")) {
+        const auto reportText =
+            files::ReadFileStart(files::PathFromUtf8(*reportPath), std::size_t{16} << 20, &readError);
+        if (!reportText) {
+            PrintFileFailure(err_, files::WithSystemReason(files::OpenFailure(), readError), *reportPath);
+            return kExitFile;
+        }
+        const fleet::FleetList failed = fleet::ReadFailedTargets(*reportText);
+        if (!failed.Ok()) {
+            err_ << failed.refusal->message << " (" << *reportPath << ")\n";
+            return kExitUsage;
+        }
+        // The registers of the list that the report names as not done, with the list's speeds.
+        std::erase_if(targets, [&](const fleet::Target& target) {
+            return std::none_of(failed.targets.begin(), failed.targets.end(), [&](const fleet::Target& named) {
+                return named.port == target.port && named.number == target.number;
+            });
+        });
+        if (targets.empty()) {
+            err_ << catalog::Say(catalog::kCliFleetNoneFailed, {*reportPath}) << "\n";
+            return kExitDone;
+        }
+    }
+    const auto report = CommandOption("--report");
+    if (report && !files::CanCreateFile(files::PathFromUtf8(*report))) {
+        PrintFileFailure(err_, files::CreateFailure(), *report);
+        return kExitFile;
+    }
+
+    // What every register is given, loaded and checked once.
+    int status = kExitDone;
+    std::optional<profile::LoadedProfile> loaded;
+    std::optional<files::PageTexts> texts;
+    std::unique_ptr<fleet::FleetJob> job;
+    if (name == "probe") {
+        job = fleet::ProbeJob(options_.model);
+    } else if (name == "backup") {
+        const fs::path root = files::PathFromUtf8(folder);
+        std::error_code made;
+        fs::create_directories(root, made);
+        for (const fleet::Target& target : targets) {
+            if (const auto refused = profile::CheckBackupTarget(fleet::TargetFolder(root, target),
+                                                                CommandOption("--force").has_value())) {
+                err_ << *refused << "\n";
+                return kExitFile;
+            }
+        }
+        job = fleet::BackupJob(jobOptions, pages, root, CommandOption("--force").has_value());
+    } else if (name == "restore" || name == "diff") {
+        loaded = LoadProfileOption(folder, name == "restore", status);
+        if (!loaded) return status;
+        job = name == "restore" ? fleet::RestoreJob(jobOptions, *loaded, CommandOption("--clear-first").has_value())
+                                : fleet::DiffJob(jobOptions, *loaded);
+    } else if (name == "write") {
+        texts = LoadWriteFile(pageOptions.page, "fleet LIST write PAGE --in FILE", status);
+        if (!texts) return status;
+        job = fleet::WritePageJob(pageOptions, *texts);
+    } else if (name == "read") {
+        if (options_.interval) {
+            const transfer::IntervalCheck check = transfer::CheckReadInterval(*options_.interval, options_.model);
+            if (!check.Ok()) {
+                err_ << transfer::DescribeIntervalRefusal(*check.refusal) << "\n";
+                return kExitBadData;
+            }
+        }
+        const fs::path root = files::PathFromUtf8(folder);
+        std::error_code made;
+        fs::create_directories(root, made);
+        for (const fleet::Target& target : targets) {
+            const fs::path file = fleet::TargetPageFile(root, target, pageOptions.page);
+            if (!files::CanCreateFile(file)) {
+                PrintFileFailure(err_, files::CreateFailure(), files::PathToUtf8(file));
+                return kExitFile;
+            }
+        }
+        job = fleet::ReadPageJob(pageOptions, root);
+    } else {
+        const std::string password = CommandOption("--password").value_or(std::string(tables::kDefaultClearPassword));
+        if (pageOptions.page == tables::Page::Operators && !transfer::IsValidClearPassword(password)) {
+            err_ << catalog::Say(catalog::kRunBadPassword) << "\n";
+            return kExitBadData;
+        }
+        job = fleet::ClearPageJob(pageOptions, password);
+    }
+
+    // The run, with an interrupt as "Стоп" for every register: a watcher passes it on, since the
+    // registers' threads only ask the run whether it was stopped.
+    ConsoleFleetView view(err_, targets, &err_ == &std::cerr && ErrorStreamIsTerminal());
+    fleet::FleetRun run(
+        fleet::SystemConnector(services_.opener, link::SystemPlatform(), options_.model, options_.trace, "orvanta-cli"),
+        *job, &view);
+    InterruptAsStop interrupt(true);
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    bool done = false;
+    std::thread watcher([&] {
+        std::unique_lock lock(doneMutex);
+        while (!doneChanged.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; })) {
+            if (InterruptAsStop::Requested() || !out_.good()) run.Stop();
+        }
+    });
+    const std::vector<fleet::TargetResult> results = run.Run(targets, runOptions);
+    {
+        std::lock_guard lock(doneMutex);
+        done = true;
+    }
+    doneChanged.notify_all();
+    watcher.join();
+
+    PrintFleetSummary(out_, results, name == "restore" || name == "write" || name == "clear");
+    out_.flush();
+    if (report) {
+        if (const auto failure = files::ReplaceFile(files::PathFromUtf8(*report), fleet::WriteFleetReport(results))) {
+            PrintFileFailure(err_, *failure, *report);
+            return kExitFile;
+        }
+    }
+    // Every register that did not succeed, failed or stopped, is one exit status: 5.
+    return fleet::AllOk(results) ? kExitDone : kExitStopped;
 }
 
 // The commands, in the order --help lists them: the name, the handler, the options it takes,
@@ -967,6 +1273,14 @@ const CommandEntry kCommands[] = {
      Operand::Folder,
      &catalog::kHelpRestore},
     {"diff", &Session::Diff, {"--pages", "--trust-files"}, Operand::Folder, &catalog::kHelpDiff},
+    // The options of fleet itself, then every option of the commands it runs; each is checked
+    // against the command it is given with.
+    {"fleet",
+     &Session::Fleet,
+     {"--jobs", "--retry", "--only-failed", "--report", "--pages", "--force", "--clear-first", "--trust-files",
+      "--any-file", "--in", "--out", "--interval", "--password"},
+     Operand::File,
+     &catalog::kHelpFleet},
 };
 
 const CommandEntry* FindCommand(std::string_view name) {

@@ -100,3 +100,69 @@ std::string_view InterruptWaitText() {
 }
 
 }  // namespace orvanta::cli
+
+namespace orvanta::cli {
+
+namespace {
+
+std::string TargetName(const fleet::Target& target) { return target.port + " " + std::to_string(target.number); }
+
+}  // namespace
+
+ConsoleFleetView::ConsoleFleetView(std::ostream& err, const std::vector<fleet::Target>& targets, bool terminal)
+    : err_(err), terminal_(terminal), targets_(targets), lines_(targets.size()), steps_(targets.size()) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        lines_[i] = TargetName(targets[i]) + ": " + catalog::Say(catalog::kCliFleetWaiting);
+    }
+}
+
+std::size_t ConsoleFleetView::IndexOf(const fleet::Target& target) const {
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].port == target.port && targets_[i].number == target.number) return i;
+    }
+    return 0;
+}
+
+void ConsoleFleetView::Show(std::size_t index, std::string line) {
+    lines_[index] = std::move(line);
+    if (!terminal_) {
+        err_ << lines_[index] << "\n" << std::flush;
+        return;
+    }
+    // Up to the first register's line, then every line again, each cleared first.
+    if (drawn_) err_ << "\x1b[" << lines_.size() << "A";
+    for (const std::string& shown : lines_) err_ << "\r\x1b[K" << shown << "\n";
+    err_ << std::flush;
+    drawn_ = true;
+}
+
+void ConsoleFleetView::Started(const fleet::Target& target, int attempt) {
+    std::lock_guard lock(mutex_);
+    const std::size_t index = IndexOf(target);
+    steps_[index].clear();
+    if (attempt > 1) {
+        Show(index, TargetName(target) + ": " + catalog::Say(catalog::kCliFleetAttempt, {std::to_string(attempt)}));
+    }
+}
+
+void ConsoleFleetView::Progress(const fleet::Target& target, const fleet::JobProgress& progress) {
+    std::lock_guard lock(mutex_);
+    const std::size_t index = IndexOf(target);
+    const bool newStep = progress.step != steps_[index];
+    // A plain log gets a line per page; a terminal's line follows the records as well.
+    if (!newStep && !terminal_) return;
+    steps_[index] = progress.step;
+    std::string line = TargetName(target) + ": " + progress.step;
+    if (terminal_ && progress.recordsTotal > 0) {
+        line += catalog::Say(catalog::kCliProgressRecords,
+                             {std::to_string(progress.recordsDone), std::to_string(progress.recordsTotal)});
+    }
+    if (line != lines_[index]) Show(index, std::move(line));
+}
+
+void ConsoleFleetView::Ended(const fleet::TargetResult& result) {
+    std::lock_guard lock(mutex_);
+    Show(IndexOf(result.target), TargetName(result.target) + ": " + result.result.text);
+}
+
+}  // namespace orvanta::cli

@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <mutex>
+#include <vector>
 #include <string>
 #include <string_view>
 
 #include "orvanta/files.h"
+#include "orvanta/fleet.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/reports.h"
@@ -110,6 +113,35 @@ public:
     void ProgressPosition(int) override {}
     void Repaint() override {}
 };
+
+// A run on a list of registers on the error stream. Each register's progress is one line: on a
+// terminal the lines stand one per register and are redrawn in place as the registers go on, and
+// otherwise a plain line is printed as each register begins a page (or a retry). Each register's
+// end is one line, "PORT NUMBER: how it ended". The calls come from the run's worker threads; one
+// mutex keeps their lines whole.
+class ConsoleFleetView final : public fleet::FleetView {
+public:
+    ConsoleFleetView(std::ostream& err, const std::vector<fleet::Target>& targets, bool terminal);
+    void Started(const fleet::Target& target, int attempt) override;
+    void Progress(const fleet::Target& target, const fleet::JobProgress& progress) override;
+    void Ended(const fleet::TargetResult& result) override;
+
+private:
+    std::size_t IndexOf(const fleet::Target& target) const;
+    // Sets a register's line: on a terminal every line is drawn again, otherwise this one printed.
+    void Show(std::size_t index, std::string line);
+
+    std::ostream& err_;
+    bool terminal_;
+    std::mutex mutex_;
+    std::vector<fleet::Target> targets_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> steps_;  // the step each register's line shows last
+    bool drawn_ = false;
+};
+
+// Whether the program's error stream is a terminal that takes cursor movements.
+bool ErrorStreamIsTerminal();
 
 // While it lives, the first SIGINT or SIGTERM is only noted, so that a table transfer can end as
 // after "Стоп": the record under way is finished, the register is released and the run closes

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <string_view>
 
@@ -11,8 +12,11 @@ namespace orvanta::cli {
 
 namespace {
 
-volatile std::sig_atomic_t g_interrupted = 0;
-volatile std::sig_atomic_t g_everyPress = 0;
+// Lock-free atomics, which a signal handler may set and any thread may read: a run on a list of
+// registers asks from a thread of its own whether it was interrupted.
+std::atomic<int> g_interrupted{0};
+std::atomic<int> g_everyPress{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 std::string_view g_waitText;
 struct sigaction g_previousInt {};
 struct sigaction g_previousTerm {};

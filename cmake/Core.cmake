@@ -7,7 +7,7 @@
 # see only include/orvanta/, as a program outside the tree does through find_package(Orvanta): a
 # private header of the core included from them does not compile.
 
-set(ORVANTA_CORE_FOLDERS text catalog link tables transfer files settings logo reports sdcard status profiles)
+set(ORVANTA_CORE_FOLDERS text catalog link tables transfer files settings logo reports sdcard status profiles fleet)
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in ${PROJECT_BINARY_DIR}/include/orvanta/version.h @ONLY)
 

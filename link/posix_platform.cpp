@@ -1,10 +1,14 @@
 // The Linux link platform.
 //
-// Scheduling on Linux belongs to each thread, and the link runs on one thread (the window's), so
-// raising and restoring act on the calling thread: sched_* with pid 0 and setpriority with
-// PRIO_PROCESS 0 both mean "this thread" there. The link nests raises (CheckPresence raises and
-// then StopLink raises again inside it), so only the outermost raise saves and only the matching
-// outermost restore puts back.
+// Scheduling on Linux belongs to each thread: sched_* with pid 0 and setpriority with PRIO_PROCESS 0
+// both mean "this thread" there. Raising and restoring act on the calling thread, and what a raise
+// saved is kept per thread, so that links running on several threads at once (a run on a list of
+// registers) each raise and restore their own thread. The link nests raises (CheckPresence raises
+// and then StopLink raises again inside it), so only a thread's outermost raise saves and only its
+// matching outermost restore puts back.
+//
+// Keeping the memory resident is the process's, asked for by every open link: the first lock makes
+// it resident and only the last unlock ends that.
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -24,20 +28,32 @@ namespace {
 constexpr int kRealTimePriority = 40;
 constexpr int kLowestNice = -20;
 
+// What the calling thread's outermost raise saved and changed.
+struct ThreadRaise {
+    int depth = 0;
+    bool raisedRealTime = false;
+    bool loweredNice = false;
+    int savedPolicy = SCHED_OTHER;
+    sched_param savedParam{};
+    int savedNice = 0;
+};
+
+thread_local ThreadRaise t_raise;
+
 class PosixPlatform final : public LinkPlatform {
 public:
     void RaisePriority() override {
-        std::lock_guard lock(mutex_);
-        if (depth_++ > 0) {
+        ThreadRaise& raise = t_raise;
+        if (raise.depth++ > 0) {
             return;
         }
-        raisedRealTime_ = false;
-        loweredNice_ = false;
-        if (!Save()) {
+        raise.raisedRealTime = false;
+        raise.loweredNice = false;
+        if (!Save(raise)) {
             return;  // nothing known to put back, so nothing is changed
         }
-        const int policy = savedPolicy_ & ~SCHED_RESET_ON_FORK;
-        const int current = policy == SCHED_FIFO || policy == SCHED_RR ? savedParam_.sched_priority : 0;
+        const int policy = raise.savedPolicy & ~SCHED_RESET_ON_FORK;
+        const int current = policy == SCHED_FIFO || policy == SCHED_RR ? raise.savedParam.sched_priority : 0;
         // The chosen priority first; without privilege, RLIMIT_RTPRIO may still allow a lower one.
         // The fallback is only worked out when the chosen one is refused: a run raises and
         // restores around every record, so the usual path keeps to the fewest system calls.
@@ -50,40 +66,44 @@ public:
             if (priority <= current) {
                 return;  // already at least as high: raising must never lower
             }
-            if (SetRealTime(priority)) {
-                raisedRealTime_ = true;
+            if (SetRealTime(raise, priority)) {
+                raise.raisedRealTime = true;
                 return;
             }
         }
-        loweredNice_ = LowerNice();
+        raise.loweredNice = LowerNice(raise);
     }
 
     void RestorePriority() override {
-        std::lock_guard lock(mutex_);
-        if (depth_ == 0 || --depth_ > 0) {
+        ThreadRaise& raise = t_raise;
+        if (raise.depth == 0 || --raise.depth > 0) {
             return;
         }
         // Leaving SCHED_FIFO keeps the thread's nice value, and raising nice back is always
         // permitted, so both restores succeed whatever the privileges.
-        if (raisedRealTime_) {
-            sched_setscheduler(0, savedPolicy_, &savedParam_);
-            raisedRealTime_ = false;
+        if (raise.raisedRealTime) {
+            sched_setscheduler(0, raise.savedPolicy, &raise.savedParam);
+            raise.raisedRealTime = false;
         }
-        if (loweredNice_) {
-            setpriority(PRIO_PROCESS, 0, savedNice_);
-            loweredNice_ = false;
+        if (raise.loweredNice) {
+            setpriority(PRIO_PROCESS, 0, raise.savedNice);
+            raise.loweredNice = false;
         }
     }
 
     void LockResident() override {
         std::lock_guard lock(mutex_);
-        if (!locked_) {
+        if (lockers_++ == 0) {
             locked_ = mlockall(MCL_CURRENT) == 0;
         }
     }
 
+    // An unlock without a lock changes nothing.
     void UnlockResident() override {
         std::lock_guard lock(mutex_);
+        if (lockers_ == 0 || --lockers_ > 0) {
+            return;
+        }
         if (locked_) {
             munlockall();
             locked_ = false;
@@ -101,14 +121,14 @@ public:
 
 private:
     // The policy (with its reset-on-fork flag), the real-time priority and the nice value.
-    bool Save() {
-        savedPolicy_ = sched_getscheduler(0);
-        if (savedPolicy_ < 0 || sched_getparam(0, &savedParam_) < 0) {
+    static bool Save(ThreadRaise& raise) {
+        raise.savedPolicy = sched_getscheduler(0);
+        if (raise.savedPolicy < 0 || sched_getparam(0, &raise.savedParam) < 0) {
             return false;
         }
         errno = 0;  // -1 is a valid nice value: only errno tells a failure
-        savedNice_ = getpriority(PRIO_PROCESS, 0);
-        return !(savedNice_ == -1 && errno != 0);
+        raise.savedNice = getpriority(PRIO_PROCESS, 0);
+        return !(raise.savedNice == -1 && errno != 0);
     }
 
     // The system's bounds of SCHED_FIFO never change while the program runs.
@@ -131,10 +151,10 @@ private:
 
     // The reset-on-fork flag is kept as it was: without privilege it could not be cleared again,
     // and the restore would fail.
-    bool SetRealTime(int priority) const {
+    static bool SetRealTime(const ThreadRaise& raise, int priority) {
         sched_param param{};
         param.sched_priority = priority;
-        return sched_setscheduler(0, SCHED_FIFO | (savedPolicy_ & SCHED_RESET_ON_FORK), &param) == 0;
+        return sched_setscheduler(0, SCHED_FIFO | (raise.savedPolicy & SCHED_RESET_ON_FORK), &param) == 0;
     }
 
     // The highest real-time priority RLIMIT_RTPRIO allows without privilege (0: none).
@@ -148,8 +168,8 @@ private:
 
     // Lowers the nice value as far as allowed: -20 with the privilege, otherwise the bound of
     // RLIMIT_NICE (whose value n allows nice down to 20 - n). True when the value was changed.
-    bool LowerNice() const {
-        if (savedNice_ <= kLowestNice) {
+    static bool LowerNice(const ThreadRaise& raise) {
+        if (raise.savedNice <= kLowestNice) {
             return false;
         }
         if (setpriority(PRIO_PROCESS, 0, kLowestNice) == 0) {
@@ -162,16 +182,11 @@ private:
         const int allowed = limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 40
                                 ? kLowestNice
                                 : 20 - static_cast<int>(limit.rlim_cur);
-        return allowed < savedNice_ && setpriority(PRIO_PROCESS, 0, allowed) == 0;
+        return allowed < raise.savedNice && setpriority(PRIO_PROCESS, 0, allowed) == 0;
     }
 
     std::mutex mutex_;
-    int depth_ = 0;
-    bool raisedRealTime_ = false;
-    bool loweredNice_ = false;
-    int savedPolicy_ = SCHED_OTHER;
-    sched_param savedParam_{};
-    int savedNice_ = 0;
+    int lockers_ = 0;  // the links that asked for residency and have not ended the request
     bool locked_ = false;
 };
 

@@ -7,6 +7,7 @@
 // sends, a read times out, 64 bytes have gathered, or the port is closed. A read that times out
 // writes "(timeout)" in place of bytes. Every line is flushed as it is written, so a crash loses
 // at most the received bytes still being gathered.
+#include "text/local_time.h"
 #include "link/system_port.h"
 #include "orvanta/link.h"
 
@@ -146,9 +147,8 @@ std::shared_ptr<WireTrace> OpenWireTrace(const std::string& path, std::string_vi
     }
     auto trace = std::make_shared<WireTrace>(file);
     const std::time_t now = std::time(nullptr);
-    // The programs run their links on one thread, so the shared result of std::localtime is
-    // copied before anything else can ask for it.
-    const std::tm local = *std::localtime(&now);
+    // Runs on several registers go on several threads at once: each takes a local time of its own.
+    const std::tm local = text::LocalTime(now);
     char started[32];
     std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &local);
     trace->Header(catalog::Say(catalog::kTraceHeader, {program, ProgramVersion(), ReleaseDate(), started}));

@@ -8,6 +8,11 @@
 // raises and StopLink raises again inside it), so only the outermost raise saves and only the
 // matching outermost restore puts back.
 //
+// Links may run on several threads at once (a run on a list of registers). The class belongs to the
+// process, so it is counted across the threads: the first raise of any thread raises it and the
+// last restore puts it back. The level belongs to the thread, and what a thread's raise saved is
+// kept per thread.
+//
 // Memory locking has no counterpart that fits: VirtualLock pins given pages up to the working-set
 // size rather than the whole process, so it is left out and the calls do nothing.
 #include <windows.h>
@@ -31,43 +36,38 @@ int ClassRank(DWORD priorityClass) {
     }
 }
 
+// What the calling thread's outermost raise saved and changed.
+struct ThreadRaise {
+    int depth = 0;
+    bool raisedThread = false;
+    int savedThread = THREAD_PRIORITY_NORMAL;
+};
+
+thread_local ThreadRaise t_raise;
+
 class WindowsPlatform final : public LinkPlatform {
 public:
     void RaisePriority() override {
-        std::lock_guard lock(mutex_);
-        if (depth_++ > 0) return;
-        raisedClass_ = false;
-        raisedThread_ = false;
-        const HANDLE process = GetCurrentProcess();
+        ThreadRaise& raise = t_raise;
+        if (raise.depth++ > 0) return;
+        RaiseClass();
+        raise.raisedThread = false;
         const HANDLE thread = GetCurrentThread();
-        savedClass_ = GetPriorityClass(process);
-        savedThread_ = GetThreadPriority(thread);
-        if (savedClass_ == 0 || savedThread_ == THREAD_PRIORITY_ERROR_RETURN) {
-            return;  // nothing known to put back, so nothing is changed
-        }
-        if (ClassRank(savedClass_) < ClassRank(HIGH_PRIORITY_CLASS)) {
-            SetPriorityClass(process, REALTIME_PRIORITY_CLASS);
-            if (ClassRank(GetPriorityClass(process)) < ClassRank(HIGH_PRIORITY_CLASS)) {
-                SetPriorityClass(process, HIGH_PRIORITY_CLASS);
-            }
-            raisedClass_ = GetPriorityClass(process) != savedClass_;
-        }
-        if (savedThread_ < THREAD_PRIORITY_TIME_CRITICAL) {
-            raisedThread_ = SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL) != 0;
+        raise.savedThread = GetThreadPriority(thread);
+        if (raise.savedThread == THREAD_PRIORITY_ERROR_RETURN) return;  // nothing known to put back
+        if (raise.savedThread < THREAD_PRIORITY_TIME_CRITICAL) {
+            raise.raisedThread = SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL) != 0;
         }
     }
 
     void RestorePriority() override {
-        std::lock_guard lock(mutex_);
-        if (depth_ == 0 || --depth_ > 0) return;
-        if (raisedThread_) {
-            SetThreadPriority(GetCurrentThread(), savedThread_);
-            raisedThread_ = false;
+        ThreadRaise& raise = t_raise;
+        if (raise.depth == 0 || --raise.depth > 0) return;
+        if (raise.raisedThread) {
+            SetThreadPriority(GetCurrentThread(), raise.savedThread);
+            raise.raisedThread = false;
         }
-        if (raisedClass_) {
-            SetPriorityClass(GetCurrentProcess(), savedClass_);
-            raisedClass_ = false;
-        }
+        RestoreClass();
     }
 
     void LockResident() override {}
@@ -78,12 +78,37 @@ public:
     }
 
 private:
+    // The first of the threads' outermost raises saves and raises the class.
+    void RaiseClass() {
+        std::lock_guard lock(mutex_);
+        if (raisers_++ > 0) return;
+        raisedClass_ = false;
+        const HANDLE process = GetCurrentProcess();
+        savedClass_ = GetPriorityClass(process);
+        if (savedClass_ == 0) return;  // nothing known to put back, so nothing is changed
+        if (ClassRank(savedClass_) < ClassRank(HIGH_PRIORITY_CLASS)) {
+            SetPriorityClass(process, REALTIME_PRIORITY_CLASS);
+            if (ClassRank(GetPriorityClass(process)) < ClassRank(HIGH_PRIORITY_CLASS)) {
+                SetPriorityClass(process, HIGH_PRIORITY_CLASS);
+            }
+            raisedClass_ = GetPriorityClass(process) != savedClass_;
+        }
+    }
+
+    // The last of the threads' outermost restores puts the class back.
+    void RestoreClass() {
+        std::lock_guard lock(mutex_);
+        if (raisers_ == 0 || --raisers_ > 0) return;
+        if (raisedClass_) {
+            SetPriorityClass(GetCurrentProcess(), savedClass_);
+            raisedClass_ = false;
+        }
+    }
+
     std::mutex mutex_;
-    int depth_ = 0;
+    int raisers_ = 0;  // the threads inside a raise
     bool raisedClass_ = false;
-    bool raisedThread_ = false;
     DWORD savedClass_ = NORMAL_PRIORITY_CLASS;
-    int savedThread_ = THREAD_PRIORITY_NORMAL;
 };
 
 }  // namespace

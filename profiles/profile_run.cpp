@@ -6,6 +6,7 @@
 #include <random>
 #include <system_error>
 
+#include "text/local_time.h"
 #include "files/file_system.h"
 #include "orvanta/profile.h"
 #include "orvanta/version.h"
@@ -18,9 +19,8 @@ namespace {
 
 std::string LocalTime() {
     const std::time_t now = std::time(nullptr);
-    // The runs go on one thread, so the shared result of std::localtime is copied before anything
-    // else can ask for it.
-    const std::tm local = *std::localtime(&now);
+    // Runs on several registers go on several threads at once: each takes a local time of its own.
+    const std::tm local = text::LocalTime(now);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;

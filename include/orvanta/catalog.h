@@ -96,6 +96,13 @@ extern const Text kCliProgressLeft;
 extern const Text kCliPromptAnswered;
 extern const Text kCliSearching;
 extern const Text kCliInterruptWait;
+extern const Text kCliFleetWaiting;
+extern const Text kCliFleetAttempt;
+extern const Text kCliFleetSummaryHead;
+extern const Text kCliFleetWritten;
+extern const Text kCliFleetNothingWritten;
+extern const Text kCliFleetFailed;
+extern const Text kCliFleetNoneFailed;
 
 // The command line's syntax: its help, by part and by command, and the refusals of a mistyped
 // command line. Their source is English, as the command line has always given them.
@@ -124,6 +131,8 @@ extern const Text kUsagePages;
 extern const Text kUsageNoCommand;
 extern const Text kUsageUnknownCommand;
 extern const Text kUsageNotTaken;
+extern const Text kUsageFleetConnection;
+extern const Text kUsageFleetCommand;
 extern const Text kHelpHead;
 extern const Text kHelpPortPosix;
 extern const Text kHelpPortWindows;
@@ -144,6 +153,7 @@ extern const Text kHelpSales;
 extern const Text kHelpBackup;
 extern const Text kHelpRestore;
 extern const Text kHelpDiff;
+extern const Text kHelpFleet;
 extern const Text kHelpTail;
 
 }  // namespace orvanta::catalog

@@ -16,6 +16,7 @@
 //   orvanta/result.h    the one list of results every operation ends with
 //   orvanta/catalog.h   the texts people read, by key, and Say to word them
 //   orvanta/profile.h   a register's tables kept whole in a folder: backup, restore, compare
+//   orvanta/fleet.h     one run on a list of registers, a port at a time each, with its report
 //
 // The library works on bytes: text is std::string holding Windows-1251, as the register and the
 // table files carry it. Messages for people are UTF-8.
@@ -23,6 +24,7 @@
 
 #include "orvanta/catalog.h"
 #include "orvanta/files.h"
+#include "orvanta/fleet.h"
 #include "orvanta/link.h"
 #include "orvanta/logo.h"
 #include "orvanta/profile.h"

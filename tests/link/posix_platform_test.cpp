@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <semaphore>
+#include <string>
+#include <thread>
 
 #include "orvanta/link.h"
 
@@ -99,6 +103,60 @@ TEST(Platform, ARestoreWithoutARaiseChangesNothing) {
     platform.RaisePriority();
     platform.RestorePriority();
     EXPECT_EQ(Scheduling::Now(), before);
+}
+
+// Links on several threads (a run on a list of registers): each thread's restore puts back its own
+// scheduling, whichever thread raised first or restores last.
+TEST(Platform, ThreadsRaiseAndRestoreTheirOwnScheduling) {
+    LinkPlatform& platform = SystemPlatform();
+    std::binary_semaphore firstRaised(0), secondRaised(0), firstRestored(0);
+    Scheduling firstBefore, firstAfter, secondBefore, secondAfter;
+    std::thread first([&] {
+        firstBefore = Scheduling::Now();
+        platform.RaisePriority();
+        firstRaised.release();
+        secondRaised.acquire();
+        platform.RestorePriority();  // restored first, raised first
+        firstAfter = Scheduling::Now();
+        firstRestored.release();
+    });
+    std::thread second([&] {
+        firstRaised.acquire();
+        secondBefore = Scheduling::Now();
+        platform.RaisePriority();
+        secondRaised.release();
+        firstRestored.acquire();
+        platform.RestorePriority();
+        secondAfter = Scheduling::Now();
+    });
+    first.join();
+    second.join();
+    EXPECT_EQ(firstAfter, firstBefore);
+    EXPECT_EQ(secondAfter, secondBefore);
+}
+
+// The memory locked while any link is open: this process's locked size, from /proc.
+long LockedKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmLck:")) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+TEST(Platform, ResidencyEndsOnlyWithTheLastLinkThatAskedForIt) {
+    LinkPlatform& platform = SystemPlatform();
+    platform.LockResident();
+    if (LockedKilobytes() <= 0) {
+        platform.UnlockResident();
+        GTEST_SKIP() << "locking memory not permitted here";
+    }
+    platform.LockResident();    // a second link opens
+    platform.UnlockResident();  // and one of the two closes
+    EXPECT_GT(LockedKilobytes(), 0);
+    platform.UnlockResident();
+    EXPECT_EQ(LockedKilobytes(), 0);
 }
 
 TEST(Platform, ResidencyIsBestEffortAndCanBeRepeated) {
