@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <utility>
 
 #include "catalog/texts.h"
@@ -23,11 +24,14 @@
 
 namespace orvanta::link {
 
+// One trace may be shared by the links of a search that opens several ports at once, each on its
+// own thread: every call takes the trace's lock, and a run of received bytes is one port's, ended
+// before another port's bytes are gathered.
 class WireTrace {
 public:
     explicit WireTrace(std::FILE* file) : file_(file), start_(std::chrono::steady_clock::now()) {}
     ~WireTrace() {
-        FlushReceived();
+        FlushReceivedLocked();
         std::fclose(file_);
     }
     WireTrace(const WireTrace&) = delete;
@@ -37,47 +41,61 @@ public:
         if (bytes.empty()) {
             return;
         }
-        FlushReceived();
+        std::lock_guard lock(mutex_);
+        FlushReceivedLocked();
         Line(Now(), '>', HexBytes(bytes));
     }
 
-    void Received(std::uint8_t byte) {
+    // A byte received by the port `from`.
+    void Received(const void* from, std::uint8_t byte) {
+        std::lock_guard lock(mutex_);
+        if (from != receivedFrom_) FlushReceivedLocked();
         if (received_.empty()) {
             receivedAt_ = Now();
+            receivedFrom_ = from;
         }
         received_.push_back(static_cast<char>(byte));
         if (received_.size() >= kReceivedRunLimit) {
-            FlushReceived();
+            FlushReceivedLocked();
         }
     }
 
     // A note of what follows, "# " and the text after the time stamp.
     void Note(std::string_view text) {
-        FlushReceived();
+        std::lock_guard lock(mutex_);
+        FlushReceivedLocked();
         Line(Now(), '#', std::string(text));
     }
 
     // The first line, before any time stamp.
     void Header(std::string_view text) {
+        std::lock_guard lock(mutex_);
         std::fprintf(file_, "# %.*s\n", static_cast<int>(text.size()), text.data());
         std::fflush(file_);
     }
 
     void TimedOut() {
-        FlushReceived();
+        std::lock_guard lock(mutex_);
+        FlushReceivedLocked();
         Line(Now(), '<', "(timeout)");
     }
 
     void FlushReceived() {
+        std::lock_guard lock(mutex_);
+        FlushReceivedLocked();
+    }
+
+private:
+    static constexpr std::size_t kReceivedRunLimit = 64;
+
+    void FlushReceivedLocked() {
         if (received_.empty()) {
             return;
         }
         Line(receivedAt_, '<', HexBytes(received_));
         received_.clear();
+        receivedFrom_ = nullptr;
     }
-
-private:
-    static constexpr std::size_t kReceivedRunLimit = 64;
 
     double Now() const {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
@@ -88,9 +106,11 @@ private:
         std::fflush(file_);
     }
 
+    std::mutex mutex_;
     std::FILE* file_;
     std::chrono::steady_clock::time_point start_;
     std::string received_;
+    const void* receivedFrom_ = nullptr;
     double receivedAt_ = 0;
 };
 
@@ -127,7 +147,7 @@ public:
 private:
     bool Traced(bool got, std::uint8_t byte) {
         if (got) {
-            trace_->Received(byte);
+            trace_->Received(this, byte);
         } else {
             trace_->TimedOut();
         }

@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "link/system_port.h"
@@ -132,6 +133,38 @@ TEST_F(TraceFile, WritesOneLinePerRunOfBytesInEachDirection) {
         EXPECT_LE(Stamp(lines[i - 1]), Stamp(lines[i]));
     }
     EXPECT_LT(Stamp(lines[0]), 60000.0);  // milliseconds since the trace was opened
+}
+
+TEST_F(TraceFile, PortsOnSeveralThreadsShareOneTraceWithoutMixingTheirBytes) {
+    // A search opens every port at once under one trace: each port's received run stays its own.
+    auto trace = OpenWireTrace(path_);
+    ASSERT_NE(trace, nullptr);
+    const auto talk = [&trace](char answer) {
+        auto scripted = std::make_unique<ScriptedPort>();
+        ScriptedPort& inner = *scripted;
+        auto port = TracedPort(std::move(scripted), trace);
+        std::uint8_t byte = 0;
+        for (int i = 0; i < 500; ++i) {
+            inner.Queue(std::string(3, answer));
+            for (int b = 0; b < 3; ++b) port->ReadByte(byte);
+        }
+        port->Write(std::string(1, answer));
+        port->Close();
+    };
+    std::thread first(talk, '\x41');
+    std::thread second(talk, '\x42');
+    first.join();
+    second.join();
+    std::size_t received = 0;
+    for (const std::string& line : Lines()) {
+        const std::string body = Body(line);
+        if (body.rfind("< ", 0) != 0) continue;
+        const bool onlyFirst = body.find("42") == std::string::npos;
+        const bool onlySecond = body.find("41") == std::string::npos;
+        EXPECT_TRUE(onlyFirst || onlySecond) << body;
+        received += (body.size() - 1) / 3;
+    }
+    EXPECT_EQ(received, 2u * 500u * 3u) << "every byte received is in the trace";
 }
 
 TEST_F(TraceFile, AReceivedRunIsCutEverySixtyFourBytes) {
