@@ -1,0 +1,184 @@
+// orvanta-cli through ser2net, a serial device server, in front of orvanta-sim on a
+// pseudo-terminal: the same runs over its RFC 2217 accepter (rfc2217://) and its raw one (tcp://),
+// the speed set over RFC 2217 reaching the line, a search over a network port, and a raw accepter
+// named as rfc2217://. Skipped where ser2net is not installed.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/processes.h"
+#include "support/temp_dir.h"
+
+namespace orvanta::testing {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Ser2netPath() {
+    for (const char* path : {"/usr/sbin/ser2net", "/usr/bin/ser2net", "/usr/local/sbin/ser2net"}) {
+        if (access(path, X_OK) == 0) return path;
+    }
+    return {};
+}
+
+// A free TCP port of 127.0.0.1: bound by the system, then let go for ser2net to take.
+int FreePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("bind");
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    close(fd);
+    return connected;
+}
+
+// ser2net in the foreground with two connections to one device: an RFC 2217 accepter and a raw
+// one, the device's line at `line` ("115200n82").
+class Ser2net {
+public:
+    Ser2net(const TempDir& dir, const std::string& device, const std::string& line)
+        : rfc2217Port_(FreePort()), rawPort_(FreePort()) {
+        const std::string connector = "    connector: serialdev," + device + "," + line + ",local\n";
+        const std::string config = dir.File(
+            "ser2net.yaml", "%YAML 1.1\n---\nconnection: &rfc2217\n    accepter: telnet(rfc2217),tcp,127.0.0.1," +
+                                std::to_string(rfc2217Port_) + "\n" + connector + "connection: &raw\n" +
+                                "    accepter: tcp,127.0.0.1," + std::to_string(rawPort_) + "\n" + connector);
+        // What ser2net says of itself (a missing mDNS service and the like) is no part of the test.
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        pid_ = detail::Spawn({Ser2netPath(), "-n", "-d", "-c", config}, quiet, quiet);
+        close(quiet);
+        // Ready once both accepters take connections (a hang guard, not a timing).
+        for (int i = 0; i < 200 && !(Accepts(rfc2217Port_) && Accepts(rawPort_)); ++i) usleep(50000);
+    }
+    ~Ser2net() {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    Ser2net(const Ser2net&) = delete;
+    Ser2net& operator=(const Ser2net&) = delete;
+
+    std::string Rfc2217() const { return "rfc2217://127.0.0.1:" + std::to_string(rfc2217Port_); }
+    std::string Raw() const { return "tcp://127.0.0.1:" + std::to_string(rawPort_); }
+
+private:
+    int rfc2217Port_;
+    int rawPort_;
+    pid_t pid_ = -1;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class CliOverSer2net : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Ser2netPath().empty()) GTEST_SKIP() << "ser2net is not installed";
+    }
+};
+
+TEST_F(CliOverSer2net, ProbeWriteAPageAndReadItBackThroughBothAccepters) {
+    const TempDir dir("cli-ser2net");
+    SimProcess sim({"--model", "0", "--number", "1"});
+    const Ser2net server(dir, sim.Device(), "115200n82");
+    std::string departments;
+    for (int n = 1; n <= 20; ++n) departments += "Dept " + std::to_string(n) + ";\r\n";
+    const std::string page = dir.File("departments.txt", departments);
+
+    for (const std::string& port : {server.Rfc2217(), server.Raw()}) {
+        const RunResult probe = RunCliProgram({"--port", port, "--speed", "115200", "probe"});
+        EXPECT_EQ(probe.status, 0) << port << ": " << probe.err;
+        EXPECT_EQ(probe.out, "Datecs MP-550T подключена\n") << port;
+        const RunResult write = RunCliProgram({"--port", port, "--speed", "115200", "write", "3", "--in", page});
+        EXPECT_EQ(write.status, 0) << port << ": " << write.err;
+        const std::string back = (dir.Path() / "back.txt").string();
+        const RunResult read = RunCliProgram({"--port", port, "--speed", "115200", "read", "3", "--out", back});
+        EXPECT_EQ(read.status, 0) << port << ": " << read.err;
+        EXPECT_EQ(ReadFile(back), departments) << port;
+    }
+}
+
+// The register hears only 19200 bit/s and the server's line is set up at 115200: only an
+// rfc2217:// port at 19200 reaches it, since only its SET-BAUDRATE changes the line.
+struct SpeedCase {
+    const char* situation;
+    bool rfc2217;
+    const char* speed;
+    int status;
+    const char* said;  // part of what is printed
+};
+
+TEST_F(CliOverSer2net, TheSpeedSetOverRfc2217ReachesTheLine) {
+    const TempDir dir("cli-ser2net-speed");
+    SimProcess sim({"--model", "0", "--number", "1", "--only-speed", "19200"});
+    const Ser2net server(dir, sim.Device(), "115200n82");
+    const std::vector<SpeedCase> cases = {
+        {"rfc2217 at the register's speed", true, "19200", 0, "Datecs MP-550T подключена"},
+        {"rfc2217 at the line's first speed", true, "115200", 2, "Касса не обнаружена"},
+        {"raw at the register's speed", false, "19200", 2, "Касса не обнаружена"},
+    };
+    for (const SpeedCase& c : cases) {
+        const std::string port = c.rfc2217 ? server.Rfc2217() : server.Raw();
+        const RunResult probe = RunCliProgram({"--port", port, "--speed", c.speed, "probe"});
+        EXPECT_EQ(probe.status, c.status) << c.situation << ": " << probe.err;
+        EXPECT_TRUE(Contains(probe.out + probe.err, c.said)) << c.situation << ": " << probe.out << probe.err;
+    }
+
+    // ser2net confirms the speed and the frame of a pseudo-terminal but not its modem lines: the
+    // trace notes those, and the port is used all the same.
+    const std::string trace = (dir.Path() / "wire.txt").string();
+    const RunResult traced = RunCliProgram({"--port", server.Rfc2217(), "--speed", "19200", "--trace", trace, "probe"});
+    EXPECT_EQ(traced.status, 0) << traced.err;
+    const std::string wire = ReadFile(trace);
+    EXPECT_TRUE(Contains(wire, "SET-CONTROL DTR ON, SET-CONTROL RTS OFF, порт используется как есть")) << wire;
+    EXPECT_FALSE(Contains(wire, "SET-BAUDRATE")) << wire;
+
+    // A search takes the network port as given and tries its speeds on it.
+    const RunResult detect =
+        RunCliProgram({"detect", "--ports", server.Rfc2217(), "--speeds", "115200,19200", "--numbers", "1"});
+    EXPECT_EQ(detect.status, 0) << detect.err;
+    EXPECT_EQ(detect.out, server.Rfc2217() + " 19200 1\n") << detect.err;
+}
+
+TEST_F(CliOverSer2net, ARawAccepterNamedAsRfc2217IsRefusedWithTheRawForm) {
+    const TempDir dir("cli-ser2net-raw");
+    SimProcess sim({"--model", "0", "--number", "1"});
+    const Ser2net server(dir, sim.Device(), "115200n82");
+    const std::string hostPort = server.Raw().substr(std::string("tcp://").size());
+    const RunResult probe = RunCliProgram({"--port", "rfc2217://" + hostPort, "--speed", "115200", "probe"});
+    EXPECT_EQ(probe.status, 2) << probe.err;
+    EXPECT_EQ(probe.err, "Ошибка подключения: Не удалось открыть порт rfc2217://" + hostPort + ".\n" + hostPort +
+                             " не поддерживает RFC 2217: сервер портов не согласился управлять линией. Если он "
+                             "передаёт байты линии как есть, укажите порт tcp://" +
+                             hostPort + ".\n");
+}
+
+}  // namespace
+}  // namespace orvanta::testing
