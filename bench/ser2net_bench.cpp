@@ -50,10 +50,16 @@ void BM_GoodsTableOverSer2net(benchmark::State& state) {
             state.SkipWithError("cannot open the port");
             return;
         }
+        // The register is found first, as the programs do on connecting: the first request of a
+        // session through ser2net goes unanswered while it sets up the pseudo-terminal.
+        if (link.ProbePresence(1, 3) <= 0) {
+            state.SkipWithError("the register does not answer");
+            return;
+        }
         const auto start = std::chrono::steady_clock::now();
         for (int record = 1; record <= kRecords; ++record) {
             if (link.WriteRecord(1, 0, record, "4820000000001;Хлеб белый нарезной;0;1;12.50;", 0, 0) < 0) {
-                state.SkipWithError("record write failed");
+                state.SkipWithError(("record " + std::to_string(record) + " write failed").c_str());
                 return;
             }
         }
