@@ -150,6 +150,7 @@ void Reader::SubNegotiation() {
             if (first == kControlDtrOn) answers_.dtrConfirmed = true;
             if (first == kControlRtsOff) answers_.rtsConfirmed = true;
             break;
+        case kPurgeData: ++purgeAnswers_; break;
         default: break;
     }
 }
@@ -178,10 +179,28 @@ public:
 
     // What has arrived is dropped here, and the server is told to drop what it holds from the line
     // as well, so that a late answer is not taken for the next one.
+    //
+    // The server's answer to the purge is waited for (line bytes that come before it are late as
+    // well and dropped): the request written next then carries the acknowledgement of that answer.
+    // Left unacknowledged, it would hold the register's answer back in a server that gathers small
+    // writes until the last one is acknowledged, for as long as this system delays an
+    // acknowledgement (40 ms on Linux, up to 200 ms on Windows), at every exchange. A server that
+    // once leaves a purge unanswered is not waited for again.
     void DiscardInput() override {
         raw_->DiscardInput();
         reader_.Restart();
+        const int answered = reader_.PurgeAnswers();
         raw_->Write(ComPortCommand(kPurgeData, std::string(1, static_cast<char>(kPurgeReceive))));
+        while (waitForPurge_ && reader_.PurgeAnswers() == answered) {
+            std::uint8_t in = 0;
+            std::uint8_t data = 0;
+            if (!raw_->ReadByte(in)) {
+                waitForPurge_ = false;
+                break;
+            }
+            reader_.Feed(in, data);
+            SendReplies();
+        }
     }
 
     bool Vanished() const override { return raw_->Vanished(); }
@@ -195,6 +214,7 @@ private:
 
     std::unique_ptr<SerialPort> raw_;
     Reader reader_;
+    bool waitForPurge_ = true;
 };
 
 // Reads the server's stream until `done` holds, the time is up or the connection ended; line

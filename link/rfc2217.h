@@ -91,6 +91,8 @@ public:
     bool ComPortAccepted() const { return comPortAccepted_; }
     bool ComPortRefused() const { return comPortRefused_ && !comPortAccepted_; }
     const Answers& LineAnswers() const { return answers_; }
+    // How many PURGE-DATA commands the server has answered.
+    int PurgeAnswers() const { return purgeAnswers_; }
 
     // The replies owed to the server (refusals of unknown options); taken once.
     std::string TakeReplies() { return std::exchange(replies_, {}); }
@@ -106,7 +108,7 @@ private:
     bool sawTelnet_ = false;
     bool comPortAccepted_ = false;
     bool comPortRefused_ = false;
-    std::uint8_t controlAnswers_ = 0;
+    int purgeAnswers_ = 0;
     Answers answers_;
     std::string replies_;
     std::string refusedDo_;  // options already refused, so that no refusal is sent twice

@@ -215,14 +215,18 @@ TEST(Rfc2217Port, CarriesTheLineBytesAndTellsTheServerToPurge) {
     while (read.size() < all.size() && opened.port->ReadByte(byte)) read.push_back(static_cast<char>(byte));
     EXPECT_EQ(read, all);
 
-    // A discard drops what came and asks the server to drop its receive buffer.
+    // A discard drops what came and asks the server to drop its receive buffer; line bytes that
+    // come before the server's answer to that are late as well.
     SendAll(peer, "late");
     ASSERT_TRUE(opened.port->ReadByte(byte));
-    opened.port->DiscardInput();
     got.clear();
-    ReceiveUntil(peer, rfc2217::ComPortCommand(rfc2217::kPurgeData, "\x01"), got);
+    std::thread server([&] {
+        ReceiveUntil(peer, rfc2217::ComPortCommand(rfc2217::kPurgeData, "\x01"), got);
+        SendAll(peer, "later" + Answer(12, "\x01") + "X");
+    });
+    opened.port->DiscardInput();
+    server.join();
     EXPECT_EQ(got, Bytes({255, 250, 44, 12, 1, 255, 240}));
-    SendAll(peer, Answer(12, "\x01") + "X");
     ASSERT_TRUE(opened.port->ReadByte(byte));
     EXPECT_EQ(byte, 'X');
 
