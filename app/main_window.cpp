@@ -415,9 +415,12 @@ void MainWindow::LoadSettings() {
     if (!SelectItem(ports, port)) {
         // A saved port that the list does not hold (a /dev/serial/by-id name the user typed) is
         // typed in again while its device is there; otherwise the first port, as for a port gone.
+        // A network port (tcp://, rfc2217://) has no device to look for: its server is only known
+        // to be there when the window connects, so its name is always typed in again.
         std::error_code error;
-        const std::string path = link::PortDevicePath(QFile::encodeName(port).toStdString());
-        if (!path.empty() && std::filesystem::exists(path, error)) {
+        const std::string name = QFile::encodeName(port).toStdString();
+        const std::string path = link::PortDevicePath(name);
+        if (link::IsNetworkPortName(name) || (!path.empty() && std::filesystem::exists(path, error))) {
             ports->setEditText(port);
         } else if (ports->count() > 0) {
             ports->setCurrentIndex(0);

@@ -20,7 +20,7 @@ std::string OwnerOnlyAdvice(const std::string& serialGroup) {
 }
 
 // A network port's HOST:PORT as the user typed it, for the words that name the server.
-std::string ServerOf(std::string_view port) { return std::string(port.substr(kTcpScheme.size())); }
+std::string ServerOf(std::string_view port) { return std::string(NetworkServerOf(port)); }
 
 // What to do about a network port that did not connect.
 std::string NetworkAdvice(const OpenFailureFacts& facts) {
@@ -28,7 +28,7 @@ std::string NetworkAdvice(const OpenFailureFacts& facts) {
         case NetworkFailure::None: break;
         case NetworkFailure::BadAddress: return catalog::Say(catalog::kLinkTcpBadAddress, {facts.port});
         case NetworkFailure::UnknownHost: {
-            const auto address = ParseTcpPortName(facts.port);
+            const auto address = ParseNetworkPortName(facts.port);
             return catalog::Say(catalog::kLinkTcpUnknownHost, {address ? address->host : ServerOf(facts.port)});
         }
         case NetworkFailure::Refused: return catalog::Say(catalog::kLinkTcpRefused, {ServerOf(facts.port)});
@@ -36,6 +36,11 @@ std::string NetworkAdvice(const OpenFailureFacts& facts) {
             return catalog::Say(catalog::kLinkTcpTimedOut,
                                 {ServerOf(facts.port), std::to_string(kTcpConnectTimeoutMs / 1000)});
         case NetworkFailure::NoConnection: return catalog::Say(catalog::kLinkTcpNoConnection, {ServerOf(facts.port)});
+        case NetworkFailure::NotRfc2217: return catalog::Say(catalog::kLinkRfc2217NotSpoken, {ServerOf(facts.port)});
+        case NetworkFailure::SpeedRefused:
+            return catalog::Say(
+                catalog::kLinkRfc2217SpeedRefused,
+                {ServerOf(facts.port), std::to_string(facts.answeredSpeed), std::to_string(facts.speed)});
     }
     return {};
 }
@@ -54,6 +59,7 @@ OpenFailureFacts RegisterLink::LastOpenFailureFacts() const {
     facts.ownerOnly = lastFailed_.ownerOnly;
     facts.serialGroup = lastFailed_.serialGroup;
     facts.network = lastFailed_.network;
+    facts.answeredSpeed = lastFailed_.answeredSpeed;
     facts.vanished = vanished_;
     return facts;
 }
@@ -116,7 +122,7 @@ std::string DescribeRecordFailure(int code) {
 }
 
 std::string DescribeLostPort(std::string_view port) {
-    if (IsTcpPortName(port)) return catalog::Say(catalog::kLinkTcpLost, {ServerOf(port)});
+    if (IsNetworkPortName(port)) return catalog::Say(catalog::kLinkTcpLost, {ServerOf(port)});
     return catalog::Say(catalog::kLinkPortLost, {port});
 }
 

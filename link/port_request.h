@@ -15,7 +15,7 @@ OpenedPort RefuseBeforeOpen(const std::string& name, int speed);
 OpenedPort NetworkFailed(NetworkFailure reason, std::string message = {}, int error = 0);
 
 // The same checks for a network port's name: a speed the link does not take, or a name that is
-// not "tcp://HOST:PORT". Failure None, with `address` set, when the connection may be tried.
+// not "tcp://HOST:PORT" or "rfc2217://HOST:PORT". Failure None, with `address` set, when the connection may be tried.
 OpenedPort RefuseTcpBeforeOpen(const std::string& name, int speed, TcpAddress& address);
 
 }  // namespace orvanta::link

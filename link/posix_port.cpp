@@ -20,6 +20,7 @@
 // A port whose device goes away (a USB adapter pulled out: the kernel hangs the tty up, reads give
 // end of file or EIO, poll reports POLLHUP, and udev removes the node) remembers that it vanished,
 // so that the user can be told the cable was pulled rather than that the register is silent.
+#include "link/rfc2217.h"
 #include "link/system_port.h"
 #include "orvanta/link.h"
 
@@ -476,7 +477,7 @@ OpenedPort OpenPosixPortWith(const std::string& name, int speed, const PortSyste
 }
 
 OpenedPort OpenSystemPort(const std::string& name, int speed) {
-    if (IsTcpPortName(name)) return OpenTcpPort(name, speed);
+    if (IsNetworkPortName(name)) return rfc2217::OpenNetworkPort(name, speed, &OpenTcpPort, kTcpConnectTimeoutMs);
     return OpenPosixPort(name, speed);
 }
 

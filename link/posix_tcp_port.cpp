@@ -205,7 +205,7 @@ OpenedPort OpenTcpPort(const std::string& name, int speed, int connectTimeoutMs)
     TcpAddress address;
     OpenedPort result = RefuseTcpBeforeOpen(name, speed, address);
     if (result.failure != OpenFailure::None) return result;
-    const std::string where = name.substr(kTcpScheme.size());
+    const std::string where(NetworkServerOf(name));
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;

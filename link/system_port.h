@@ -20,8 +20,9 @@ OpenedPort OpenWindowsPort(const std::string& name, int speed);
 OpenedPort OpenPosixPort(const std::string& name, int speed);
 #endif
 
-// Connects to the serial device server of a "tcp://HOST:PORT" name (link/posix_tcp_port.cpp,
-// link/win_tcp_port.cpp), giving up after connectTimeoutMs. The speed only times the link: the
+// Connects to the serial device server of a "tcp://HOST:PORT" or "rfc2217://HOST:PORT" name
+// (link/posix_tcp_port.cpp, link/win_tcp_port.cpp), giving up after connectTimeoutMs, and hands
+// over the raw connection: the Telnet of rfc2217:// is link/rfc2217.cpp's. The speed only times the link: the
 // server sets its line's speed itself. A speed the link does not accept or a malformed name fails
 // before anything is sent.
 OpenedPort OpenTcpPort(const std::string& name, int speed, int connectTimeoutMs = kTcpConnectTimeoutMs);

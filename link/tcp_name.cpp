@@ -1,4 +1,5 @@
-// The names of network ports: "tcp://HOST:PORT", read the same way on every system.
+// The names of network ports: "tcp://HOST:PORT" and "rfc2217://HOST:PORT", read the same way on
+// every system.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -49,9 +50,24 @@ int ParsePort(std::string_view text) {
 
 bool IsTcpPortName(std::string_view name) { return name.starts_with(kTcpScheme); }
 
+bool IsRfc2217PortName(std::string_view name) { return name.starts_with(kRfc2217Scheme); }
+
+bool IsNetworkPortName(std::string_view name) { return IsTcpPortName(name) || IsRfc2217PortName(name); }
+
+std::string_view NetworkServerOf(std::string_view name) {
+    if (IsTcpPortName(name)) return name.substr(kTcpScheme.size());
+    if (IsRfc2217PortName(name)) return name.substr(kRfc2217Scheme.size());
+    return name;
+}
+
 std::optional<TcpAddress> ParseTcpPortName(std::string_view name) {
     if (!IsTcpPortName(name)) return std::nullopt;
-    const std::string_view rest = name.substr(kTcpScheme.size());
+    return ParseNetworkPortName(name);
+}
+
+std::optional<TcpAddress> ParseNetworkPortName(std::string_view name) {
+    if (!IsNetworkPortName(name)) return std::nullopt;
+    const std::string_view rest = NetworkServerOf(name);
     std::string_view host;
     std::string_view port;
     if (rest.starts_with('[')) {
@@ -69,7 +85,7 @@ std::optional<TcpAddress> ParseTcpPortName(std::string_view name) {
     }
     const int number = ParsePort(port);
     if (number == 0) return std::nullopt;
-    return TcpAddress{std::string(host), number};
+    return TcpAddress{std::string(host), number, IsRfc2217PortName(name)};
 }
 
 OpenedPort NetworkFailed(NetworkFailure reason, std::string message, int error) {
@@ -83,7 +99,7 @@ OpenedPort NetworkFailed(NetworkFailure reason, std::string message, int error) 
 
 OpenedPort RefuseTcpBeforeOpen(const std::string& name, int speed, TcpAddress& address) {
     if (!IsAcceptedSpeed(speed)) return RefuseBeforeOpen(name, speed);
-    const auto parsed = ParseTcpPortName(name);
+    const auto parsed = ParseNetworkPortName(name);
     if (!parsed) return NetworkFailed(NetworkFailure::BadAddress);
     address = *parsed;
     return {};

@@ -195,6 +195,7 @@ PortOpener TracedOpener(PortOpener inner, std::shared_ptr<WireTrace> trace, Trac
         }
         trace->Note(opening);
         OpenedPort opened = inner(name, speed);
+        if (!opened.traceNote.empty()) trace->Note(opened.traceNote);
         opened.port = TracedPort(std::move(opened.port), trace);
         return opened;
     };

@@ -10,6 +10,7 @@
 // read with the limit. A read or write that fails on an open port means the device is gone (a USB
 // adapter pulled out reports "device not connected", "access denied" or "bad command"): the port
 // remembers that it vanished, as the POSIX port does, so that the user is told about the cable.
+#include "link/rfc2217.h"
 #include "link/system_port.h"
 #include "orvanta/link.h"
 
@@ -299,7 +300,7 @@ OpenedPort OpenWindowsPort(const std::string& name, int speed) {
 }
 
 OpenedPort OpenSystemPort(const std::string& name, int speed) {
-    if (IsTcpPortName(name)) return OpenTcpPort(name, speed);
+    if (IsNetworkPortName(name)) return rfc2217::OpenNetworkPort(name, speed, &OpenTcpPort, kTcpConnectTimeoutMs);
     return OpenWindowsPort(name, speed);
 }
 

@@ -32,6 +32,8 @@ set_test=(
   bash-completion
   # The translations' checks: msgfmt for the catalog's (lupdate comes with the build's tools).
   gettext
+  # The network ports' tests against a serial device server in front of the simulator.
+  ser2net
 )
 # clang, and libFuzzer with the sanitizer runtimes, which clang-14 only recommends and so needs
 # naming here.

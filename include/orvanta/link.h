@@ -54,10 +54,12 @@ public:
 // Why an open failed, for the link's return code and the user's message.
 enum class OpenFailure { None, Speed, Open, Settings };
 
-// Why a network port (tcp://HOST:PORT) did not open, for the advice of the user's message: a name
-// that is not HOST:PORT, a host the system cannot find, a server that refused the connection or
-// did not answer in time, or another failure of the network (the system's reason tells which).
-enum class NetworkFailure { None, BadAddress, UnknownHost, Refused, TimedOut, NoConnection };
+// Why a network port (tcp://HOST:PORT, rfc2217://HOST:PORT) did not open, for the advice of the
+// user's message: a name that is not HOST:PORT, a host the system cannot find, a server that
+// refused the connection or did not answer in time, or another failure of the network (the
+// system's reason tells which); for rfc2217://, a server that does not speak RFC 2217 and one that
+// set another speed than the link's.
+enum class NetworkFailure { None, BadAddress, UnknownHost, Refused, TimedOut, NoConnection, NotRfc2217, SpeedRefused };
 
 // The result of an open that failed so: PortBadSpeed, PortNotOpened, PortSettingsRefused; LinkDone
 // for None.
@@ -81,6 +83,11 @@ struct OpenedPort {
     std::string serialGroup{};
     // For a network port, which way its connection failed; None for a serial port.
     NetworkFailure network = NetworkFailure::None;
+    // The speed an RFC 2217 server answered with instead of the link's (SpeedRefused).
+    long long answeredSpeed = 0;
+    // For an opened port, what the wire trace notes after the open: the line's settings an RFC 2217
+    // server did not confirm. Empty for nothing.
+    std::string traceNote{};
 };
 
 // Opens a port by name (a name from the port list or an absolute path) at a speed.
@@ -165,6 +172,7 @@ struct OpenFailureFacts {
     bool ownerOnly = false;
     std::string serialGroup{};
     NetworkFailure network = NetworkFailure::None;
+    long long answeredSpeed = 0;
     bool vanished = false;
 };
 
@@ -365,24 +373,37 @@ std::string PortDevicePath(const std::string& name);
 // HOST is a name, an IPv4 address or an IPv6 address in brackets ("tcp://[fe80::1]:4001"), PORT a
 // number from 1 to 65535.
 inline constexpr std::string_view kTcpScheme = "tcp://";
+// A port named "rfc2217://HOST:PORT" is the same connection speaking Telnet with the
+// COM-PORT-OPTION of RFC 2217: the link sets the server's line (speed, 8 data bits, no parity, two
+// stop bits, DTR on, RTS off) at the open.
+inline constexpr std::string_view kRfc2217Scheme = "rfc2217://";
 
-// True when the name is meant as a network port: it starts with kTcpScheme, well formed or not.
+// True when the name is meant as a raw network port: it starts with kTcpScheme, well formed or not.
 bool IsTcpPortName(std::string_view name);
+// True when the name starts with kRfc2217Scheme, well formed or not.
+bool IsRfc2217PortName(std::string_view name);
+// True when the name is meant as a network port of either kind.
+bool IsNetworkPortName(std::string_view name);
+// A network port's HOST:PORT, as the name gives it: the name without its scheme.
+std::string_view NetworkServerOf(std::string_view name);
 
 struct TcpAddress {
     std::string host{};  // without the brackets of an IPv6 address
     int port = 0;
+    bool rfc2217 = false;  // the name's scheme was rfc2217://
 };
 
-// The host and port of a network port's name; nullopt when the name is not a well-formed
+// The host and port of a raw network port's name; nullopt when the name is not a well-formed
 // "tcp://HOST:PORT".
 std::optional<TcpAddress> ParseTcpPortName(std::string_view name);
+// The same for either scheme: "tcp://HOST:PORT" or "rfc2217://HOST:PORT".
+std::optional<TcpAddress> ParseNetworkPortName(std::string_view name);
 
 // How long a network port waits for its server to take the connection before it gives up.
 inline constexpr int kTcpConnectTimeoutMs = 5000;
 
 // Opens and configures a port with this system's serial layer, or connects to a serial device
-// server for a "tcp://" name. A speed the link does not accept
+// server for a "tcp://" or "rfc2217://" name. A speed the link does not accept
 // fails with OpenFailure::Speed before anything is opened. What a program passes to RegisterLink
 // when it has no port of its own to supply.
 OpenedPort OpenSystemPort(const std::string& name, int speed);

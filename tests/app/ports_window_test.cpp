@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/port_box.h"
 #include "window_harness.h"
@@ -87,6 +89,29 @@ TEST(ConnectSettings, TypedPortAndSpeedStayShownAndSkipAndRetryReopenThem) {
     h.window->WriteTable();
     EXPECT_EQ(h.openedNames, std::vector<std::string>(3, "/dev/pts/7"));
     EXPECT_EQ(h.openedSpeeds, std::vector<int>(3, 57700));
+}
+
+// A network port typed in the box connects under its name, is stored, and is shown again at the
+// next start although no device of that name exists.
+TEST(PortBox, ATypedNetworkPortConnectsAndIsShownAgainAtTheNextStart) {
+    for (const char* name : {"tcp://127.0.0.1:4001", "rfc2217://127.0.0.1:2001", "rfc2217://[::1]:2001"}) {
+        std::string settings;
+        {
+            WindowHarness h;
+            h.Box("ComboBox1")->setEditText(QString::fromUtf8(name));
+            h.ConnectAs(0);
+            ASSERT_EQ(h.window->state.Connected, 1) << name;
+            EXPECT_EQ(h.openedNames, std::vector<std::string>{name});
+            settings = h.SettingsText();
+            EXPECT_NE(settings.find("SerialPort=" + std::string(name) + "\r\n"), std::string::npos) << settings;
+        }
+        HarnessOptions options;
+        options.settings = settings;
+        WindowHarness again(options);
+        EXPECT_EQ(again.Box("ComboBox1")->currentText().toStdString(), name);
+        again.ConnectAs(0);
+        EXPECT_EQ(again.openedNames, std::vector<std::string>{name});
+    }
 }
 
 }  // namespace
