@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orvanta/files.h"
+#include "orvanta/link.h"
 
 #include "files/file_system.h"
 
@@ -415,7 +416,10 @@ bool SettingsFile::EnsureCreated(std::string_view currentDir) {
 ConnectionSettings SettingsFile::ReadConnection() const {
     ConnectionSettings connection;
     connection.speed = Read(keys::kCommunication, keys::kSpeed, "4800", kConnectionValueLimit);
-    connection.port = Read(keys::kCommunication, keys::kSerialPort, "COM1", kConnectionValueLimit);
+    // A network port's name is kept whole: cut to the 29 characters of a connection value,
+    // "rfc2217://192.168.100.200:4001" would name port 400 of that host.
+    const std::string port = Read(keys::kCommunication, keys::kSerialPort, "COM1", kReportValueLimit);
+    connection.port = link::IsNetworkPortName(port) ? port : port.substr(0, kConnectionValueLimit);
     connection.model = Read(keys::kTypeECR, keys::kECR, "0", kConnectionValueLimit);
     connection.number = Read(keys::kCommunication, keys::kNumECR, "1", kConnectionValueLimit);
     return connection;

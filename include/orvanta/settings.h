@@ -23,7 +23,8 @@ namespace orvanta::settings {
 inline constexpr std::string_view kSettingsFileName = "Orvanta.ini";
 
 // A connection value keeps at most 29 characters and a report value at most 499, the room the
-// window gives them; longer values are cut.
+// window gives them; longer values are cut. A network port's name (tcp://, rfc2217://) is the one
+// connection value kept up to the report values' limit.
 inline constexpr std::size_t kConnectionValueLimit = 29;
 inline constexpr std::size_t kReportValueLimit = 499;
 

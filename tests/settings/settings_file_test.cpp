@@ -148,6 +148,13 @@ TEST_F(SettingsFileTest, ConnectionValuesAreCutTo29AndReportValuesTo499) {
     EXPECT_EQ(SettingsFile(path_ + ".none").ReadReports(std::string(700, 'c')).directory.size(), 499u);
 }
 
+TEST_F(SettingsFileTest, ANetworkPortIsReadWholeWhereADeviceNameIsCut) {
+    for (const std::string port : {"rfc2217://192.168.100.200:4001", "tcp://shop-12.example.net:20001"}) {
+        Put("[Communication]\r\nSerialPort=" + port + "\r\n");
+        EXPECT_EQ(SettingsFile(path_).ReadConnection().port, port);
+    }
+}
+
 TEST_F(SettingsFileTest, WritingAKeyChangesOnlyItsLine) {
     // LF-only and CR LF lines, comments, blank lines, odd spacing, bytes above 0x7F, an unknown
     // section and no line end at the very end: all of it must come back byte for byte.
