@@ -29,6 +29,7 @@
 #include "app/model_layout.h"
 #include "app/page_control.h"
 #include "app/port_box.h"
+#include "app/fleet_controller.h"
 #include "app/profile_controller.h"
 #include "app/qt_interaction.h"
 #include "app/reports_controller.h"
@@ -167,6 +168,8 @@ MainWindow::MainWindow(MainWindowServices services)
     new ReportsController(*this);
     // "Профиль...": the whole-register profiles, in a window of their own made when first opened.
     profiles_ = new ProfileController(*this);
+    // "Парк касс...": one job on a list of registers, in a window of its own made when first opened.
+    fleet_ = new FleetController(*this);
 }
 
 MainWindow::~MainWindow() = default;
