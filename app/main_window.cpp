@@ -525,10 +525,10 @@ bool MainWindow::ApplySizeRules(int& width, int& height) {
     }
 
     const std::pair<const char*, int> tops[] = {
-        {"Button6", H - 138}, {"Button9", H - 138},      {"Button14", H - 138},  {"Button15", H - 108},
-        {"Button3", H - 108}, {"Button8", H - 108},      {"Button4", H - 108},   {"Button1", H - 56},
-        {"Button2", H - 56},  {"Button16", H - 56},      {"Button10", H - 56},   {"ProfileButton", H - 56},
-        {"Edit1", H - 140},   {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
+        {"Button6", H - 138},     {"Button9", H - 138}, {"Button14", H - 138},     {"Button15", H - 108},
+        {"Button3", H - 108},     {"Button8", H - 108}, {"Button4", H - 108},      {"Button1", H - 56},
+        {"Button2", H - 56},      {"Button16", H - 56}, {"Button10", H - 56},      {"ProfileButton", H - 56},
+        {"FleetButton", H - 108}, {"Edit1", H - 140},   {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
     };
     for (const auto& [name, top] : tops) {
         QWidget* widget = Find(name);

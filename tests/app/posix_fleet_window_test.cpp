@@ -145,8 +145,19 @@ std::vector<fleet::TargetResult> CompareThroughTheCore(const std::vector<fleet::
 
 TEST(FleetWindowTest, WritesAProfileIntoTwoRegistersAndSavesTheReport) {
     FleetWindow f;
-    // The button in the free place at the end of the row of "Прочитать из ЭККА"; the window it opens.
-    EXPECT_EQ(f.window->Find("FleetButton")->geometry(), QRect(656, 496, 137, 25));
+    // The button at the right end of the row of "Записать в ЭККА" and "Очистить" once the size
+    // rules have placed the rows, clear of every other control of the main window; the window it
+    // opens.
+    int width = 1000;
+    int height = 700;
+    f.window->ApplySizeRules(width, height);
+    const QRect place = f.window->Find("FleetButton")->geometry();
+    EXPECT_EQ(place, QRect(736, f.window->Find("Button8")->y(), 121, 25));
+    for (QWidget* other : f.window->findChildren<QWidget*>()) {
+        if (other == f.window->Find("FleetButton") || other->parentWidget() != f.window.get() || other->isHidden())
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(place)) << other->objectName().toStdString();
+    }
     EXPECT_EQ(f.window->Find<QPushButton>("FleetButton")->text(), U("Парк касс..."));
     QDialog* dialog = f.Fleet().Window();
     ASSERT_NE(dialog, nullptr);
