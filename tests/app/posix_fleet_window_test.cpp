@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,46 @@ TEST(FleetWindowTest, RefusesBeforeAnythingIsSent) {
         EXPECT_EQ(f.opens.load(), 0);
         EXPECT_EQ(f.Table()->rowCount(), 0);
     }
+}
+
+// "Найти все" searches every port for registers, its progress in the status line, and puts those
+// found into the list, one a line as the list takes them. "Стоп" ends it at its first candidate past
+// number 1: the search tries number 1 at every speed of every port before any other number, so both
+// registers are behind it by then, and the other 98 numbers of each port are not waited for.
+TEST(FleetWindowTest, FindAllFillsTheListWithTheRegistersFoundAndStops) {
+    FleetWindow f;
+    const std::string prefix = U("Поиск ЭККА: ").toStdString();
+    bool pastNumberOne = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const std::string status = f.Status().toStdString();
+        if (pastNumberOne || status.rfind(prefix, 0) != 0) return;
+        const std::string candidate = status.substr(prefix.size(), status.find(" (") - prefix.size());
+        const fleet::FleetList tried = fleet::ReadFleetList(candidate);
+        if (!tried.Ok() || tried.targets.front().number == 1) return;
+        pastNumberOne = true;
+        f.Button("FleetStop")->click();
+    });
+    watch.start(0);
+    f.Button("FleetSearch")->click();
+    watch.stop();
+    EXPECT_TRUE(pastNumberOne) << "the status line named the candidates";
+    EXPECT_FALSE(f.Fleet().Busy());
+    const QString text = qobject_cast<QPlainTextEdit*>(f.Find("FleetList"))->toPlainText();
+    const fleet::FleetList found = fleet::ReadFleetList(text.toStdString());
+    ASSERT_TRUE(found.Ok()) << text.toStdString();
+    // The ports search side by side: either may be found first.
+    std::set<std::string> ports;
+    for (const fleet::Target& target : found.targets) {
+        ports.insert(target.port);
+        EXPECT_EQ(target.number, 1);
+    }
+    EXPECT_EQ(ports, (std::set<std::string>{f.Targets()[0].port, f.Targets()[1].port})) << text.toStdString();
+    ASSERT_FALSE(f.interaction->asked.empty());
+    EXPECT_EQ(f.interaction->asked.back().message.icon, MessageIcon::Information);
+    EXPECT_TRUE(f.MainEnabled("Button5"));
+    EXPECT_TRUE(f.Enabled("FleetRun"));
+    EXPECT_FALSE(f.Enabled("FleetStop"));
 }
 
 // "Стоп" ends a backup on both registers; during the run the fleet window cannot be closed and
