@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -61,7 +62,8 @@ QString StartText(const Control& control) {
     switch (control.kind) {
         case ControlKind::Edit:
         case ControlKind::ComboBox:
-        case ControlKind::DirectoryEdit: return CaptionText(control.caption);
+        case ControlKind::DirectoryEdit:
+        case ControlKind::TextBox: return CaptionText(control.caption);
         default: return Tr(control.caption);
     }
 }
@@ -233,6 +235,13 @@ QWidget* FormBuilder::Create(const Control& control, QWidget* owner) {
             break;
         }
         case ControlKind::CheckList: widget = new QListWidget(owner); break;
+        case ControlKind::TextBox: {
+            auto* text = new QPlainTextEdit(caption, owner);
+            // Lines are kept as typed: a list line broken on screen would read as two.
+            text->setLineWrapMode(QPlainTextEdit::NoWrap);
+            widget = text;
+            break;
+        }
         case ControlKind::Table: {
             auto* table = new QTableWidget(0, control.columns, owner);
             QStringList headers;

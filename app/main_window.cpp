@@ -29,6 +29,7 @@
 #include "app/model_layout.h"
 #include "app/page_control.h"
 #include "app/port_box.h"
+#include "app/fleet_controller.h"
 #include "app/profile_controller.h"
 #include "app/qt_interaction.h"
 #include "app/reports_controller.h"
@@ -167,6 +168,8 @@ MainWindow::MainWindow(MainWindowServices services)
     new ReportsController(*this);
     // "Профиль...": the whole-register profiles, in a window of their own made when first opened.
     profiles_ = new ProfileController(*this);
+    // "Парк касс...": one job on a list of registers, in a window of its own made when first opened.
+    fleet_ = new FleetController(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -525,10 +528,10 @@ bool MainWindow::ApplySizeRules(int& width, int& height) {
     }
 
     const std::pair<const char*, int> tops[] = {
-        {"Button6", H - 138}, {"Button9", H - 138},      {"Button14", H - 138},  {"Button15", H - 108},
-        {"Button3", H - 108}, {"Button8", H - 108},      {"Button4", H - 108},   {"Button1", H - 56},
-        {"Button2", H - 56},  {"Button16", H - 56},      {"Button10", H - 56},   {"ProfileButton", H - 56},
-        {"Edit1", H - 140},   {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
+        {"Button6", H - 138},     {"Button9", H - 138}, {"Button14", H - 138},     {"Button15", H - 108},
+        {"Button3", H - 108},     {"Button8", H - 108}, {"Button4", H - 108},      {"Button1", H - 56},
+        {"Button2", H - 56},      {"Button16", H - 56}, {"Button10", H - 56},      {"ProfileButton", H - 56},
+        {"FleetButton", H - 108}, {"Edit1", H - 140},   {"ProgressBar1", H - 172}, {"GroupBox1", H - 177},
     };
     for (const auto& [name, top] : tops) {
         QWidget* widget = Find(name);

@@ -31,6 +31,7 @@ class ByteGridModel;
 class ByteGridView;
 class ConnectionController;
 class PageControl;
+class FleetController;
 class ProfileController;
 class SearchController;
 class TransferController;
@@ -170,6 +171,13 @@ public:
     SearchController& Searches() { return *searches_; }
     // The whole-register profiles behind "Профиль...".
     ProfileController& Profiles() { return *profiles_; }
+    // The runs on a list of registers behind "Парк касс...".
+    FleetController& Fleet() { return *fleet_; }
+    // The port opener of a connect, without the window's trace: the runs on many registers open
+    // their ports from threads of their own, and the window's single trace is not theirs.
+    const link::PortOpener& Opener() const { return opener_; }
+    // The serial ports with what the system knows of each, as the port box lists them.
+    std::vector<link::PortDescription> DescribePorts() const { return describePorts_(); }
 
     QDialog* AboutWindow() const { return about_; }
     QDialog* TransferPromptWindow() const { return prompt_; }
@@ -220,6 +228,7 @@ private:
     std::unique_ptr<TransferController> transfers_;
     SearchController* searches_ = nullptr;   // a child of this window
     ProfileController* profiles_ = nullptr;  // a child of this window
+    FleetController* fleet_ = nullptr;       // a child of this window
     std::unique_ptr<settings::SettingsFile> settings_;
 
     FormBuilder builder_;

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPixmap>
 
 #include <cstdio>
 
+#include "app/fleet_controller.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/profile_controller.h"
@@ -75,6 +77,15 @@ int TakeScreenshots(MainWindow& window, const ScreenshotRun& run) {
         QDialog* dialog = profiles.Window();
         if (Save(*dialog, QStringLiteral("%1/window-%2.png").arg(run.directory, dialog->objectName()))) ++written;
         dialog->hide();
+        // The fleet window with a list typed in, as the engineer sees it before a run.
+        FleetController& fleet = window.Fleet();
+        fleet.ShowWindow();
+        if (auto* list = qobject_cast<QPlainTextEdit*>(fleet.Find("FleetList")))
+            list->setPlainText(QStringLiteral("# shop\nttyUSB0 115200 1\nttyUSB1 115200 2\n"));
+        QDialog* fleetDialog = fleet.Window();
+        if (Save(*fleetDialog, QStringLiteral("%1/window-%2.png").arg(run.directory, fleetDialog->objectName())))
+            ++written;
+        fleetDialog->hide();
     }
     return written;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves a picture of every shown page of the window under a virtual display (Xvfb): first as the
 # window starts, then connected to a simulated register once for each of the five models, and the
-# About, transfer error, SD-card sales and profile windows. No screenshot tool is needed: the
+# About, transfer error, SD-card sales, profile and fleet windows. No screenshot tool is needed: the
 # window grabs itself (hidden option --screenshots).
 #
 # Usage: scripts/screenshots.sh [OUTPUT_DIR] [--lang ru|uk|en]

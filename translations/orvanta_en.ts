@@ -1393,5 +1393,135 @@ the receipt total</translation>
         <source>Сохранить файл артикулов на SD-диск</source>
         <translation>Save item file to SD card</translation>
     </message>
+    <message>
+        <source>Парк касс</source>
+        <translation>ECR fleet</translation>
+    </message>
+    <message>
+        <source>Открыть список касс</source>
+        <translation>Open ECR list</translation>
+    </message>
+    <message>
+        <source>ЭККА подключен в главном окне. Отключите его, чтобы работать с кассами списка.</source>
+        <translation>An ECR is connected in the main window. Disconnect it to work with the ECRs of the list.</translation>
+    </message>
+    <message>
+        <source>Последовательные порты не найдены.</source>
+        <translation>No serial ports found.</translation>
+    </message>
+    <message>
+        <source>Поиск ЭККА...</source>
+        <translation>Searching for ECRs...</translation>
+    </message>
+    <message>
+        <source>Поиск ЭККА: %1 (%2 из %3)</source>
+        <translation>Searching for ECRs: %1 (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>В папке &quot;%1&quot; уже есть профили касс списка: всё, что в их папках есть, будет удалено.
+Заменить их?</source>
+        <translation>The folder &quot;%1&quot; already holds profiles of ECRs of the list: everything in their folders will be deleted.
+Replace them?</translation>
+    </message>
+    <message>
+        <source>Выполняется: касс %1</source>
+        <translation>Running on %1 ECRs</translation>
+    </message>
+    <message>
+        <source>Готово: %1 из %2</source>
+        <translation>Done: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ожидает</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Попытка %1</source>
+        <translation>Attempt %1</translation>
+    </message>
+    <message>
+        <source>Выполняется</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Файлы CSV (*.csv);;Все файлы (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Кассы (порт скорость номер):</source>
+        <translation>ECRs (port speed number):</translation>
+    </message>
+    <message>
+        <source>Одна касса в строке: порт, скорость, номер ЭККА; # - примечание</source>
+        <translation>One ECR a line: port, speed, ECR number; # starts a comment</translation>
+    </message>
+    <message>
+        <source>Открыть список...</source>
+        <translation>Open list...</translation>
+    </message>
+    <message>
+        <source>Найти все</source>
+        <translation>Find all</translation>
+    </message>
+    <message>
+        <source>Найти кассы на всех последовательных портах</source>
+        <translation>Search every serial port for ECRs</translation>
+    </message>
+    <message>
+        <source>Действие:</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>Выполнить</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Выполнить действие на всех кассах списка</source>
+        <translation>Run the action on every ECR of the list</translation>
+    </message>
+    <message>
+        <source>Остановить поиск или работу на всех кассах</source>
+        <translation>Stop the search or the work on every ECR</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Выполнение</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт...</source>
+        <translation>Save report...</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги по кассам в файл CSV</source>
+        <translation>Save the result of every ECR to a CSV file</translation>
+    </message>
+    <message>
+        <source>Парк касс...</source>
+        <translation>ECR fleet...</translation>
+    </message>
 </context>
 </TS>

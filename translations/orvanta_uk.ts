@@ -1393,5 +1393,135 @@ Datecs MP-50.43, Neon-W</translation>
         <source>Сохранить файл артикулов на SD-диск</source>
         <translation>Зберегти файл артикулів на SD-диск</translation>
     </message>
+    <message>
+        <source>Парк касс</source>
+        <translation>Парк кас</translation>
+    </message>
+    <message>
+        <source>Открыть список касс</source>
+        <translation>Відкрити список кас</translation>
+    </message>
+    <message>
+        <source>ЭККА подключен в главном окне. Отключите его, чтобы работать с кассами списка.</source>
+        <translation>ЕККА підключено в головному вікні. Відключіть його, щоб працювати з касами списку.</translation>
+    </message>
+    <message>
+        <source>Последовательные порты не найдены.</source>
+        <translation>Послідовні порти не знайдено.</translation>
+    </message>
+    <message>
+        <source>Поиск ЭККА...</source>
+        <translation>Пошук ЕККА...</translation>
+    </message>
+    <message>
+        <source>Поиск ЭККА: %1 (%2 из %3)</source>
+        <translation>Пошук ЕККА: %1 (%2 з %3)</translation>
+    </message>
+    <message>
+        <source>В папке &quot;%1&quot; уже есть профили касс списка: всё, что в их папках есть, будет удалено.
+Заменить их?</source>
+        <translation>У папці &quot;%1&quot; вже є профілі кас списку: усе, що є в їхніх папках, буде видалено.
+Замінити їх?</translation>
+    </message>
+    <message>
+        <source>Выполняется: касс %1</source>
+        <translation>Виконується: кас %1</translation>
+    </message>
+    <message>
+        <source>Готово: %1 из %2</source>
+        <translation>Готово: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Ожидает</source>
+        <translation>Очікує</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Попытка %1</source>
+        <translation>Спроба %1</translation>
+    </message>
+    <message>
+        <source>Выполняется</source>
+        <translation>Виконується</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Зберегти звіт</translation>
+    </message>
+    <message>
+        <source>Файлы CSV (*.csv);;Все файлы (*)</source>
+        <translation>Файли CSV (*.csv);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Кассы (порт скорость номер):</source>
+        <translation>Каси (порт швидкість номер):</translation>
+    </message>
+    <message>
+        <source>Одна касса в строке: порт, скорость, номер ЭККА; # - примечание</source>
+        <translation>Одна каса в рядку: порт, швидкість, номер ЕККА; # - примітка</translation>
+    </message>
+    <message>
+        <source>Открыть список...</source>
+        <translation>Відкрити список...</translation>
+    </message>
+    <message>
+        <source>Найти все</source>
+        <translation>Знайти всі</translation>
+    </message>
+    <message>
+        <source>Найти кассы на всех последовательных портах</source>
+        <translation>Знайти каси на всіх послідовних портах</translation>
+    </message>
+    <message>
+        <source>Действие:</source>
+        <translation>Дія:</translation>
+    </message>
+    <message>
+        <source>Выполнить</source>
+        <translation>Виконати</translation>
+    </message>
+    <message>
+        <source>Выполнить действие на всех кассах списка</source>
+        <translation>Виконати дію на всіх касах списку</translation>
+    </message>
+    <message>
+        <source>Остановить поиск или работу на всех кассах</source>
+        <translation>Зупинити пошук або роботу на всіх касах</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Выполнение</source>
+        <translation>Виконання</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт...</source>
+        <translation>Зберегти звіт...</translation>
+    </message>
+    <message>
+        <source>Сохранить итоги по кассам в файл CSV</source>
+        <translation>Зберегти підсумки по касах у файл CSV</translation>
+    </message>
+    <message>
+        <source>Парк касс...</source>
+        <translation>Парк кас...</translation>
+    </message>
 </context>
 </TS>

@@ -34,6 +34,7 @@ enum class ControlKind {
     DirectoryEdit,  // a directory edit with a folder-browse button
     CheckList,      // a list of items, each with its own tick box; the program fills it
     Table,          // a table of texts with a header row and no edits; the program fills its rows
+    TextBox,        // a text of many lines, typed or filled by the program
 };
 
 struct Control {

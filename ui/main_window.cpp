@@ -261,6 +261,11 @@ ControlList MainWindowControls() {
         MakeControl(ControlKind::Button, "Button3", form, ORVANTA_TR("Orvanta", "Открыть"), 432, 496, 75, 25));
     list.push_back(Disabled(MakeControl(ControlKind::Button, "Button9", form,
                                         ORVANTA_TR("Orvanta", "Прочитать из ЭККА"), 512, 496, 137, 25)));
+    // Many registers at once. The window's size rules put "Очистить" in the row of "Записать в ЭККА"
+    // (Button8 and Button4 take the row below Button9's); the free place at that row's right end,
+    // up to the right edge of "Закрыть", is this button's.
+    list.push_back(MakeControl(ControlKind::Button, "FleetButton", form, ORVANTA_TR("Orvanta", "Парк касс..."), 736,
+                               496, 121, 25));
     list.push_back(MakeControl(ControlKind::CheckBox, "CheckBox6", form, ORVANTA_TR("Orvanta", "Кодировка DOS"), 288,
                                528, 129, 17));
     list.push_back(MakeControl(ControlKind::Button, "Button16", form, ORVANTA_TR("Orvanta", "Очистить таблицу"), 288,

@@ -36,9 +36,10 @@ TEST(Resize, WidthsAndTopsFollowTheNewSize) {
     const struct {
         const char* control;
         int top;
-    } tops[] = {{"Button6", 562},  {"Button9", 562}, {"Button14", 562},     {"Button15", 592},  {"Button3", 592},
-                {"Button8", 592},  {"Button4", 592}, {"Button1", 644},      {"Button2", 644},   {"Button16", 644},
-                {"Button10", 644}, {"Edit1", 560},   {"ProgressBar1", 528}, {"GroupBox1", 523}, {"ProfileButton", 644}};
+    } tops[] = {{"Button6", 562},      {"Button9", 562},   {"Button14", 562},      {"Button15", 592},
+                {"Button3", 592},      {"Button8", 592},   {"Button4", 592},       {"Button1", 644},
+                {"Button2", 644},      {"Button16", 644},  {"Button10", 644},      {"Edit1", 560},
+                {"ProgressBar1", 528}, {"GroupBox1", 523}, {"ProfileButton", 644}, {"FleetButton", 592}};
     for (const auto& t : tops) EXPECT_EQ(h.window->Find(t.control)->y(), t.top) << t.control;
 }
 

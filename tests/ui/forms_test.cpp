@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/fleet_window.h"
 #include "ui/logo_page.h"
 #include "ui/main_window.h"
 #include "ui/parameter_pages.h"
@@ -38,6 +39,7 @@ std::vector<Window> Windows() {
         {"TForm3", TransferPromptControls(), false},
         {"TForm4", SalesWindowControls(), false},
         {"ProfileDialog", ProfileWindowControls(), false},
+        {"FleetDialog", FleetWindowControls(), false},
     };
 }
 
@@ -152,7 +154,8 @@ TEST(WindowDescriptions, EveryLabelNamesAFieldBesideIt) {
             const Control& field = *found->second;
             EXPECT_TRUE(field.kind == ControlKind::Edit || field.kind == ControlKind::ComboBox ||
                         field.kind == ControlKind::DirectoryEdit || field.kind == ControlKind::CheckBox ||
-                        field.kind == ControlKind::CheckList || field.kind == ControlKind::Table)
+                        field.kind == ControlKind::CheckList || field.kind == ControlKind::Table ||
+                        field.kind == ControlKind::TextBox)
                 << c.name << " names " << c.buddy << ", which takes no input";
             EXPECT_EQ(field.owner, c.owner) << c.name << " and " << c.buddy << " are on different pages";
             EXPECT_TRUE(named.insert(c.buddy).second) << c.buddy << " named by two labels";
