@@ -210,7 +210,8 @@ public:
     void RunPhases(std::map<std::string, PortShare>& shares, bool otherPhase, SearchView& view) {
         std::vector<std::thread> workers;
         std::atomic<std::size_t> running = 0;
-        for (auto& [port, share] : shares) {
+        for (auto& entry : shares) {
+            PortShare& share = entry.second;
             std::vector<std::size_t> mine;
             for (const std::size_t index : share.steps) {
                 if ((steps_[index].phase == Phase::Other) == otherPhase) mine.push_back(index);
