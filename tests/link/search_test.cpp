@@ -289,20 +289,17 @@ TEST_F(SearchTest, AMissCostsTwoIdentifyCallsAndOnlyAnAnswerGetsTheFullCheck) {
     // Number 3: the probe's first call and the presence check's first call, both answered.
     EXPECT_EQ(Count(line.sent, call + AddressDigits(3)), 2);
     EXPECT_EQ(line.opens, 1) << "one speed, one open";
+    // Only the probe's first byte has the search's short wait: two missed calls for each of numbers
+    // 1 and 2, one answered call for 3; the presence check that confirms number 3 waits as every
+    // exchange does.
+    EXPECT_EQ(line.shortWaits, std::vector<int>(2 * kProbeCalls + 1, kSearchAnswerWaitMs));
 }
 
-TEST_F(SearchTest, OnlyTheProbesFirstByteHasTheShortWaitAndTheCheckKeepsTheLinksLimit) {
-    Line& line = AddLine("A", 4800, {3});
+TEST_F(SearchTest, TheLinksOwnLimitNeedsNoShorterWait) {
+    Line& patient = AddLine("B", 4800, {3});
     SearchRequest request;
-    request.ports = {"A"};
     request.speeds = {4800};
     request.numbers = {1, 2, 3};
-    ASSERT_EQ(Lines(Search(request).found), std::vector<std::string>{"A 4800 3"});
-    // Two missed calls for each of numbers 1 and 2, one answered call for 3; the presence check that
-    // confirms number 3 waits as every exchange does.
-    EXPECT_EQ(line.shortWaits, std::vector<int>(2 * kProbeCalls + 1, kSearchAnswerWaitMs));
-
-    Line& patient = AddLine("B", 4800, {3});
     request.ports = {"B"};
     request.answerWaitMs = kByteTimeoutMs;
     ASSERT_EQ(Lines(Search(request).found), std::vector<std::string>{"B 4800 3"});
