@@ -168,9 +168,9 @@ public:
     RefusedLogoRecord() : sim_({"--model", "0", "--number", "1", "--error-record", "136:5"}) {
         TestApplication();
         MainWindowServices services;
-        services.opener = [wire = wire_](const std::string& name, int speed) {
+        services.opener = [wire = wire_, lock = wireLock_](const std::string& name, int speed) {
             link::OpenedPort opened = link::OpenPosixPort(name, speed);
-            if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
+            if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire, lock);
             return opened;
         };
         services.platform = &platform_;
@@ -208,6 +208,7 @@ private:
     testing::SimProcess sim_;
     QuietPlatform platform_;
     std::shared_ptr<std::string> wire_ = std::make_shared<std::string>();
+    std::shared_ptr<std::mutex> wireLock_ = std::make_shared<std::mutex>();
 };
 
 struct RepeatCase {

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -54,18 +55,24 @@ inline QApplication& TestApplication() {
 }
 
 // A real serial port that also keeps every byte the window sends, so that a test against the
-// simulated register can tell what went over the line.
+// simulated register can tell what went over the line. A search writes to several ports at once,
+// each on its own thread: the ports that share a record share the lock it is appended under.
 class RecordingPort : public orvanta::testing::ForwardingPort {
 public:
-    RecordingPort(std::unique_ptr<link::SerialPort> inner, std::shared_ptr<std::string> sent)
-        : ForwardingPort(std::move(inner)), sent_(std::move(sent)) {}
+    RecordingPort(std::unique_ptr<link::SerialPort> inner, std::shared_ptr<std::string> sent,
+                  std::shared_ptr<std::mutex> lock)
+        : ForwardingPort(std::move(inner)), sent_(std::move(sent)), lock_(std::move(lock)) {}
     void Write(std::string_view bytes) override {
-        sent_->append(bytes);
+        {
+            std::lock_guard guard(*lock_);
+            sent_->append(bytes);
+        }
         ForwardingPort::Write(bytes);
     }
 
 private:
     std::shared_ptr<std::string> sent_;
+    std::shared_ptr<std::mutex> lock_;
 };
 
 struct HarnessOptions {
@@ -99,8 +106,7 @@ public:
         MainWindowServices services;
         if (!options.realLink)
             services.opener = [this](const std::string& name, int speed) {
-                openedNames.push_back(name);
-                openedSpeeds.push_back(speed);
+                NoteOpen(name, speed);
                 if (failOpen) {
                     link::OpenedPort failed;
                     failed.failure = link::OpenFailure::Open;
@@ -111,10 +117,9 @@ public:
             };
         if (options.realLink)
             services.opener = [this](const std::string& name, int speed) {
-                openedNames.push_back(name);
-                openedSpeeds.push_back(speed);
+                NoteOpen(name, speed);
                 link::OpenedPort opened = openSystemPort(name, speed);
-                if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire);
+                if (opened.port) opened.port = std::make_unique<RecordingPort>(std::move(opened.port), wire, wireLock);
                 return opened;
             };
         if (!options.realLink) services.platform = &platform;
@@ -178,7 +183,15 @@ public:
     bool Enabled(const char* name) const { return window->Find(name)->isEnabledTo(window.get()); }
     bool Hidden(const char* name) const { return window->Find(name)->isHidden(); }
 
+    // A search opens its ports each on a thread of its own.
+    void NoteOpen(const std::string& name, int speed) {
+        std::lock_guard guard(openLock);
+        openedNames.push_back(name);
+        openedSpeeds.push_back(speed);
+    }
+
     QTemporaryDir directory;
+    std::mutex openLock;
     std::shared_ptr<testing::PortScript> script = std::make_shared<testing::PortScript>();
     testing::FakePlatform platform;
     // The ports the system lists, each time the window asks.
@@ -189,6 +202,7 @@ public:
     std::vector<int> openedSpeeds;
     // With realLink: every byte sent over the real port.
     std::shared_ptr<std::string> wire = std::make_shared<std::string>();
+    std::shared_ptr<std::mutex> wireLock = std::make_shared<std::mutex>();
     std::filesystem::path previousDirectory;
     bool failOpen = false;
     std::string failMessage;

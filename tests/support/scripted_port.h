@@ -47,12 +47,17 @@ struct PortScript {
     PortScript& Answer(std::string_view text) { return Bytes(link::BuildFrame(text)); }
     // Acknowledgement of a request, then the answer frame.
     PortScript& Reply(std::string_view text) { return Byte(link::kAck).Answer(text); }
+
+    // Held by the ports while they use the script: a search opens several ports at once, each on
+    // a thread of its own, all playing the one script.
+    std::mutex lock;
 };
 
 class ScriptedPort : public link::SerialPort {
 public:
     explicit ScriptedPort(std::shared_ptr<PortScript> script) : script_(std::move(script)) {}
     bool ReadByte(std::uint8_t& byte) override {
+        std::lock_guard guard(script_->lock);
         // A late answer that was not discarded is read like any other bytes.
         while (!script_->incoming.empty() && script_->incoming.front() == PortScript::kLateUntilHere) {
             script_->incoming.pop_front();
@@ -65,10 +70,12 @@ public:
         return true;
     }
     void Write(std::string_view bytes) override {
+        std::lock_guard guard(script_->lock);
         if (!script_->closed) script_->sent.append(bytes);
     }
     void Drain() override {}
     void DiscardInput() override {
+        std::lock_guard guard(script_->lock);
         ++script_->discards;
         for (auto mark = script_->incoming.begin(); mark != script_->incoming.end(); ++mark) {
             if (*mark != PortScript::kLateUntilHere) continue;
@@ -77,11 +84,15 @@ public:
         }
     }
     bool Close() override {
+        std::lock_guard guard(script_->lock);
         script_->closed = true;
         ++script_->closes;
         return true;
     }
-    bool Vanished() const override { return script_->vanishesAtEnd && script_->incoming.empty(); }
+    bool Vanished() const override {
+        std::lock_guard guard(script_->lock);
+        return script_->vanishesAtEnd && script_->incoming.empty();
+    }
 
 private:
     std::shared_ptr<PortScript> script_;
@@ -126,7 +137,10 @@ private:
 // An opener that hands out scripted ports, one script for every open.
 inline link::PortOpener ScriptedOpener(std::shared_ptr<PortScript> script) {
     return [script](const std::string&, int) {
-        script->closed = false;
+        {
+            std::lock_guard guard(script->lock);
+            script->closed = false;
+        }
         link::OpenedPort opened;
         opened.port = std::make_unique<ScriptedPort>(script);
         return opened;
