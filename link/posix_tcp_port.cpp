@@ -41,6 +41,9 @@ namespace {
 // the link will notice the missing answer.
 constexpr int kWriteStallMs = 2000;
 
+// How long a close waits for the server to end the connection after the port has ended its side.
+constexpr int kCloseWaitMs = 1000;
+
 // The errors of a connection that has ended under the port.
 bool IsDroppedError(int error) {
     return error == ECONNRESET || error == EPIPE || error == ECONNABORTED || error == ENOTCONN || error == ETIMEDOUT ||
@@ -119,10 +122,26 @@ public:
 
     bool Vanished() const override { return vanished_; }
 
+    // A device server lets its line go only when it has closed its end of the connection, and
+    // until then answers a new connection with "port in use" and ends it: a search that reopens
+    // the port at its next speed, or the next register on the same line, would find the port
+    // gone. So the port ends its side first and waits, within a limit, for the server to end its
+    // own, dropping whatever the line still brings.
     bool Close() override {
         if (fd_ < 0) return true;
         const int fd = std::exchange(fd_, -1);
         next_ = filled_ = 0;
+        if (!vanished_ && shutdown(fd, SHUT_WR) == 0) {
+            const auto deadline = Clock::now() + std::chrono::milliseconds(kCloseWaitMs);
+            for (int wait = kCloseWaitMs; wait > 0; wait = MillisecondsLeft(deadline)) {
+                pollfd p{fd, POLLIN, 0};
+                const int ready = poll(&p, 1, wait);
+                if (ready < 0 && errno == EINTR) continue;
+                if (ready <= 0) break;
+                const ssize_t n = recv(fd, pending_, sizeof pending_, 0);
+                if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+            }
+        }
         return close(fd) == 0;
     }
 

@@ -31,6 +31,9 @@ namespace {
 // A write that makes no progress for this long is given up: the server takes nothing more.
 constexpr int kWriteStallMs = 2000;
 
+// How long a close waits for the server to end the connection after the port has ended its side.
+constexpr int kCloseWaitMs = 1000;
+
 // WSAStartup once; false when Winsock cannot be used at all.
 bool StartWinsock() {
     static std::once_flag once;
@@ -139,10 +142,21 @@ public:
 
     bool Vanished() const override { return vanished_; }
 
+    // As on POSIX: the port ends its side and waits, within a limit, for the server to end its
+    // own, since a device server lets its line go only then and refuses a new connection until.
     bool Close() override {
         if (socket_ == INVALID_SOCKET) return true;
         const SOCKET socket = std::exchange(socket_, INVALID_SOCKET);
         next_ = filled_ = 0;
+        if (!vanished_ && shutdown(socket, SD_SEND) == 0) {
+            const auto deadline = Clock::now() + std::chrono::milliseconds(kCloseWaitMs);
+            for (int wait = kCloseWaitMs; wait > 0; wait = MillisecondsLeft(deadline)) {
+                int error = 0;
+                if (WaitFor(socket, false, wait, error) <= 0) break;
+                const int n = recv(socket, reinterpret_cast<char*>(pending_), sizeof pending_, 0);
+                if (n == 0 || (n < 0 && WSAGetLastError() != WSAEWOULDBLOCK)) break;
+            }
+        }
         return closesocket(socket) == 0;
     }
 

@@ -8,9 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "link/system_port.h"
 #include "orvanta/link.h"
@@ -171,6 +173,30 @@ TEST(TcpPort, AWriteToAConnectionTheServerClosedMakesItVanish) {
         if (!opened.port->Vanished()) usleep(20000);
     }
     EXPECT_TRUE(opened.port->Vanished());
+}
+
+// A device server frees its line only once it has closed its end, and turns a new connection
+// away until then: Close returns after the server has ended the connection, so the next open
+// (a search's next speed, the next register on the line) finds the line free.
+TEST(TcpPort, CloseReturnsOnceTheServerHasEndedTheConnection) {
+    const LocalSocket server(true);
+    OpenedPort opened = OpenSystemPort(server.Name(), 9600);
+    ASSERT_TRUE(opened.port) << opened.message;
+    std::atomic<bool> serverEnded = false;
+    std::string heard;
+    std::thread peer([&] {
+        const int fd = server.Accept();
+        // The server takes its time over the line's last bytes, then lets the line go.
+        heard = Receive(fd, 1000);
+        usleep(100000);
+        serverEnded = true;
+        close(fd);
+    });
+    opened.port->Write("last");
+    EXPECT_TRUE(opened.port->Close());
+    EXPECT_TRUE(serverEnded);
+    peer.join();
+    EXPECT_EQ(heard, "last");
 }
 
 TEST(TcpPortOpen, AServerThatTakesNoConnectionIsRefused) {
