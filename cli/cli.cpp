@@ -583,8 +583,8 @@ int Session::ReadPage() {
     const tables::Page page = PageArgument(0, tables::Transfer::Read);
     RefuseIntervalOffGoods(page);
     const auto out = CommandOption("--out");
-    if (out && !files::CanCreateFile(files::PathFromUtf8(*out))) {
-        PrintFileFailure(err_, files::CreateFailure(), *out);
+    if (const auto refused = out ? files::CheckFileCreation(files::PathFromUtf8(*out)) : std::nullopt) {
+        PrintFileFailure(err_, *refused, *out);
         return kExitFile;
     }
     if (options_.interval) {
@@ -733,8 +733,8 @@ int Session::LogoRead() {
     ExpectArguments(1, "logo-read BMP [--repeats N]");
     const std::string path = Argument(0);
     const int repeats = RepeatsOption();
-    if (!files::CanCreateFile(files::PathFromUtf8(path))) {
-        PrintFileFailure(err_, files::CreateFailure(), path);
+    if (const auto refused = files::CheckFileCreation(files::PathFromUtf8(path))) {
+        PrintFileFailure(err_, *refused, path);
         return kExitFile;
     }
     if (const int status = ReadyForLogo(repeats); status != kExitDone) return status;
@@ -1151,8 +1151,8 @@ int Session::Fleet() {
         }
     }
     const auto report = CommandOption("--report");
-    if (report && !files::CanCreateFile(files::PathFromUtf8(*report))) {
-        PrintFileFailure(err_, files::CreateFailure(), *report);
+    if (const auto refused = report ? files::CheckFileCreation(files::PathFromUtf8(*report)) : std::nullopt) {
+        PrintFileFailure(err_, *refused, *report);
         return kExitFile;
     }
 
@@ -1197,8 +1197,8 @@ int Session::Fleet() {
         fs::create_directories(root, made);
         for (const fleet::Target& target : targets) {
             const fs::path file = fleet::TargetPageFile(root, target, pageOptions.page);
-            if (!files::CanCreateFile(file)) {
-                PrintFileFailure(err_, files::CreateFailure(), files::PathToUtf8(file));
+            if (const auto refused = files::CheckFileCreation(file)) {
+                PrintFileFailure(err_, *refused, files::PathToUtf8(file));
                 return kExitFile;
             }
         }

@@ -55,12 +55,19 @@ std::optional<std::string> ReadFileLines(const std::filesystem::path& path, int 
         nullptr, error);
 }
 
-bool CanCreateFile(const std::filesystem::path& path) {
+std::optional<FileFailure> CheckFileCreation(const std::filesystem::path& path) {
+    const auto refused = [](std::errc reason) {
+        return WithSystemReason(CreateFailure(), std::make_error_code(reason));
+    };
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
+    if (std::filesystem::is_directory(path, error)) return refused(std::errc::is_a_directory);
     std::filesystem::path directory = path.parent_path();
     if (directory.empty()) directory = ".";
-    return std::filesystem::is_directory(directory, error) && DirectoryWritable(directory);
+    const std::filesystem::file_status folder = std::filesystem::status(directory, error);
+    if (!std::filesystem::exists(folder)) return refused(std::errc::no_such_file_or_directory);
+    if (!std::filesystem::is_directory(folder)) return refused(std::errc::not_a_directory);
+    if (const std::error_code denied = DirectoryWriteError(directory)) return WithSystemReason(CreateFailure(), denied);
+    return std::nullopt;
 }
 
 std::filesystem::path ReplacementTarget(const std::filesystem::path& path) {

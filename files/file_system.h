@@ -23,8 +23,9 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
 // stays a link), else the path itself.
 std::filesystem::path ReplacementTarget(const std::filesystem::path& path);
 
-// Whether this user may create files in the directory.
-bool DirectoryWritable(const std::filesystem::path& directory);
+// Why this user may not create files in the directory (no rights, a read-only file system); empty
+// when they may.
+std::error_code DirectoryWriteError(const std::filesystem::path& directory);
 
 // Whether the directory is where a file system is attached (a mount point, a drive's root): it
 // belongs to another file system than the folder it is named in, and cannot be renamed or removed.

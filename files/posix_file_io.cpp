@@ -113,7 +113,10 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
     return bytes;
 }
 
-bool DirectoryWritable(const std::filesystem::path& directory) { return ::access(directory.c_str(), W_OK) == 0; }
+std::error_code DirectoryWriteError(const std::filesystem::path& directory) {
+    if (::access(directory.c_str(), W_OK) == 0) return {};
+    return {errno, std::generic_category()};
+}
 
 bool IsMountPoint(const std::filesystem::path& directory) {
     struct stat own {};

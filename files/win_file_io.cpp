@@ -141,20 +141,21 @@ std::optional<std::string> ReadBlocks(const std::filesystem::path& path, bool re
     return bytes;
 }
 
-bool DirectoryWritable(const std::filesystem::path& directory) {
+std::error_code DirectoryWriteError(const std::filesystem::path& directory) {
     // Windows has no call that answers this for the user's rights as a whole; a file is created
     // and removed again.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 4 && error == ERROR_FILE_EXISTS; ++attempt) {
         const std::filesystem::path probe = directory / TemporaryName();
         const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
-            return true;
+            return {};
         }
-        if (GetLastError() != ERROR_FILE_EXISTS) return false;
+        error = GetLastError();
     }
-    return false;
+    return {static_cast<int>(error), std::system_category()};
 }
 
 bool IsMountPoint(const std::filesystem::path& directory) {

@@ -192,7 +192,8 @@ std::optional<FileFailure> ReplaceFile(const std::filesystem::path& path, std::s
 // Whether a file can be created at `path`: it does not name a folder, and its folder (the current
 // one for a bare name) exists and lets this user create files in it. A run that writes a file at
 // its end checks this before it starts, so that a long read does not end with nowhere to put it.
-bool CanCreateFile(const std::filesystem::path& path);
+// Empty when it can; else CreateFailure() with the reason (a folder, no such folder, no rights).
+std::optional<FileFailure> CheckFileCreation(const std::filesystem::path& path);
 
 }  // namespace orvanta::files
 

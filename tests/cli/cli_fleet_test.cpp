@@ -61,7 +61,10 @@ TEST(CliFleet, RefusesBeforeAnyPortIsOpened) {
         {{"fleet", list, "--only-failed", missing, "probe"}, kExitFile, missing},
         {{"fleet", list, "restore", missing}, kExitFile, "Не найден файл профиля"},
         {{"fleet", list, "write", "0", "--in", missing}, kExitFile, missing},
-        {{"fleet", list, "--report", (dir.Path() / "no" / "such" / "r.csv").string(), "probe"}, kExitFile, "r.csv"},
+        {{"fleet", list, "--report", (dir.Path() / "no" / "such" / "r.csv").string(), "probe"},
+         kExitFile,
+         "r.csv)\nнет такого файла или папки\n"},
+        {{"fleet", list, "--report", dir.Path().string(), "probe"}, kExitFile, "\nэто папка, а не файл\n"},
     };
     for (const auto& c : cases) {
         CliServices services;
