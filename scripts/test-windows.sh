@@ -41,31 +41,41 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "== Core and window tests under Wine (the window's on the offscreen platform)"
-# run_test_program EXE: one test program, its output in a log beside it; says how it went.
+# run_test_program EXE [SHARDS INDEX]: one test program, or one shard of it, its output in a log
+# beside it; says how it went.
 run_test_program() {
-  local log=$windows/$(basename "$1" .exe).log
-  if ! QT_QPA_PLATFORM=offscreen wine "$1" --gtest_brief=1 >"$log" 2>&1; then
+  local shards=${2:-1} index=${3:-0} name log
+  name=$(basename "$1" .exe)
+  log=$windows/$name.log
+  if [ "$shards" -gt 1 ]; then
+    log=$windows/$name.$index.log
+    name="$name (shard $((index + 1)) of $shards)"
+  fi
+  if ! GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index QT_QPA_PLATFORM=offscreen wine "$1" --gtest_brief=1 \
+    >"$log" 2>&1; then
     cat "$log"
-    echo "FAILED: $1" >&2
+    echo "FAILED: $name" >&2
     return 1
   fi
-  echo "$(basename "$1"): $(grep -E '^\[  PASSED  \]' "$log")"
+  echo "$name: $(grep -E '^\[  PASSED  \]' "$log")"
 }
-# The window's tests take longest: they run beside the others, on the second core.
+# The window's tests take longest by far: they run as two halves, one on each core, and the other
+# programs, which are short, beside them.
 window_tests=$windows/tests/test_app.exe
-window_status=0
+window_runners=()
 if [ -f "$window_tests" ]; then
-  run_test_program "$window_tests" &
-  window_runner=$!
+  for index in 0 1; do
+    run_test_program "$window_tests" 2 "$index" &
+    window_runners+=($!)
+  done
 fi
 for test in "$windows"/tests/test_*.exe; do
   [ "$test" = "$window_tests" ] && continue
   run_test_program "$test"
 done
-if [ -f "$window_tests" ]; then
-  wait "$window_runner" || window_status=$?
-  [ "$window_status" -eq 0 ] || exit 1
-fi
+for runner in "${window_runners[@]}"; do
+  wait "$runner" || exit 1
+done
 
 cli_exe=$windows/cli/orvanta-cli.exe
 cli_linux=$linux/cli/orvanta-cli
