@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-tsan}
 cmake -S "$root" -B "$build" -G Ninja -DORVANTA_TSAN=ON -DORVANTA_WINDOW=OFF -DORVANTA_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 "$@" >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
 ninja -C "$build" -j"$(nproc)" test_fleet test_link test_cli test_integration orvanta-cli orvanta-sim
 
 # A race ends the program at once with a status of its own, which the tests of orvanta-cli read as
