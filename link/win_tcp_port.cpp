@@ -143,7 +143,7 @@ public:
     bool Vanished() const override { return vanished_; }
 
     // As on POSIX: the port ends its side and waits, within a limit, for the server to end its
-    // own, since a device server lets its line go only then and refuses a new connection until.
+    // own, since a device server lets its line go only then and turns new connections away until then.
     bool Close() override {
         if (socket_ == INVALID_SOCKET) return true;
         const SOCKET socket = std::exchange(socket_, INVALID_SOCKET);
